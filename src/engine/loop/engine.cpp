@@ -1,0 +1,82 @@
+#include "engine/loop/engine.h"
+
+#include "engine/core/faults.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+Engine* running = nullptr;
+
+void TellEveryComponent(const std::function<void(Component&)>& call) {
+    for (Component* component : Scene::FindAll<Component>()) {
+        if (component) Faults::Guard(typeid(*component), [&] { call(*component); });
+    }
+}
+
+}  // namespace
+
+Engine::Engine() {
+    if (running) throw std::logic_error("the engine is already running");
+    running = this;
+}
+
+Engine::~Engine() {
+    TellEveryComponent([](Component& component) { component.OnApplicationQuit(); });
+    Scene::Shutdown();
+    Scheduler::Get().EndFrame();
+    stopped();
+    Assets::Clear();
+    Physics::Shutdown();
+    Input::Reset();
+    Time::TheClock() = {};
+    running = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!running) throw std::logic_error("the engine is not running");
+    return *running;
+}
+
+void Engine::SetPaused(bool paused) {
+    TellEveryComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::RunFrame() {
+    Scheduler& scheduler = Scheduler::Get();
+    Time::Clock& clock = Time::TheClock();
+    ++clock.frame;
+    clock.delta = Time::kFrame * clock.scale;
+    clock.game += clock.scale / 60.0;
+
+    Input::BeginFrame();
+    Faults::Guard(typeid(Engine), frameBegun);
+    Input::LatchVirtualButtons();
+    Scene::AdvanceLoad();
+    scheduler.RunStarts();
+    RunDueSteps();
+    scheduler.RunStep(Step::Frame);
+    scheduler.RunJobs();
+    scheduler.RunStep(Step::LateFrame);
+    scheduler.EndFrame();
+    Faults::Guard(typeid(Engine), frameEnded);
+}
+
+void Engine::RunDueSteps() {
+    constexpr double kStep = 0.02;
+    constexpr double kRounding = 1e-9;
+    Time::Clock& clock = Time::TheClock();
+    const float frameDelta = std::exchange(clock.delta, Time::kStep);
+    while (clock.stepped + kStep <= clock.game + kRounding) {
+        clock.stepped += kStep;
+        Physics::BeginStep();
+        Scheduler::Get().RunStep(Step::Physics);
+        Physics::Simulate();
+    }
+    clock.delta = frameDelta;
+    Physics::Interpolate(static_cast<float>((clock.game - clock.stepped) / kStep));
+}

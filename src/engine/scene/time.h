@@ -1,0 +1,32 @@
+// Game time. A frame is always 1/60 s of real time and a physics step always 0.02 s of game time, whatever the
+// machine manages to draw.
+#pragma once
+
+namespace Time {
+
+inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kStep = 0.02f;
+
+/// Game seconds in this frame: 0 while paused, and `kStep` inside a physics step.
+float Delta();
+/// Game seconds since the start.
+float Now();
+float SinceSceneLoad();
+/// Real seconds since the start, counted in frames; it goes on while paused.
+float Real();
+int FrameCount();
+float Scale();
+void SetScale(float scale);
+
+/// The loop's side of the clock.
+struct Clock {
+    double game = 0;
+    double stepped = 0;  ///< Game time that physics has reached.
+    double sceneLoaded = 0;
+    float scale = 1;
+    float delta = 0;
+    int frame = 0;
+};
+Clock& TheClock();
+
+}  // namespace Time

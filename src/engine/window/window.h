@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+class Engine;
+struct SDL_Window;
+
+/// The window and its graphics context. A process has one, from `Open` to its end.
+class Window {
+public:
+    struct Options {
+        Int2 size{1280, 720};
+        bool fullscreen = false;
+        bool offscreen = false;  ///< Draws without a display.
+    };
+
+    /// Throws with advice for the player. Once open, later calls change nothing.
+    static Window& Open(const Options& options);
+    /// Plays and draws until the engine quits.
+    void Run(Engine& engine);
+
+private:
+    explicit Window(const Options& options);
+    void PumpEvents(Engine& engine);
+
+    SDL_Window* window_ = nullptr;
+};
