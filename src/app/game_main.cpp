@@ -1,0 +1,70 @@
+#include <CLI/CLI.hpp>
+
+#include "content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/loop/engine.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/paths.h"
+#include "engine/window/window.h"
+
+namespace {
+
+struct Options {
+    std::string scene = "ProvingGround";
+    std::string dataDir;
+    int quality = Screen::kDefaultQuality;
+    Window::Options window;
+};
+
+Int2 ParseSize(const std::string& given) {
+    constexpr int kLeast = 240;
+    constexpr int kMost = 16384;
+    const auto sides = text::Split(given, 'x');
+    const Int2 size(text::ParseInt(sides.front()).value_or(0), text::ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || size != glm::clamp(size, kLeast, kMost))
+        throw CLI::ValidationError("--size", "give it like 1280x720");
+    return size;
+}
+
+void Describe(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", "Velkrath " VELKRATH_VERSION);
+    app.add_option("--scene", options.scene, "Start in this scene");
+    app.add_option("--data-dir", options.dataDir, "Keep the player's data and the log in this folder");
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { options.window.size = ParseSize(size); }, "The window's size, WxH");
+    app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    app.add_option("--quality", options.quality, "How finely to draw")->check(CLI::Range(0, Screen::kMaxQuality));
+}
+
+void Play(const Options& options) {
+    Paths::SetData(options.dataDir);
+    Log::OpenFile(Paths::Data() / "velkrath.log");
+    Window& window = Window::Open(options.window);
+    Screen::SetQuality(options.quality);
+    Engine engine;
+    RegisterContent();
+    if (!Scene::Exists(options.scene)) {
+        throw std::runtime_error(
+            fmt::format("There is no scene \"{}\". There are: {}", options.scene, text::Join(Scene::Names(), ", ")));
+    }
+    Scene::Load(options.scene);
+    window.Run(engine);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Velkrath, an off-road driving game", "velkrath");
+    Options options;
+    Describe(app, options);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        Play(options);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return 1;
+    }
+    return 0;
+}

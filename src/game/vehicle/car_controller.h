@@ -1,0 +1,185 @@
+#pragma once
+
+#include "game/vehicle/gears.h"
+#include "game/vehicle/wheel/wheel_component.h"
+
+class BodyPartsSwitcher;
+class EngineController;
+class IKDriverController;
+class TankController;
+class TrailerController;
+class VantorTransformView;
+class VehicleDataManager;
+
+namespace CustomVP {
+
+inline constexpr float kMphPerMetrePerSecond = 2.23f;
+
+enum class VehicleType { Any, Truck, ATV, SideBySide, Crawler, Bike, TurnKey, Trailer };
+enum class TransmissionType { AT, Manual };
+
+/// What a player has done to a vehicle's engine and gears, and its health: the part of it that is saved.
+struct CarControllerData {
+    int EngineBlockStage = 0;
+    int HeadStage = 0;
+    int ValvetrainStage = 0;
+    int GripStage = 0;
+    int WeightStage = 0;
+    int DurabilityStage = 0;
+    int TurboStage = 0;
+    int BlowerStage = 0;
+    int DieselStage = 3;  ///< 4 makes it a diesel.
+    int GearingStage = 0;
+    int Ebrake = 0;
+    TransmissionType transmissionType = TransmissionType::AT;
+    std::vector<float> GearRatios = GearsManager::DefaultGears();
+    float LowGearRatio = GearsManager::DefaultLowGear;
+    float FuelRatio = 0;
+    float TimingRatio = 0;
+    float PerfectFuelRatio = 0;  ///< The ideal settings: multiples of 0.5 in -10..10.
+    float PerfectTimingRatio = 0;
+    float CarHealth = 100;  ///< 0..100.
+};
+
+/// Drives a vehicle: turns the player's input into torque, steering and brake for each wheel, adds the assists that
+/// the wheels alone do not give, and publishes the vehicle's state. Speeds are in miles an hour.
+class CarController : public Component, public CarControllerData {
+public:
+    static constexpr int kOrder = -10;
+
+    /// While false, the vehicle stands on its brakes and gets no assists.
+    bool vehicleIsActive = false;
+
+    // ---- The rest of the vehicle, from the start on
+    Ref<Rigidbody> m_Rigidbody;
+    Ref<EngineController> engine;
+    Ref<BodyPartsSwitcher> bodyPartsSwitcher;
+    Ref<IKDriverController> Driver;
+    Ref<VehicleDataManager> vehicleDataManager;
+    Ref<VantorTransformView> myTransformView;
+    Ref<TankController> tankController;
+    Ref<TrailerController> myTrailer;
+
+    // ---- Build
+    /// Front left, front right, rear left, rear right, then a third axle; a bike has front and rear.
+    std::vector<_Wheel> wheels;
+    std::vector<Ref<Collider>> BodyColliders;
+    Ref<Node> monsterTruckCOM;  ///< While shown, the centre of mass.
+    Ref<Node> SteeringWheel;
+    float SteeringWheelMaxAngle = 0;
+    Ref<Node> Shadow;
+    Ref<Node> DamageWaterline;
+
+    // ---- Cameras
+    Ref<Node> FirstPersonPoint;
+    float FollowDistance = 4;
+    float FollowYAngle = 20;
+    float SideDistance = 4;
+    float GarageMaxDistance = 6;
+    float GarageMinDistance = 3;
+
+    // ---- Drive train
+    bool FWD = false;
+    bool RWD = false;
+    bool LowGear = false;
+    bool FrontDiffLock = false;
+    bool RearDiffLock = false;
+    bool InteraxleDiffLock = false;
+    float FrontDiffLockRatio = 1;
+    float RearDiffLockRatio = 1;
+    float InteraxleDiffLockRatio = 1;
+    int MaxGear = 5;
+    float BaseTorque = 500;  ///< For each wheel.
+    float BaseMaxSpeed = 70;
+    float ModsMaxSpeedBoost = 1.3f;
+    float ModsAdditionalBoost = 1.1f;
+    Curve DynoCurve{{0, 0.2f}, {1, 1}};  ///< The share of the torque, by the share of the top engine speed.
+    float FakeRPM = 0;                   ///< Above 0, the spin that the wheels are shown with.
+
+    // ---- Handling
+    float maxSteeringAngle = 30;
+    float SteerLimitOnSpeed = 0.5f;
+    float InverseSteerMultiplier = 0;  ///< The share of the steering that the rear wheels get, reversed.
+    float BrakeTorque = 1000;
+    float RollingResistance = 0.2f;
+    FrictionSettings FrontFriction;
+    FrictionSettings RearFriction;
+    Curve frontSpringCurve{{0, 0}, {1, 1}};
+    Curve rearSpringCurve{{0, 0}, {1, 1}};
+    int FrontInstalledTiresID = 0;
+    int RearInstalledTiresID = 0;
+    float SurfaceManagerDataUpdateInterval = 1;
+
+    // ---- Assists
+    float LateralAntiroll = 5000;
+    float LongitudinalAntiroll = 5000;
+    bool PreventFromSideSliding = true;
+    bool DontPreventFromSliding = false;  ///< Set by the winch.
+    float ExtremeBraking = 0;             ///< The least braking, set by the winch.
+
+    // ---- Published
+    float xInput = 0;
+    float yInput = 0;
+    float Speed = 0;  ///< Negative backwards, as is `Throttle`.
+    float Throttle = 0;
+    float Steering = 0;  ///< Degrees.
+    float Braking = 0;
+    float Handbraking = 0;
+    float currentBrakeTorque = 0;
+    float CurrentTorque = 0;  ///< Before the throttle.
+    float LeveledMaxTorque = 0;
+    float LeveledMaxSpeed = 0;
+    float FinalTorquePercentage = 0;
+    int WheelsOffTheGround = 0;
+    bool Grounded = false;        ///< By at least one wheel.
+    bool TouchingGround = false;  ///< With the body.
+    Vec3 acceleration;            ///< Along the vehicle's axes.
+
+    int WheelsCount() const;
+    int NotGroundedWheels() const;
+
+    /// Hands the drive, lock, tyre and power settings on to the wheels and the engine.
+    void OnValidate();
+    /// 0 rear, 1 front, 2 both.
+    void SetDrive(int TypeID);
+    /// 0 none, 1 rear, 2 front and rear, 3 between the axles too.
+    void SetDiffLock(int TypeID);
+    void SetupFrictionValues();
+    void UpdateMotorPower();
+
+    Vec3 CalculateCOMPosition() const;
+    void SetCOM(Vec3 comPos);
+    void SetCalculatedCOM();
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnDisable() override;
+
+private:
+    void FindLowestPoint();
+    void AssignWheelRoles();
+    void KeepCenterOfMass();
+    void GetDataFromSurfaceManager();
+    void HoldStill();
+
+    void DoInput();
+    void DoCarHandling();
+    void ReadPedals();
+    float DriveTorque() const;
+    void TurnSteering();
+    void FeedWheel(const _Wheel& slot) const;
+
+    void SetDiffLock();
+    void SetupCounterWheels();
+    bool WheelsStarted() const;
+
+    void PreventFromSideSlide();
+    void DoAntiroll();
+
+    Vec3 lowestPointOfCollider;
+    Vec3 lastVelocity;
+    float nextSurfaceManagerDataUpdateTime = 0;
+};
+
+}  // namespace CustomVP

@@ -1,0 +1,85 @@
+// From the player's input to each wheel's torque, steering and brake.
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/engine_controller.h"
+
+namespace CustomVP {
+namespace {
+
+constexpr float kRollingSpeed = 1;    // Above it, pulling back brakes and does not reverse.
+constexpr float kBrakeRate = 50;      // 1/s
+constexpr float kSteeringRate = 100;  // Degrees a second.
+constexpr float kLeastLockShare = 0.1f;
+constexpr float kCockpitWheelResponse = 5;  // 1/s
+constexpr float kHandbrakeStrength = 3;
+
+}  // namespace
+
+void CarController::DoInput() {
+    xInput = Input::DeviceAxis("Horizontal") + Input::VirtualAxis("Horizontal");
+    yInput = Input::DeviceAxis("Vertical") + Input::VirtualAxis("Vertical");
+    for (int type = 0; type <= 3; ++type) {
+        if (Input::VirtualButtonPressed("SetDiffLock" + std::to_string(type))) SetDiffLock(type);
+    }
+    if (Input::VirtualButtonPressed("SetLowGear")) LowGear = true;
+    if (Input::VirtualButtonPressed("SetHighGear")) LowGear = false;
+    for (int type = 0; type <= 2; ++type) {
+        if (Input::VirtualButtonPressed("SetDrive" + std::to_string(type))) SetDrive(type);
+    }
+    if (Input::VirtualButtonPressed("Repair")) CarHealth = 100;
+}
+
+void CarController::DoCarHandling() {
+    ReadPedals();
+    CurrentTorque = DriveTorque();
+    currentBrakeTorque = BrakeTorque * Braking;
+    TurnSteering();
+    for (const _Wheel& slot : wheels) {
+        if (!slot.wc->wheelCollider) return;
+        if (!slot.wc->wheelCollider->OppositeWheel) SetupCounterWheels();
+        FeedWheel(slot);
+    }
+}
+
+void CarController::ReadPedals() {
+    const bool manual = transmissionType == TransmissionType::Manual;
+    const bool rolling = Speed > kRollingSpeed;
+    Handbraking = Input::VirtualButton("Ebrake") ? 1 : 0;
+    const float brakePedal = rolling || manual ? Clamp01(-yInput) : 0;
+    Braking = std::max(MoveTowards(Braking, brakePedal, kBrakeRate * Time::Delta()), ExtremeBraking);
+    const float throttlePedal = (rolling && Grounded) || manual ? Clamp01(yInput) : yInput;
+    Throttle = manual && engine->ReverseGear ? -throttlePedal : throttlePedal;
+}
+
+float CarController::DriveTorque() const {
+    if (Throttle == 0 || engine->NeutralGear) return 0;
+    const float engineTorque = LeveledMaxTorque * DynoCurve.Evaluate(engine->RPM / EngineController::maxRpm);
+    const float fadeWithSpeed = Clamp01(1 - std::abs(Speed) / LeveledMaxSpeed);
+    const float torque = engineTorque * engine->OverallRatio() * fadeWithSpeed * (FWD && RWD ? 0.5f : 1);
+    return std::isnan(torque) ? 0 : torque;
+}
+
+void CarController::TurnSteering() {
+    const float speedShare = LeveledMaxSpeed > 0 ? Speed / LeveledMaxSpeed : 0;
+    const float lock = maxSteeringAngle * Lerp(kLeastLockShare, 1, 1 - speedShare * SteerLimitOnSpeed);
+    Steering = MoveTowards(Steering, lock * xInput, kSteeringRate * Time::Delta());
+    if (!SteeringWheel || maxSteeringAngle == 0) return;
+    const Quat turned = AngleAxis(-SteeringWheelMaxAngle * Steering / maxSteeringAngle, kForward);
+    SteeringWheel->SetLocalRotation(
+        Lerp(SteeringWheel->LocalRotation(), turned, kCockpitWheelResponse * Time::Delta()));
+}
+
+void CarController::FeedWheel(const _Wheel& slot) const {
+    WheelComponent& wheel = *slot.wc;
+    const float torque = CurrentTorque * Throttle;
+    wheel.MotorTorque = slot.power ? torque : 0;
+    if (slot.steer) wheel.Steer = Steering;
+    if (slot.inverseSteer) wheel.Steer = -Steering * InverseSteerMultiplier;
+
+    const bool coasting = torque == 0 && Braking == 0 && Handbraking == 0 && ExtremeBraking == 0;
+    const float braking = slot.handbrake ? std::max(Braking, kHandbrakeStrength * Handbraking) : Braking;
+    wheel.BrakeTorque = BrakeTorque * (coasting ? RollingResistance / 2 : braking);
+}
+
+}  // namespace CustomVP

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/faults.h"
+#include "engine/core/log.h"
+
+namespace {
+
+/// Fails any test in which the engine caught an exception from game code.
+class FaultWatch : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Faults::Forget(); }
+    void OnTestEnd(const testing::TestInfo&) override { EXPECT_EQ(Faults::Count(), 0) << "see the log above"; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FaultWatch);
+    Log::PrintFrom(Log::Level::Warning);
+    return RUN_ALL_TESTS();
+}

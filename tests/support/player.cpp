@@ -1,0 +1,96 @@
+#include "support/player.h"
+
+#include "content/content.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/paths.h"
+#include "engine/window/window.h"
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "velkrath-test-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    return path;
+}
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds * 60);
+}
+
+}  // namespace
+
+std::filesystem::path ShotFile(const std::string& name) {
+    const char* chosen = std::getenv("VELKRATH_SHOTS");
+    const std::filesystem::path folder = chosen ? chosen : std::filesystem::temp_directory_path() / "velkrath-shots";
+    std::filesystem::create_directories(folder);
+    return folder / (name + ".png");
+}
+
+Player::Player(const std::string& scene) : folder_(MakeTemporaryFolder()) {
+    Paths::SetData(folder_);
+    Screen::SetSize({1280, 720});
+    Restart(scene);
+}
+
+Player::~Player() {
+    engine_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void Player::Restart(const std::string& scene) {
+    engine_.reset();
+    Screen::SetQuality(Screen::kDefaultQuality);
+    engine_ = std::make_unique<Engine>();
+    RegisterContent();
+    if (scene.empty()) return;
+    Scene::Load(scene);
+    Frames(1);
+}
+
+void Player::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->RunFrame();
+}
+
+void Player::Wait(float seconds) {
+    Frames(FramesIn(seconds));
+}
+
+bool Player::WaitFor(const std::function<bool()>& condition, float seconds) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= FramesIn(seconds)) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+bool Player::WaitForScene(const std::string& name, float seconds) {
+    return WaitFor([&] { return Scene::Name() == name; }, seconds);
+}
+
+void Player::Hold(KeyCode key) {
+    Input::Feed::Key(key, true);
+}
+
+void Player::Release(KeyCode key) {
+    Input::Feed::Key(key, false);
+}
+
+void Player::Press(KeyCode key, float seconds) {
+    Hold(key);
+    Frames(std::max(FramesIn(seconds), 1));
+    Release(key);
+    Frames(1);
+}
+
+Texture Player::Look() {
+    Window::Open({.offscreen = true});
+    Renderer::DrawFrame();
+    return Renderer::ReadFrame();
+}
+
+void Player::Screenshot(const std::string& name) {
+    Look().SavePng(ShotFile(name));
+}
