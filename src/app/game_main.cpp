@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/content.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/loop/engine.h"
@@ -44,6 +45,7 @@ void Play(const Options& options) {
     Window& window = Window::Open(options.window);
     Screen::SetQuality(options.quality);
     Engine engine;
+    Audio::OpenDevice();
     RegisterContent();
     if (!Scene::Exists(options.scene)) {
         throw std::runtime_error(

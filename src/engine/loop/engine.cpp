@@ -1,5 +1,6 @@
 #include "engine/loop/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/faults.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
+#include "engine/storage/prefs.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ Engine::~Engine() {
     Scheduler::Get().EndFrame();
     stopped();
     Assets::Clear();
+    Audio::Shutdown();
+    Prefs::Close();
     Physics::Shutdown();
     Input::Reset();
     Time::TheClock() = {};
@@ -64,6 +68,8 @@ void Engine::RunFrame() {
     scheduler.RunStep(Step::LateFrame);
     scheduler.EndFrame();
     Faults::Guard(typeid(Engine), frameEnded);
+    Audio::EndFrame();
+    Prefs::EndFrame();
 }
 
 void Engine::RunDueSteps() {

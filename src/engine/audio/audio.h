@@ -1,0 +1,100 @@
+// Sounds in the scene. They keep their time with or without a device, so a silent game plays the same.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/listed.h"
+#include "engine/scene/node.h"
+
+/// Mono samples, -1..1. Not changed once it has been played.
+struct AudioClip {
+    static constexpr int kRate = 32000;
+
+    std::vector<float> samples;
+    std::string name;
+    mutable std::shared_ptr<void> uploaded;  ///< The mixer's.
+
+    float Length() const { return float(samples.size()) / kRate; }
+};
+using ClipPtr = std::shared_ptr<AudioClip>;
+
+/// Plays a clip, and any number of one-shots beside it, in real time. Hiding it stops them.
+class AudioSource : public Listed<AudioSource> {
+public:
+    enum class Rolloff {
+        Inverse,  ///< Halves with each doubling of `minDistance`, and fades out just before `maxDistance`.
+        Linear,
+    };
+    /// One clip on its way.
+    struct Playback {
+        ClipPtr clip;
+        float gain = 1;
+        float position = 0;  ///< Seconds into the clip.
+        uint64_t id = 0;
+    };
+
+    ClipPtr clip;
+    float volume = 1;
+    float pitch = 1;  ///< 0..5.
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;  ///< Each time it is shown.
+    float spatialBlend = 0;    ///< 0 is heard alike everywhere, 1 from where the node is.
+    float minDistance = 1;
+    float maxDistance = 500;
+    Rolloff rolloff = Rolloff::Inverse;
+
+    /// From the beginning. Does nothing without a clip, or while not live.
+    void Play();
+    void PlayOneShot(const ClipPtr& sound, float gain = 1);
+    void Stop();
+    void Pause() { paused_ = true; }
+    void UnPause() { paused_ = false; }
+    bool IsPlaying() const { return !paused_ && (main_ || !oneShots_.empty()); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // For the mixer.
+    float LoudnessAt(Vec3 ear) const;
+    /// Calls `visit(const Playback&, bool loops)` for whatever is playing.
+    template <class Visitor>
+    void ForEachPlayback(Visitor visit) const {
+        if (paused_) return;
+        if (main_) visit(*main_, loop);
+        for (const Playback& shot : oneShots_) visit(shot, false);
+    }
+    void Advance(float seconds);
+
+private:
+    std::optional<Playback> main_;
+    std::vector<Playback> oneShots_;
+    bool paused_ = false;
+};
+
+/// The player's ears, which are where the main camera is. Each switch is separate from the others.
+struct AudioListener {
+    /// The scene's own; every scene starts enabled and undamped.
+    static AudioListener& Current();
+
+    static inline float volume = 1;
+    static inline bool pause = false;  ///< Holds every sound where it is.
+    bool enabled = true;
+    float damping = 1;  ///< Multiplies `volume`, as under water.
+};
+
+namespace Audio {
+
+/// Without a sound device it logs that, and the game runs silent.
+void OpenDevice();
+/// In place of a device: `Record` gives what would be heard.
+void OpenRecorder();
+/// Left and right samples in turn, at `AudioClip::kRate`.
+std::vector<float> Record(float seconds);
+
+// For the loop.
+void EndFrame();
+void Shutdown();
+
+}  // namespace Audio
