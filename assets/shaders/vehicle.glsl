@@ -1,0 +1,59 @@
+// What the shaders under Korrinth/ share: a vertex-coloured surface that gathers dirt from below.
+// Each of them defines `Coat`, which gives the surface its colour and gloss before the dirt goes on.
+#include "common.glsl"
+
+VARYING vec3 worldPoint;
+VARYING vec3 worldNormal;
+VARYING vec3 albedo;
+VARYING vec4 surface;  // gloss, metal, glow, tint
+VARYING vec2 tile;
+VARYING vec3 soil;     // Where in the dirt's pattern, and how soon the dirt gets here (0..1).
+
+#ifdef VERTEX
+uniform vec4 _DirtBand;  // The mesh's heights at which dirt starts and ends its climb; unset, it is even.
+
+void main() {
+    worldPoint = (model * vec4(position, 1.0)).xyz;
+    worldNormal = mat3(model) * normal;
+    albedo = ToLinear(color.rgb);
+    surface = finish;
+    tile = uv;
+#ifdef DIRT_BY_UV
+    soil.xy = uv * 2.0;
+#else
+    soil.xy = vec2(position.z + position.x * 0.83, position.y * 1.7 + position.x * 0.61);
+#endif
+#ifdef DIRT_EXPOSURE
+    soil.z = DIRT_EXPOSURE;
+#else
+    float band = _DirtBand.y - _DirtBand.x;
+    soil.z = band > 0.0 ? (_DirtBand.y - position.y) / band : 0.6;
+#endif
+    gl_Position = worldToClip * vec4(worldPoint, 1.0);
+}
+#else
+uniform vec4 _DirtColor;
+
+void Coat(inout vec3 base, inout float gloss);
+
+// Blotches in -1..1, from folded triangle waves.
+float Blotches(vec2 p) {
+    vec2 fold = abs(fract(p * 0.9) - 0.5);
+    fold = abs(fract(p * 2.3 + fold.yx * 1.4) - 0.5);
+    vec2 fine = abs(fract(p * 7.1 + fold.yx * 3.1) - 0.5);
+    return (fold.x + fold.y) * 1.2 + (fine.x + fine.y) * 0.8 - 1.0;
+}
+
+void main() {
+    vec3 base = albedo;
+    float gloss = surface.x;
+    Coat(base, gloss);
+    float dirtiness = 1.0 - _DirtColor.a;
+    float blotches = Blotches(soil.xy);
+    float caked = clamp((soil.z + dirtiness * 1.15 - 1.1 + blotches * 0.3) * 5.0, 0.0, 0.92) * min(dirtiness * 8.0, 1.0);
+    float dirt = max(caked, dirtiness * 0.12);
+    base = mix(base, _DirtColor.rgb * (0.3 + 0.09 * blotches) + 0.012, dirt);
+    vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
+    pixel = vec4(Shade(worldPoint, normalize(worldNormal), base, finish.x, finish.y, finish.z), 1.0);
+}
+#endif
