@@ -13,7 +13,13 @@ public:
     std::shared_ptr<Heightfield> data = std::make_shared<Heightfield>(33);
     bool drawGround = true;
     bool drawTrees = true;
-    float treeDistance = 400;
+
+    // These trade looks for speed. The quality level has limits of its own, and the stricter one holds.
+    float heightmapPixelError = 5;     ///< Higher makes distant ground coarser.
+    float basemapDistance = 1000;      ///< Well beyond it the layers give way to their average colours.
+    float treeDistance = 400;          ///< Beyond it trees are flat pictures, which thin out at four times as far.
+    float detailObjectDistance = 150;  ///< For plants without a trunk.
+    float detailObjectDensity = 1;     ///< The share of those that is drawn.
 
     /// A place in the world, in metres from the corner.
     Vec2 Place(Vec3 point) const { return XZ(point - node.Position()); }

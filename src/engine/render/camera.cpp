@@ -1,7 +1,5 @@
 #include "engine/render/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/render/screen.h"
 
 Camera* Camera::Main() {
@@ -14,18 +12,6 @@ Camera* Camera::Main() {
 
 Int2 Camera::PixelSize() const {
     return target ? target->Size() : Screen::Size();
-}
-
-Mat4 Camera::View() const {
-    const Pose inverse = node.WorldPose().Inverted();
-    return Compose(inverse.position, inverse.rotation);
-}
-
-Mat4 Camera::Projection() const {
-    const float aspect = float(PixelSize().x) / float(PixelSize().y);
-    if (!orthographicSize) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip);
-    const Vec2 half = Vec2(aspect, 1) * *orthographicSize;
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

@@ -20,5 +20,12 @@ struct Lighting {
     float cloudCover = 0.45f;
     float skyRotation = 0;  ///< Degrees about y.
 
+    float overcast = 0;  ///< 0..1: closes the clouds and greys the sky. The sun and the horizon are left to the game.
+    Color ridgeColor = Color::Hex(0x5f7f98);  ///< Of the far mountains, before the haze.
+    float ridgeHeight = 1;                    ///< 0 for an open horizon.
+
+    float wind = 1;              ///< How much plants sway.
     float fogDensity = 0.0022f;  ///< For each metre.
 };
+
+Lighting Lerp(const Lighting& a, const Lighting& b, float t);

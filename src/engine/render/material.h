@@ -23,6 +23,17 @@ public:
         return value ? *value : fallback;
     }
     bool Empty() const { return values_.empty(); }
+    bool operator==(const Properties&) const = default;
+
+    /// A texture's scale and offset are the two halves of the vector named after it with "_ST".
+    Vec4 Tiling(const std::string& texture) const { return Get(texture + "_ST", Vec4(1, 1, 0, 0)); }
+    Vec2 TextureOffset(const std::string& texture) const { return {Tiling(texture).z, Tiling(texture).w}; }
+    void SetTextureOffset(const std::string& texture, Vec2 offset) {
+        Set(texture + "_ST", Vec4(Vec2(Tiling(texture)), offset));
+    }
+    void SetTextureScale(const std::string& texture, Vec2 scale) {
+        Set(texture + "_ST", Vec4(scale, TextureOffset(texture)));
+    }
 
 private:
     std::map<std::string, Value> values_;
@@ -37,10 +48,19 @@ public:
     explicit Material(std::string shader = "standard") : shader(std::move(shader)) {}
     /// The shared "standard" material, for meshes that carry their look in their vertices.
     static std::shared_ptr<Material> Standard();
+    /// A new lit material: `color` ("_Color") times `texture` ("_MainTex") times the vertices' colours.
+    static std::shared_ptr<Material> Lit(Color color, TexturePtr texture = nullptr, Blend blend = Blend::Opaque);
+    /// The same, two-sided and untouched by light: for markers, lines and sprites.
+    static std::shared_ptr<Material> Unlit(Color color = kWhite, TexturePtr texture = nullptr,
+                                           Blend blend = Blend::Alpha);
 
     std::string name;
     std::string shader;  ///< A file under assets/shaders, without ".glsl".
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
+    bool cutout = false;  ///< Opaque, with holes where the alpha is under a half.
+    bool decal = false;   ///< Lies on another surface and wins against it, as tyre marks do.
+    bool onTop = false;   ///< Shows through whatever stands in front.
+    int order = 0;        ///< Among blended materials lower ones are drawn first, and equal ones from far to near.
 };
 using MaterialPtr = std::shared_ptr<Material>;

@@ -25,6 +25,19 @@ void Mesh::RecalculateNormals() {
     Changed();
 }
 
+void Mesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    Changed();
+}
+
+void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Changed();
+}
+
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
     const auto first = static_cast<uint32_t>(vertices.size());
     const glm::mat3 turn = glm::inverseTranspose(glm::mat3(transform));

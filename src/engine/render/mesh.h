@@ -34,6 +34,9 @@ public:
     const Bounds& LocalBounds() const;
     /// Smooth wherever triangles share a vertex.
     void RecalculateNormals();
+    void Clear();
+    /// Two triangles, whose front is that of the first three corners.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// A mirroring transform turns the triangles round, so that they still face outwards.
     void Append(const Mesh& other, const Mat4& transform = Mat4(1));
 

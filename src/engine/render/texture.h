@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/math/color.h"
 #include "engine/math/grid.h"
@@ -23,12 +24,22 @@ public:
         return texture;
     }
 
+    /// From the bytes of a PNG or JPEG file. Nothing for anything else, and for a picture too large to be meant well.
+    static std::optional<Texture> Decode(std::string_view bytes);
+
     Grid<Color32> pixels;
     Wrap wrap = Wrap::Repeat;
     bool mipmaps = true;
+    /// Set while a snapshot is still to be taken; see snapshot.h.
+    mutable std::function<Grid<Color32>()> develop;
 
     Int2 Size() const { return pixels.Size(); }
+    /// Blended between the pixels, and wrapped as `wrap` says.
+    Color Sample(Vec2 uv) const;
+    Texture Resized(Int2 size) const;
     std::string EncodePng() const;
+    /// `quality` is 1..100.
+    std::string EncodeJpeg(int quality = 75) const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

@@ -65,11 +65,14 @@ Mat4 ShadowView(const Camera& camera, const Lighting& lighting) {
 DrawList Gather(const Camera& camera) {
     DrawList list;
     const Vec3 eye = camera.node.Position();
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!renderer->mesh || !renderer->material || !(camera.cullingMask & LayerBit(renderer->node.Layer())))
+    for (Drawable* drawable : Drawable::All()) {
+        if (!drawable->material || drawable->material->blend != Blend::Opaque ||
+            !(camera.cullingMask & LayerBit(drawable->node.Layer())))
             continue;
-        list.push_back({renderer->mesh.get(), renderer->material.get(), &renderer->overrides, renderer->node.Matrix(),
-                        renderer->WorldBounds(), renderer->castShadows});
+        const PlacedMesh shape = drawable->ShapeFor(camera.CurrentView());
+        if (!shape.mesh) continue;
+        list.push_back({shape.mesh, drawable->material.get(), &drawable->overrides, shape.model, shape.WorldBounds(),
+                        drawable->castShadows});
     }
     for (Terrain* terrain : Terrain::All()) AddTerrain(list, *terrain, eye);
     std::ranges::sort(list, {}, [&](const DrawItem& item) { return SqrLength(item.bounds.Center() - eye); });

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
+#include "engine/scene/layers.h"
+
+/// Smears the whole picture, as under water.
+struct Blur {
+    bool enabled = false;
+    int downsample = 2;  ///< How often the picture is halved first.
+    int iterations = 1;
+    float size = 3;  ///< 0..10.
+};
+
+/// A warm, contrasty look laid over the picture.
+struct Grading {
+    bool enabled = true;
+    float amount = 0;  ///< 0..1.
+    float brightness = 1;
+};
+
+/// How a camera sees, apart from where it stands.
+struct Lens {
+    float fieldOfView = 60;  ///< Vertical.
+    float nearClip = 0.2f;
+    float farClip = 2000;  ///< Under an open sky the ground, its trees and its water still reach the horizon.
+    std::optional<float> orthographicSize;  ///< Half the height seen, for a view without perspective or fog.
+    LayerMask cullingMask = kAllLayers;
+    std::array<float, 32> layerCullDistances{};  ///< 0 for no limit.
+    std::optional<Color> background;  ///< In place of the sky. A screen camera with `kClear` draws over others.
+    Blur blur;
+    Grading grading;
+};
+
+/// A lens at a place, looking along its z axis, and the size of its picture.
+struct View {
+    Pose pose;
+    Lens lens;
+    Int2 size{256, 256};
+
+    /// Straight down on a rectangle of the world's x and z, with +z at the top.
+    static View FromAbove(const Rect& area, int pixelsHigh);
+
+    Vec3 Forward() const { return pose.rotation * kForward; }
+    Mat4 WorldToView() const;
+    Mat4 Projection() const;
+    /// The height of the picture in metres, at the depth of `point`.
+    float HeightAt(Vec3 point) const;
+};
