@@ -1,0 +1,48 @@
+// The few moves that every suspension model makes its poses from.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace bones {
+
+inline constexpr int kX = 0;
+inline constexpr int kY = 1;
+inline constexpr int kZ = 2;
+
+/// Points the bone's z axis at another bone.
+inline void Aim(Node& bone, const Node& target, Vec3 upHint) {
+    bone.LookAt(target.Position(), upHint);
+}
+
+/// Aims the two ends of a link at each other.
+inline void Link(Node& end, Node& otherEnd, Vec3 upHint) {
+    Aim(end, otherEnd, upHint);
+    Aim(otherEnd, end, upHint);
+}
+
+/// Turns the bone further about one of its own axes.
+inline void Spin(Node& bone, int axis, float degrees) {
+    Vec3 direction;
+    direction[axis] = 1;
+    bone.RotateLocal(AngleAxis(degrees, direction));
+}
+
+/// Sets one coordinate of the local position.
+inline void Slide(Node& bone, int axis, float coordinate) {
+    Vec3 position = bone.LocalPosition();
+    position[axis] = coordinate;
+    bone.SetLocalPosition(position);
+}
+
+/// A point of the world, in the space of the bone's parent.
+inline Vec3 InParent(const Node& bone, Vec3 point) {
+    return bone.Parent()->InverseTransformPoint(point);
+}
+
+/// Moves the bone to a point of the world, but keeps its local y.
+inline void FollowInPlane(Node& bone, Vec3 point) {
+    const Vec3 local = InParent(bone, point);
+    bone.SetLocalPosition({local.x, bone.LocalPosition().y, local.z});
+}
+
+}  // namespace bones
