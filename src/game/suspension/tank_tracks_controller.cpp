@@ -21,7 +21,8 @@ float TrackOffset(const Material& track) {
 }
 
 void SetTrackOffset(Material& track, float offset) {
-    for (const char* tiling : {"_Texture_ST", "_Dirt_ST"}) track.Set(tiling, Vec4(Vec3(track.Get(tiling, kUntiled)), offset));
+    for (const char* tiling : {"_Texture_ST", "_Dirt_ST"})
+        track.Set(tiling, Vec4(Vec3(track.Get(tiling, kUntiled)), offset));
 }
 
 void TankTracksController::Attach(CustomVP::WheelComponent* wheel, Node& holder) {

@@ -1,12 +1,21 @@
 // Fitting models to the axles, and posing them without physics.
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "game/garage/body_parts_switcher.h"
+#include "game/garage/vehicle_data_manager.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 
 namespace {
 
 constexpr float kReplicaMass = 300;  // kg
+
+void RecheckBodyParts(Node& vehicle) {
+    auto* body = vehicle.Get<BodyPartsSwitcher>();
+    if (!body) return;
+    body->CheckDynamicParts();
+    body->CheckTriggerPartGroups();
+}
 
 }  // namespace
 
@@ -45,6 +54,7 @@ void SuspensionController::FindSuspensions() {
     frontSuspension = rearSuspension = 0;
     SetFrontSuspension(0);
     SetRearSuspension(0);
+    RecheckBodyParts(node);
 }
 
 bool SuspensionController::Select(const Axle& axle, int index) {
@@ -60,6 +70,7 @@ void SuspensionController::SetFrontSuspension(int ID) {
     BindFrontWheels();
     CurrentFrontSuspension->OnValidate();
     LoadWheels();
+    if (auto* body = node.Get<BodyPartsSwitcher>()) body->CheckTriggerPartGroups();
 }
 
 void SuspensionController::SetRearSuspension(int ID) {
@@ -67,6 +78,7 @@ void SuspensionController::SetRearSuspension(int ID) {
     BindRearWheels();
     CurrentRearSuspension->OnValidate();
     LoadWheels();
+    RecheckBodyParts(node);
 }
 
 void SuspensionController::BindFrontWheels() {
@@ -79,7 +91,7 @@ void SuspensionController::BindFrontWheels() {
 void SuspensionController::BindRearWheels() {
     const auto& wheels = CurrentRearSuspension->wheelColliders;
     if (!carController || multiplayerCar || wheels.empty()) return;
-    if (CurrentRearSuspension->DirtBikeWheels || IsBike()) {
+    if (IsBike()) {
         carController->wheels.at(1).wc = wheels[0];
         return;
     }
@@ -89,7 +101,8 @@ void SuspensionController::BindRearWheels() {
 }
 
 bool SuspensionController::IsBike() const {
-    return CurrentRearSuspension->wheelColliders.size() == 1;
+    const auto* data = node.Get<VehicleDataManager>();
+    return CurrentRearSuspension->DirtBikeWheels || (data && data->vehicleType == CustomVP::VehicleType::Bike);
 }
 
 void SuspensionController::SetupCarController(int WheelsNumber) {

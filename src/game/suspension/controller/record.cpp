@@ -76,7 +76,8 @@ bool SuspensionController::SetSuspensionControllerData(const SuspensionControlle
 }
 
 bool SuspensionController::ImportData(const std::string& xmlString) {
-    return SetSuspensionControllerData(SuspensionControllerData::FromText(xmlString).value_or(SuspensionControllerData()));
+    return SetSuspensionControllerData(
+        SuspensionControllerData::FromText(xmlString).value_or(SuspensionControllerData()));
 }
 
 std::vector<SuspensionValue> SuspensionController::ClampSuspensionValues(std::vector<SuspensionValue> input,

@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "engine/scene/template.h"
+#include "game/garage/body_parts_switcher.h"
 #include "game/suspension/control_limits.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/suspension/tank_tracks_controller.h"
@@ -61,6 +62,10 @@ void SuspensionController::LoadWheels() {
     if (carController) {
         carController->FrontInstalledTiresID = FrontWheelsControls.Tire.IntValue;
         carController->RearInstalledTiresID = RearWheelsControls.Tire.IntValue;
+    }
+    if (auto* body = node.Get<BodyPartsSwitcher>()) {
+        body->UpdateDirtiness();
+        body->GenerateRimsTexture();
     }
 }
 
