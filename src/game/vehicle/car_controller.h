@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "game/vehicle/gears.h"
+#include "game/vehicle/vehicle_type.h"
 #include "game/vehicle/wheel/wheel_component.h"
+#include "game/vehicle/wheel/wheel_view.h"
 
 class BodyPartsSwitcher;
 class EngineController;
@@ -10,12 +13,12 @@ class TankController;
 class TrailerController;
 class VantorTransformView;
 class VehicleDataManager;
+enum class PowerPartType;
 
 namespace CustomVP {
 
 inline constexpr float kMphPerMetrePerSecond = 2.23f;
 
-enum class VehicleType { Any, Truck, ATV, SideBySide, Crawler, Bike, TurnKey, Trailer };
 enum class TransmissionType { AT, Manual };
 
 /// What a player has done to a vehicle's engine and gears, and its health: the part of it that is saved.
@@ -117,6 +120,36 @@ public:
     bool DontPreventFromSliding = false;  ///< Set by the winch.
     float ExtremeBraking = 0;             ///< The least braking, set by the winch.
 
+    bool loadedOnOtherPlayerTrailer = false;
+
+    // ---- In the air
+    float SelfAlignForceX = 0;  ///< Above 0, either keeps the take-off spin even with air control off.
+    float SelfAlignForceZ = 0;
+    float AlignSpeed = 5;  ///< How fast the spin may change, in rad/s².
+    float AirControlForce = 5;
+    Curve AirForceCurve{{0, 0}, {0.6f, 1}};  ///< The share of it, by seconds in the air.
+    float airControlPower = 0;               ///< The player's setting, 0..1.
+
+    // ---- Damage. Heat, cooling and the damage from heat and water count for each periodic check.
+    float MaximumHitDamageForce = 20000;  ///< The impulse that does `MaximumHitDamage`.
+    float MaximumHitDamage = 10;
+    float WaterDamage = 5;
+    float OverheatDamage = 5;
+    float MaxTemperature = 60;
+    float DamageTemperature = 50;
+    float LowGearTemperatureStep = 1;
+    float DiffLockTemperatureStep = 1;
+    float FullWDTemperatureStep = 0.5f;
+    float CoolingStep = 1;
+    bool HasSnorkel = false;
+
+    // ---- What befalls it
+    Event<const std::string&> notified;  ///< A stunt or a warning, in words for the driver.
+    Event<> caughtFire;                  ///< With each blow that leaves little health.
+    Event<> exploded;
+    Event<> refillOffered;  ///< Out of health in a career level. Time stands still until the offer is answered.
+    Event<> wrecked;        ///< Out of health for the second time in that level.
+
     // ---- Published
     float xInput = 0;
     float yInput = 0;
@@ -134,18 +167,60 @@ public:
     bool Grounded = false;        ///< By at least one wheel.
     bool TouchingGround = false;  ///< With the body.
     Vec3 acceleration;            ///< Along the vehicle's axes.
+    float DrivetrainTemperature = 0;
+    float FlyingTime = 0;
+    float LongTilt = 0;  ///< The sines of pitch and roll.
+    float LatTilt = 0;
 
+    /// `Any` for a vehicle without vehicle data.
+    VehicleType Kind() const;
+    /// The slots' wheels, or the four corner road wheels of a tracked vehicle.
+    std::vector<WheelView> MainWheels() const;
+    /// The slots' wheels, or every road wheel of a tracked vehicle.
+    std::vector<WheelView> AllWheels() const;
+    /// These three count `MainWheels`.
     int WheelsCount() const;
     int NotGroundedWheels() const;
+    /// Degrees in this frame, despite the name.
+    float AverageRPM() const;
+    /// 0 rear, 1 front, 2 both.
+    int DriveType() const { return FWD ? (RWD ? 2 : 1) : 0; }
+    /// 0 none, 1 rear, 2 front and rear, 3 between the axles too.
+    int DiffLockType() const { return InteraxleDiffLock ? 3 : FrontDiffLock ? 2 : RearDiffLock ? 1 : 0; }
+    /// 0..1, where 1 begins to hurt.
+    float Heat() const { return DamageTemperature > 0 ? Clamp01(DrivetrainTemperature / DamageTemperature) : 0; }
+    /// On its side or roof, and hardly moving.
+    bool NeedsFlip() const;
+
+    CarControllerData GetCarControllerData() const { return *this; }
+    void SetCarControllerData(const CarControllerData& cData);
 
     /// Hands the drive, lock, tyre and power settings on to the wheels and the engine.
     void OnValidate();
-    /// 0 rear, 1 front, 2 both.
+    /// A `DriveType`; any other number drives no wheel.
     void SetDrive(int TypeID);
-    /// 0 none, 1 rear, 2 front and rear, 3 between the axles too.
+    /// A `DiffLockType`.
     void SetDiffLock(int TypeID);
     void SetupFrictionValues();
+    /// Sets each wheel's grip from the grip part and from what the ground gives that slot's tyre model.
+    void UpdateFriction(const std::function<float(int slot, int tyre)>& groundFriction);
+    void SetZeroFriction();
+    void SetDefaultFriction();
     void UpdateMotorPower();
+    /// The peak figure on the dyno, whatever the health.
+    float GetMaxTorque() const;
+    void UpdateEngineModel();
+    /// Holds until the input is next read.
+    void SteerTowards(Vec3 pos);
+
+    /// For a vehicle that stands in water with its surface at that height in the world.
+    void CheckWaterDamage(float waterLevel);
+    void barrelDmg();
+    void RepairVehicle() { CarHealth = 100; }
+    /// Sets it back on its wheels where it lies.
+    void FlipCar();
+    /// `customMap` looks for the ground further above the spawn point.
+    void RespawnCar(const Pose& spawnPoint, bool customMap);
 
     Vec3 CalculateCOMPosition() const;
     void SetCOM(Vec3 comPos);
@@ -155,8 +230,23 @@ public:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnDisable() override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactEnd(const Contact& contact) override;
+
+    /// With one of `BodyColliders`, not with a wheel.
+    bool TouchesBody(const Contact& contact) const;
 
 private:
+    /// What a flight has done so far towards a flip or a spin.
+    struct Stunt {
+        bool Passed90Degrees = false;
+        bool PassedVerticalState = false;
+        float AngleCounter = 0;  ///< Degrees of heading.
+        Vec3 prevForward;
+    };
+
+    void LinkParts();
     void FindLowestPoint();
     void AssignWheelRoles();
     void KeepCenterOfMass();
@@ -173,10 +263,29 @@ private:
     void SetDiffLock();
     void SetupCounterWheels();
     bool WheelsStarted() const;
+    void SetFrictionCoefficients(float value);
+    float PartBonus(PowerPartType type, int stage) const;
+    float EngineBonus() const;
+    float Boosted(float percent) const;
 
     void PreventFromSideSlide();
     void DoAntiroll();
+    void DoAirForces();
+    Vec3 WantedSpin(Vec3 spin) const;
+    void DetectStunts(Vec3 wantedSpin);
 
+    void CheckOverheating();
+    void GotHit(const Contact& col);
+    void LoseHealth(float damage);
+    void SufferDamage(float damage, const std::string& warning);
+    void StartHealthDown();
+    Routine HealthDown();
+    void FreezeBriefly(bool rehitch);
+    void UnfreezeCar();
+
+    Stunt stunt;
+    Vec3 StartAngularVelocity;
+    Task healthDown;
     Vec3 lowestPointOfCollider;
     Vec3 lastVelocity;
     float nextSurfaceManagerDataUpdateTime = 0;

@@ -5,8 +5,7 @@
 namespace CustomVP {
 namespace {
 
-constexpr float kProtectorShare = 0.9f;  // Of the wheel's radius.
-constexpr float kStandingSpeed = 1;      // m/s
+constexpr float kStandingSpeed = 1;  // m/s
 constexpr float kStandingRpm = 5;
 
 }  // namespace
@@ -18,10 +17,7 @@ void WheelComponent::OnStart() {
 
     const Ref<Node> parent = node.Parent();
     const Ref<Node> grandparent = parent->Parent();
-    Node& protector = grandparent->AddChild("SpherecastProtector");
-    protector.SetLayer(kVehicleLayer);
-    SpherecastProtector = protector.Add<SphereCollider>();
-    SpherecastProtector->material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0});
+    SpherecastProtector = AddSlipperySphere(*grandparent, "SpherecastProtector", kProtectorShare * wheelRadius);
     OnValidate();
 }
 

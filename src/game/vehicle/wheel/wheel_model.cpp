@@ -1,6 +1,17 @@
 #include "game/vehicle/wheel/wheel_model.h"
 
+#include "game/foundation/layers.h"
+
 namespace CustomVP {
+
+SphereCollider& AddSlipperySphere(Node& parent, std::string name, float radius) {
+    Node& ball = parent.AddChild(std::move(name));
+    ball.SetLayer(kVehicleLayer);
+    SphereCollider& sphere = ball.Add<SphereCollider>().Set(radius);
+    sphere.material = std::make_shared<PhysicsMaterial>(
+        PhysicsMaterial{.friction = 0, .bounceCombine = PhysicsMaterial::Combine::Minimum});
+    return sphere;
+}
 
 std::optional<RaycastHit> SweepWheel(const Node& mount, float radius, float travel, LayerMask layers) {
     return Physics::SphereCast({mount.Position() + mount.Up() * radius, -mount.Up()}, radius, travel + radius, layers);

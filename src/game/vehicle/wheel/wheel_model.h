@@ -7,6 +7,7 @@
 namespace CustomVP {
 
 inline constexpr float kRpmPerRadian = 9.549296f;
+inline constexpr float kProtectorShare = 0.9f;  ///< The radius of a wheel's protector, over its own.
 
 /// Grip by slip: none at 0, up through the extremum and the asymptote, down to the tail at 1.
 class CustomWheelFrictionCurve {
@@ -43,6 +44,9 @@ struct FrictionSettings {
         return {s_ExtremumSlip, s_ExtremumValue, s_AsymptoteSlip, s_AsymptoteValue, s_TailValue};
     }
 };
+
+/// A frictionless ball on the vehicle's layer, for the body to ride on where a spring gives out.
+SphereCollider& AddSlipperySphere(Node& parent, std::string name, float radius);
 
 /// Sweeps the wheel from one radius above its mount down to the end of its travel.
 std::optional<RaycastHit> SweepWheel(const Node& mount, float radius, float travel, LayerMask layers);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/vehicle/winch/winch_pull.h"
+
+class LineRenderer;
+
+/// The marker on something that the winch can be tied to.
+class WinchTarget : public Component {
+public:
+    bool DynamicTarget = false;  ///< It rides on another player's vehicle.
+};
+
+/// Another player's cable.
+struct WinchCable {
+    CableType cableType = CableType::CarToStatic;
+    Ref<LineRenderer> lineRenderer;
+    std::string CableID;
+    Ref<Node> t1;  ///< The ends of a cable between two vehicles.
+    Ref<Node> t2;
+    Ref<Node> Car;  ///< The ends of a cable to a fixed point.
+    Vec3 CarTargetPos;
+
+    bool IsCarMissing() const { return cableType == CableType::CarToCar ? !t1 || !t2 : !Car; }
+    void UpdateCable() const;
+};
+
+/// The winch of a driving scene: the choice of a tree, a land anchor or another vehicle, the cable, and its pull on the
+/// player's vehicle.
+class WinchManager : public Component {
+public:
+    static inline Ref<WinchManager> Instance;
+
+    float WinchRadius = 20;
+    float ropeDamping = 5000;
+    float ropeForce = 3000;
+
+    // ---- The player's own cable
+    bool WinchMode = false;  ///< From the choice of a target until the cable is let go.
+    bool LandAnchorMode = false;
+    bool WinchAttached = false;
+    bool WinchTowing = false;
+    CableType myCableType = CableType::CarToStatic;
+    float MinCableLength = 0;
+    Ref<Node> CurrentWinchTarget;
+    Ref<Node> LandAnchor;
+    std::vector<Ref<WinchTarget>> AvailableWinchTargets;  ///< Those in reach when winch mode began.
+    int SelectedTargetIndex = 0;
+
+    // ---- With other players. A vehicle is given by its root.
+    Ref<Node> CarWeWantToAttachTo;
+    bool WaitingForResponse = false;
+    bool BeingWinchTarget = false;
+    Ref<Node> CarAttachedToUs;
+    Ref<Node> WinchOfCarAttachedToUs;
+    Ref<Node> MyCurrentWinchPoint;  ///< Where that vehicle's cable holds ours.
+    std::vector<WinchCable> OtherPlayersCables;
+
+    /// Makes a target of each tree, in place of those it made before. Call it again when a map's trees arrive late.
+    void CreateWinchTargets();
+    WinchTarget& AddWinchTarget(Vec3 Pos, Node& Parent, bool DynamicTarget);
+    /// Null when there is none in reach.
+    WinchTarget* SelectedTarget() const;
+
+    void ToggleWinch();
+    void SwitchToLeftTarget() { StepTarget(-1); }
+    void SwitchToRightTarget() { StepTarget(1); }
+    /// To the anchor, if given; else to the vehicle that agreed to it, or to the selected target.
+    void AttachWinch(Node* landAnchor = nullptr);
+    /// The next tap on the ground drops a land anchor.
+    void TurnToLandAnchor();
+    /// `pos` is in screen pixels.
+    void CheckLandAnchorTap(Vec2 pos);
+
+    void StopBeingWinchTarget();
+    /// Lets go of the vehicle that winches this one.
+    void DetachAttachedCar();
+    void OnCableDestroyed(const std::string& CableID);
+    static LineRenderer& CreateLineRenderer(const std::string& name);
+    /// `t1` only if it is nearer.
+    static Node& GetClosestTransform(Node& t1, Node& t2, Vec3 origin);
+
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void ReadButtons();
+    void WatchForAnchorTap();
+    void EnterWinchMode();
+    void LeaveWinchMode();
+    void StepTarget(int step);
+    void ShowHideWinchTargets(bool Show);
+    void ShowHideWinchZoneProjector(bool Show) const;
+    bool InReach(Vec3 point) const;
+    void PullOwnCable();
+    void ApplyTug(Vec3 targetPos, Vec3 winchPos, bool ManualTowing) const;
+    void UpdateOtherPlayersCables();
+
+    std::vector<Ref<WinchTarget>> WinchTargets;
+    std::vector<Vec3> treePoints;  ///< A forest is too large for a marker on every tree: those in reach get one.
+    Ref<Node> treeMarkers;
+    Ref<Node> WinchZoneProjector;
+    Ref<LineRenderer> lineRenderer;
+    bool tapping = false;  ///< A touch has begun since the anchor was chosen, and has not moved.
+};
