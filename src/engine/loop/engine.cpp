@@ -54,8 +54,8 @@ void Engine::RunFrame() {
     Scheduler& scheduler = Scheduler::Get();
     Time::Clock& clock = Time::TheClock();
     ++clock.frame;
-    clock.delta = Time::kFrame * clock.scale;
-    clock.game += clock.scale / 60.0;
+    clock.delta = Time::kFrame * Time::Scale();
+    clock.game += Time::Scale() / 60.0;
 
     Input::BeginFrame();
     Faults::Guard(typeid(Engine), frameBegun);

@@ -30,11 +30,15 @@ int FrameCount() {
 }
 
 float Scale() {
-    return clock.scale;
+    return clock.suspended ? 0 : clock.scale;
 }
 
 void SetScale(float scale) {
     clock.scale = std::max(scale, 0.0f);
+}
+
+void SetSuspended(bool suspended) {
+    clock.suspended = suspended;
 }
 
 Clock& TheClock() {

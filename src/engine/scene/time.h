@@ -17,6 +17,8 @@ float Real();
 int FrameCount();
 float Scale();
 void SetScale(float scale);
+/// While something covers the game, the scale reads 0; whatever it was set to holds again afterwards.
+void SetSuspended(bool suspended);
 
 /// The loop's side of the clock.
 struct Clock {
@@ -24,6 +26,7 @@ struct Clock {
     double stepped = 0;  ///< Game time that physics has reached.
     double sceneLoaded = 0;
     float scale = 1;
+    bool suspended = false;
     float delta = 0;
     int frame = 0;
 };
