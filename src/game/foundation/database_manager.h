@@ -29,6 +29,8 @@ public:
     static void SetMusicVolume(float volume);
     static float GetSfxVolume();
     static void SetSfxVolume(float volume);
+    /// Full volume, where none has been saved.
+    static void StoreMissingVolumes();
 
     static int GetPrivacyDone() { return GetGenericInt("PrivacyDone"); }
     static void SetPrivacyDone() { SetGenericInt("PrivacyDone", 1); }

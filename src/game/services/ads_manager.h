@@ -131,6 +131,6 @@ private:
     AdvertSlot AdmobRewardVideo{adverts::Kind::Rewarded, "Rewarded ad"};
     AdvertSlot _rewardedInterstitialAd{adverts::Kind::RewardedInterstitial, "Rewarded interstitial ad"};
     AdvertSlot _appOpenAd{adverts::Kind::AppOpen, "App open ad"};
-    std::chrono::system_clock::time_point _expireTime;
+    std::chrono::sys_seconds _expireTime;
     bool watchingForeground_ = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "game/foundation/database_manager.h"

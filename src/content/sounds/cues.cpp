@@ -1,0 +1,99 @@
+#include "content/sounds/cues.h"
+
+#include "engine/audio/synth.h"
+#include "engine/math/random.h"
+#include "engine/scene/assets.h"
+#include "game/foundation/sound_manager.h"
+
+namespace {
+
+using namespace synth;
+
+constexpr int kVoiceLines = 10;
+
+/// Bell notes one after another, each `gap` seconds after the last.
+Sound Run(const std::vector<int>& notes, float gap, float ring) {
+    Sound run;
+    for (size_t i = 0; i < notes.size(); ++i) run.Mix(Chime(Note(notes[i]), ring), gap * i);
+    return run;
+}
+
+Sound Knock(float fromHertz, float toHertz, float seconds) {
+    return Sweep(fromHertz, toHertz, seconds).Decay(seconds / 4).Mix(synth::Noise(0.02f).Decay(0.004f), 0, 0.2f);
+}
+
+Sound Air(float seconds, float hertz) {
+    return synth::Noise(seconds).BandPass(hertz, 1.2f).Faded(seconds * 0.4f, seconds * 0.6f);
+}
+
+Sound Brass(int note, float seconds) {
+    return Tone(Note(note), seconds, Wave::Saw).LowPass(Note(note) * 3).Faded(0.03f, seconds * 0.6f);
+}
+
+Sound Win() {
+    constexpr float kChordAt = 0.48f;
+    Sound win = Run({74, 78, 81, 86}, kChordAt / 3, 1.4f);
+    for (const int note : {50, 57, 62, 66}) win.Mix(Brass(note, 1.5f), kChordAt, 0.3f);
+    return win;
+}
+
+Sound Fail() {
+    return Brass(57, 0.35f).Mix(Brass(55, 0.35f), 0.3f).Mix(Brass(50, 1), 0.6f).Mix(Brass(53, 1), 0.6f, 0.6f);
+}
+
+Sound Refuel() {
+    constexpr int kBubbles = 7;
+    Sound bubbles;
+    for (int i = 0; i < kBubbles; ++i) bubbles.Mix(Sweep(220 + 40 * i, 420 + 70 * i, 0.1f).Decay(0.035f), 0.085f * i);
+    return bubbles;
+}
+
+/// A few hummed syllables, as over a radio, with a tune of its own for each line.
+Sound Voice(int line) {
+    constexpr std::array kPitches{57, 59, 62, 64, 66};
+    Random random(line);
+    Sound voice = Chime(Note(81), 0.2f);
+    float at = 0.2f;
+    for (int syllables = random.Int(4, 7); syllables > 0; --syllables) {
+        const float hertz = Note(random.Pick(kPitches));
+        const float seconds = random.Float(0.08f, 0.16f);
+        const float vowel = random.Float(500, 1100);
+        voice.Mix(Sweep(hertz, hertz * 0.94f, seconds, Wave::Saw).BandPass(vowel, 2.5f).Faded(0.015f, 0.04f), at, 2);
+        at += seconds + 0.025f;
+    }
+    return voice;
+}
+
+void Register(std::string_view name, float peak, std::function<Sound()> make) {
+    Assets::Register<AudioClip>(Cue::AssetName(name), [=] { return make().Faded(0.001f, 0.01f).Clip(peak); });
+}
+
+}  // namespace
+
+void RegisterCues() {
+    Register("Click", 0.4f, [] { return Knock(Note(86), Note(81), 0.07f); });
+    Register("Back", 0.4f, [] { return Knock(Note(74), Note(66), 0.11f); });
+    Register("Tick", 0.2f, [] { return Knock(Note(98), Note(93), 0.025f); });
+    Register("Open", 0.35f, [] { return Run({69, 74}, 0.06f, 0.25f); });
+    Register("Confirm", 0.45f, [] { return Run({74, 81}, 0.07f, 0.4f); });
+    Register("Start", 0.55f, [] { return Run({62, 69, 74}, 0.07f, 0.6f).Mix(Knock(130, 55, 0.3f)); });
+    Register("Beep", 0.35f, [] { return Tone(Note(81), 0.16f, Wave::Triangle).Faded(0.005f, 0.04f); });
+    Register("Swipe", 0.3f, [] { return Air(0.18f, 1800); });
+    Register("Whoosh", 0.4f, [] { return Air(0.45f, 800); });
+
+    Register("Coin", 0.4f, [] { return Run({88, 93}, 0.06f, 0.35f); });
+    Register("CoinRun", 0.4f, [] { return Run({86, 90, 88, 93, 90, 95, 93, 98}, 0.075f, 0.3f); });
+    Register("Pickup", 0.5f, [] { return Run({74, 78, 81}, 0.05f, 0.4f); });
+    Register("PowerUp", 0.55f, [] { return Run({62, 66, 69, 74, 78, 81, 86}, 0.055f, 0.6f).Mix(Air(0.6f, 2500)); });
+    Register("Sparkle", 0.45f, [] { return Run({81, 86, 90, 93, 98}, 0.09f, 0.9f); });
+    Register("Refuel", 0.45f, Refuel);
+    Register("Win", 0.7f, Win);
+    Register("Fail", 0.55f, Fail);
+
+    Register("Hit", 0.7f, [] { return Knock(160, 60, 0.25f).Mix(synth::Noise(0.2f).LowPass(1500).Decay(0.04f)); });
+    Register("Landing", 0.6f, [] { return Knock(95, 45, 0.4f).Mix(Sweep(520, 380, 0.3f).Decay(0.07f), 0.06f, 0.15f); });
+    Register("Blast", 0.85f, [] { return Knock(80, 28, 1).Mix(synth::Noise(1.6f).LowPass(600).Decay(0.35f), 0, 4); });
+
+    for (int line = 1; line <= kVoiceLines; ++line)
+        Register(fmt::format("Voice{}", line), 0.4f, [line] { return Voice(line); });
+}

@@ -1,0 +1,66 @@
+#include "content/start_up/lasting_objects.h"
+
+#include "engine/storage/yaml.h"
+#include "game/foundation/database_manager.h"
+#include "game/foundation/game_state.h"
+#include "game/foundation/sound_manager.h"
+#include "game/services/ads_manager.h"
+#include "game/services/second_network.h"
+
+namespace {
+
+void CreatePlayerData(const Yaml& links) {
+    auto& data = Node::Create("DatabaseManager").Add<DatabaseManager>();
+    links.Required("moreGames", data.moreGamesURL);
+    links.Required("privacyPolicy", data.privacyPolicyURL);
+    links.Required("listing", data.RateUsUrl);
+}
+
+/// Plays its cue each time it is shown.
+struct Jingle : Component {
+    Cue cue{};
+
+    void OnEnable() override {
+        auto& source = node.Require<AudioSource>();
+        source.clip = cue;
+        source.Play();
+    }
+};
+
+Node& AddJingle(Node& parent, const std::string& name, Cue cue) {
+    Node& jingle = parent.AddChild(name);
+    jingle.SetActive(false);
+    jingle.Add<AudioSource>();
+    jingle.Add<Jingle>().cue = cue;
+    return jingle;
+}
+
+void CreateSounds() {
+    Node& root = Node::Create("SoundManager");
+    auto& sounds = root.Add<SoundManager>();
+    sounds.soundsAudioSource = root.Add<AudioSource>();
+    sounds.WinAudioSource = AddJingle(root, "WinSound", sounds.levelCompleteClip);
+    sounds.FailAudioSource = AddJingle(root, "FailSound", sounds.levelFail);
+    sounds.TutSound = root.AddChild("TutorialVoice");
+    sounds.TutSound->Add<AudioSource>();
+    // The settings apply this too, but not every scene has them.
+    AudioListener::volume = DatabaseManager::GetSfxVolume();
+}
+
+void CreateAdverts() {
+    Node::Create("AdsManager").Add<AdsManager>([](AdsManager& ads) {
+        ads.admobRewardedIntersitialID = "house/rewarded-interstitial";
+        ads.smallBanneradPosition = ads.adeptiveBanneradPosition = adverts::BannerPosition::Bottom;
+    });
+    Node::Create("SecondAdvertNetwork").Add<AdMobScript>();
+}
+
+}  // namespace
+
+void CreateLastingObjects() {
+    const Yaml product = Yaml::Load("services/product.yaml");
+    GameState::Begin();
+    CreatePlayerData(product["links"]);
+    CreateSounds();
+    CreateAdverts();
+}
