@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/content.h"
+#include "content/start_up/lasting_objects.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -47,6 +48,7 @@ void Play(const Options& options) {
     Engine engine;
     Audio::OpenDevice();
     RegisterContent();
+    CreateLastingObjects();
     if (!Scene::Exists(options.scene)) {
         throw std::runtime_error(
             fmt::format("There is no scene \"{}\". There are: {}", options.scene, text::Join(Scene::Names(), ", ")));

@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include "content/content.h"
+#include "content/start_up/lasting_objects.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -45,6 +46,7 @@ void Player::Restart(const std::string& scene) {
     Screen::SetQuality(Screen::kDefaultQuality);
     engine_ = std::make_unique<Engine>();
     RegisterContent();
+    CreateLastingObjects();
     if (scene.empty()) return;
     Scene::Load(scene);
     Frames(1);

@@ -12,6 +12,10 @@
 namespace Audio {
 namespace {
 
+bool Held() {
+    return AudioListener::pause || Time::TheClock().suspended;
+}
+
 constexpr size_t kVoices = 32;
 constexpr float kInaudible = 0.002f;
 constexpr float kHighestPitch = 5;
@@ -75,7 +79,7 @@ private:
     void FindLoudest(Vec3 ear) {
         sounds_.clear();
         const AudioListener& listener = AudioListener::Current();
-        const float master = listener.enabled && !listener.pause ? Clamp01(listener.volume) * listener.damping : 0;
+        const float master = listener.enabled && !Held() ? Clamp01(listener.volume) * listener.damping : 0;
         for (const AudioSource* source : AudioSource::All()) {
             source->ForEachPlayback([&](const AudioSource::Playback& playback, bool loops) {
                 const float loudness = master * playback.gain * source->LoudnessAt(ear);
@@ -155,7 +159,7 @@ std::vector<float> Record(float seconds) {
 
 void EndFrame() {
     if (mixer) mixer->Update();
-    if (AudioListener::pause) return;
+    if (Held()) return;
     for (AudioSource* source : AudioSource::All()) source->Advance(Time::kFrame);
 }
 

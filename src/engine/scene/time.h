@@ -17,7 +17,7 @@ float Real();
 int FrameCount();
 float Scale();
 void SetScale(float scale);
-/// While something covers the game, the scale reads 0; whatever it was set to holds again afterwards.
+/// While something covers the game, sounds are held and the scale reads 0, whatever it is set to.
 void SetSuspended(bool suspended);
 
 /// The loop's side of the clock.

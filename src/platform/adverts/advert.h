@@ -29,8 +29,10 @@ std::string TestUnit(Kind kind);
 struct Advert : std::enable_shared_from_this<Advert> {
     enum class State { Loading, Ready, Spent };
 
-    Network network = Network::First;
-    Kind kind = Kind::Interstitial;
+    Advert(Network network, Kind kind, std::string unit) : network(network), kind(kind), unit(std::move(unit)) {}
+
+    Network network;
+    Kind kind;
     std::string unit;  ///< Or the placement.
     BannerSize size = BannerSize::Standard;
     BannerPosition position = BannerPosition::Bottom;

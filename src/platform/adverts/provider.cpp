@@ -63,7 +63,7 @@ void Provider::SetFailing(Network network, bool failing) {
 }
 
 AdvertPtr Provider::Load(Network network, Kind kind, const std::string& unit) {
-    const auto advert = std::make_shared<Advert>(Advert{.network = network, .kind = kind, .unit = unit});
+    const auto advert = std::make_shared<Advert>(network, kind, unit);
     Start(FinishLoad(advert));
     return advert;
 }
@@ -107,7 +107,7 @@ void Provider::Show(const AdvertPtr& advert) {
 }
 
 AdvertPtr Provider::ShowPlacement(Kind kind, const std::string& placement) {
-    const auto advert = std::make_shared<Advert>(Advert{.network = Network::Second, .kind = kind, .unit = placement});
+    const auto advert = std::make_shared<Advert>(Network::Second, kind, placement);
     if (loadedPlacements_.contains(placement)) advert->state = Advert::State::Ready;
     Show(advert);
     return advert;
