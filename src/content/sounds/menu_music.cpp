@@ -27,7 +27,8 @@ Sound Pluck(int note, float seconds) {
 
 Sound Bar(const std::array<int, 5>& chord) {
     Sound bar = Pluck(chord[0] + 12, kBar);
-    for (const int note : {chord[1], chord[3]}) bar.Mix(Tone(Note(note), kBar + kBeat).Faded(kBeat, 2 * kBeat), 0, 0.16f);
+    for (const int note : {chord[1], chord[3]})
+        bar.Mix(Tone(Note(note), kBar + kBeat).Faded(kBeat, 2 * kBeat), 0, 0.16f);
     for (size_t i = 0; i < kPicking.size(); ++i)
         bar.Mix(Pluck(chord[kPicking[i]], 2 * kBeat), i * kBeat / 2, i % 2 ? 0.3f : 0.45f);
     return bar;

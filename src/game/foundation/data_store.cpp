@@ -1,8 +1,8 @@
 #include "game/foundation/data_store.h"
 
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/core/calendar.h"
 #include "engine/storage/prefs.h"
 
 namespace DataStore {

@@ -7,10 +7,10 @@ namespace {
 
 /// Each is matched wherever it occurs, so a longer form is listed only to mask its ending too.
 constexpr std::string_view kBadWords[] = {
-    "fuck",    "fucker",  "fucking", "fuk",     "shit",     "shitty", "bitch",      "bitches",
-    "cunt",    "asshole", "bastard", "dick",    "dickhead", "pussy",  "whore",      "slut",
-    "twat",    "wanker",  "damn",    "crap",    "piss",     "pissed", "bollocks",   "nigger",
-    "nigga",   "faggot",  "retard",  "retarded", "chink",   "kike",   "douche bag", "blow job",
+    "fuck",  "fucker",  "fucking", "fuk",      "shit",     "shitty", "bitch",      "bitches",
+    "cunt",  "asshole", "bastard", "dick",     "dickhead", "pussy",  "whore",      "slut",
+    "twat",  "wanker",  "damn",    "crap",     "piss",     "pissed", "bollocks",   "nigger",
+    "nigga", "faggot",  "retard",  "retarded", "chink",    "kike",   "douche bag", "blow job",
 };
 
 }  // namespace

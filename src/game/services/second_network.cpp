@@ -65,7 +65,8 @@ void AdMobScript::ToggleBanner() {
     showBanner = !showBanner;
     HideBanner();
     if (showBanner)
-        banner_ = Provider::Get().LoadBanner(Network::Second, BANNER_PLACEMENT, BannerSize::Standard, BannerPosition::Bottom);
+        banner_ =
+            Provider::Get().LoadBanner(Network::Second, BANNER_PLACEMENT, BannerSize::Standard, BannerPosition::Bottom);
 }
 
 void AdMobScript::HideBanner() {
@@ -78,7 +79,9 @@ void AdMobScript::DebugLog(const std::string& line) {
 }
 
 void AdMobScript::Load(Kind kind, const std::string& placement) {
-    Provider::Get().Load(Network::Second, kind, placement)->reports.Add(*this, std::bind_front(&AdMobScript::Hear, this));
+    Provider::Get()
+        .Load(Network::Second, kind, placement)
+        ->reports.Add(*this, std::bind_front(&AdMobScript::Hear, this));
 }
 
 void AdMobScript::Show(Kind kind, const std::string& placement) {
@@ -88,7 +91,8 @@ void AdMobScript::Show(Kind kind, const std::string& placement) {
 void AdMobScript::Hear(Advert& advert, Report report) {
     if (report == Report::Loaded) DebugLog("Load Success: " + advert.unit);
     if (report == Report::LoadFailed) DebugLog(fmt::format("Load Failed: [NO_FILL:{}] {}", advert.unit, advert.detail));
-    if (report == Report::ShowFailed) DebugLog(fmt::format("Show Failure: [NOT_READY:{}] {}", advert.unit, advert.detail));
+    if (report == Report::ShowFailed)
+        DebugLog(fmt::format("Show Failure: [NOT_READY:{}] {}", advert.unit, advert.detail));
     if (report == Report::Opened) DebugLog("Show Start: " + advert.unit);
     if (report != Report::Watched || advert.unit != _adUnitId) return;
     DebugLog("Rewarded Ad Completed");

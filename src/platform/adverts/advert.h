@@ -25,7 +25,8 @@ inline constexpr const char* kRewardType = "reward";
 inline constexpr const char* kTestApplication = "test/application";
 std::string TestUnit(Kind kind);
 
-/// One advert, made by the `Provider`. A full-screen one shows once; a banner shows from its load until it is destroyed.
+/// One advert, made by the `Provider`. A full-screen one shows once; a banner shows from its load until it is
+/// destroyed.
 struct Advert : std::enable_shared_from_this<Advert> {
     enum class State { Loading, Ready, Spent };
 

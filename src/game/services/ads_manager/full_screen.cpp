@@ -58,7 +58,8 @@ void AdsManager::ShowInterstialAds() {
 }
 
 void AdsManager::ShowInterstialStaticAds() {
-    if (adsEnabled && staticinterstitial.CanShow()) ShowAfter(kInterstitialWait, nullptr, [this] { StaticMainAdmob(); });
+    if (adsEnabled && staticinterstitial.CanShow())
+        ShowAfter(kInterstitialWait, nullptr, [this] { StaticMainAdmob(); });
 }
 
 void AdsManager::ShowIntertitialMaraven() {
