@@ -3,9 +3,11 @@
 #include "content/scenes/proving_ground.h"
 #include "content/start_up/start_up.h"
 #include "content/vehicles/mule.h"
+#include "content/world/scenery.h"
 
 void RegisterContent() {
     RegisterStartUp();
+    RegisterScenery();
     RegisterMule();
     RegisterProvingGround();
 }

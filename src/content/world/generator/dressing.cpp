@@ -1,0 +1,105 @@
+// The solid things that stand on the ground: landmarks, boulder gardens and scattered rocks.
+#include "content/world/generator/site.h"
+#include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/terrain/tools/object_spawner.h"
+#include "game/terrain/tools/objects_placer.h"
+
+namespace landscaping {
+namespace {
+
+/// How far a thing reaches from its foot, seen from above.
+float Radius(const Node& thing) {
+    const Bounds& bounds = thing.Require<MeshRenderer>().mesh->LocalBounds();
+    const Vec2 reach = glm::max(XZ(bounds.max), -XZ(bounds.min));
+    return std::max(reach.x, reach.y) * thing.LocalScale().x;
+}
+
+/// Beds a strewn thing into the ground, or takes it away if it is in the way.
+void Settle(Site& site, const Terrain& terrain, Node& thing) {
+    constexpr float kMargin = 0.8f;  ///< Metres.
+    constexpr float kMaxLean = 14;
+    const Vec3 foot = terrain.OnGround(thing.Position());
+    const float radius = Radius(thing);
+    if (site.room.At(XZ(foot)) < radius + kMargin) return thing.DestroyNow();
+    const Vec3 normal = terrain.SampleNormal(foot);
+    const Quat lean = RotateTowards({}, FromToRotation(kUp, normal), kMaxLean);
+    const float overhang = radius * std::tan(std::min(Angle(lean * kUp, normal), 50.0f) * kDegToRad);
+    thing.SetWorldPose({foot + kDown * (0.7f * overhang), lean * thing.Rotation()});
+}
+
+void SettleAll(Site& site, const Terrain& terrain, Node& group) {
+    for (Node* thing : std::vector(group.Children())) Settle(site, terrain, *thing);
+}
+
+void PlaceLandmarks(Site& site, const Terrain& terrain, Node& parent) {
+    for (const Placement& landmark : site.recipe.landmarks) {
+        const Pose pose{terrain.OnGround(AtHeight(landmark.at, 0)), Euler(0, landmark.heading, 0)};
+        Node& thing = Instantiate(landmark.model, pose, &parent);
+        thing.SetLocalScale(Vec3(landmark.scale));
+        site.KeepClear(landmark.at, Radius(thing));
+    }
+}
+
+Node& SpawnGarden(const Garden& garden, Random& random, Node& parent) {
+    Node& box = parent.AddChild("Spawner", AtHeight(garden.at, 0));
+    box.SetLocalScale({garden.size, garden.spacing, garden.size});
+    auto& spawner = box.Add<ObjectSpawner>();
+    for (const std::string& model : garden.models) spawner.objects.push_back(Assets::Require<Template>(model));
+    spawner.density = 0.8f;
+    spawner.resolutionPerMeter = garden.spacing;
+    spawner.scaleRange = garden.scale;
+    spawner.heightRange = {0, 0};
+    spawner.rotationRange = {0, 360, 0};
+    spawner.Spawn(random);
+
+    // Out of the stretched box, under which they could not lean without shearing.
+    Node& group = parent.AddChild("Garden");
+    for (Node* thing : std::vector(box.Children())) thing->SetParent(&group);
+    box.DestroyNow();
+    return group;
+}
+
+std::vector<Node*> PlaceScatter(const Site& site, const Terrain& terrain, Random& random, Node& parent) {
+    const float hectares = site.recipe.size * site.recipe.size / 10000;
+    auto& placer = parent.Add<ObjectsPlacer>();
+    for (const Scatter& scatter : site.recipe.scatter) {
+        ObjectGroup group{.prefab = Assets::Require<Template>(scatter.model),
+                          .count = Round(scatter.perHectare * hectares),
+                          .minSteepness = scatter.minSlope,
+                          .minDistanceInterval = 6,
+                          .maxHeight = 1,
+                          .randomYRotation = true};
+        for (const TerrainLayer& layer : terrain.data->Layers()) {
+            if (std::ranges::count(scatter.layers, layer.name) > 0) group.terrainTextures.push_back(layer.name);
+        }
+        if (group.terrainTextures.empty() && !scatter.layers.empty()) group.count = 0;
+        placer.objectGroups.push_back(std::move(group));
+    }
+    Node& placed = placer.PlaceObjectsOn(terrain, random);
+    placed.name = "Scatter";
+    placed.SetParent(&parent);
+    for (int i = 0; i < placed.ChildCount(); ++i) {
+        const Vec2 scale = site.recipe.scatter.at(i).scale;
+        for (Node* thing : placed.Child(i).Children()) {
+            const float size = random.Value();
+            thing->SetLocalScale(Vec3(Lerp(scale.x, scale.y, size * size)));
+        }
+    }
+    return placed.Children();
+}
+
+}  // namespace
+
+void Dress(Site& site, const Terrain& terrain, Node& parent) {
+    // Dormant until everything has its place and size, so that each collider is shaped once.
+    const Assembly assembly;
+    Random random(site.recipe.seed);
+    PlaceLandmarks(site, terrain, parent);
+    std::vector<Node*> groups = PlaceScatter(site, terrain, random, parent);
+    for (const Garden& garden : site.recipe.gardens) groups.push_back(&SpawnGarden(garden, random, parent));
+    for (Node* group : groups) SettleAll(site, terrain, *group);
+}
+
+}  // namespace landscaping
