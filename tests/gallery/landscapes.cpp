@@ -33,7 +33,8 @@ struct Landscapes : testing::Test {
         const Landscape landscape = BuildLandscape(recipe);
         const std::string prefix = text::Lower(recipe) + "_";
         ShootDriver(prefix + "start", landscape.spawns.front());
-        for (const Stop& stop : stops) ShootDriver(prefix + stop.name, landscape.TrailNamed(stop.trail).PoseAt(stop.along));
+        for (const Stop& stop : stops)
+            ShootDriver(prefix + stop.name, landscape.TrailNamed(stop.trail).PoseAt(stop.along));
         const float size = landscape.terrain->data->Size().x;
         Lighting::Current().fogDensity /= 4;
         Shoot(prefix + "from_above", size * Vec3(0.5f, 0.72f, 0.02f), size * Vec3(0.5f, 0, 0.44f));
@@ -60,13 +61,21 @@ TEST_F(Landscapes, RockPark) {
 }
 
 TEST_F(Landscapes, ForestMap) {
-    Tour("Map1NG", {{"ford", "Long Road", 145}, {"lake", "Lakeside", 95}, {"bog", "Mudpit", 42}, {"climb", "Snakebit", 260},
-                    {"summit", "Snakebit", 560}, {"lookout", "Lookout", 130}});
+    Tour("Map1NG", {{"ford", "Long Road", 145},
+                    {"lake", "Lakeside", 95},
+                    {"bog", "Mudpit", 42},
+                    {"climb", "Snakebit", 260},
+                    {"summit", "Snakebit", 560},
+                    {"lookout", "Lookout", 130}});
 }
 
 TEST_F(Landscapes, DesertMap) {
-    Tour("MapDesertNG", {{"arch", "Baja", 50}, {"strip", "The Strip", 120}, {"climb", "Table Top", 150},
-                         {"top", "Table Top", 420}, {"oasis", "Oasis", 225}, {"rim", "Baja", 640}});
+    Tour("MapDesertNG", {{"arch", "Baja", 50},
+                         {"strip", "The Strip", 120},
+                         {"climb", "Table Top", 150},
+                         {"top", "Table Top", 420},
+                         {"oasis", "Oasis", 225},
+                         {"rim", "Baja", 640}});
 }
 
 TEST_F(Landscapes, Backdrop) {

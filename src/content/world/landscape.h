@@ -10,7 +10,7 @@ struct Landscape {
     Ref<Node> root;  ///< Everything built is under it.
     Ref<Terrain> terrain;
     std::vector<Ref<Node>> water;  ///< Each at the height of its surface, with a flat mesh.
-    MaterialPtr waterMaterial;  ///< The one that they all share.
+    MaterialPtr waterMaterial;     ///< The one that they all share.
     std::vector<MudPatch> mud;     ///< Where the mud layer is painted, the trails' bogs included.
     std::vector<Trail> trails;     ///< In the recipe's order.
     std::vector<Pose> spawns;      ///< At least five, on the ground.

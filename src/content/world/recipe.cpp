@@ -76,7 +76,8 @@ static void Read(const Yaml& yaml, Clearing& clearing) {
 static void Read(const Yaml& yaml, MudPatch& mud) {
     yaml.Required("at", mud.at);
     ReadPositive(yaml, "radius", mud.radius);
-    if (mud.radius > MudPatch::kMaxRadius) yaml["radius"].Fail(fmt::format("expected at most {}", MudPatch::kMaxRadius));
+    if (mud.radius > MudPatch::kMaxRadius)
+        yaml["radius"].Fail(fmt::format("expected at most {}", MudPatch::kMaxRadius));
     yaml.Optional("depth", mud.depth);
     yaml.Optional("viscosity", mud.viscosity);
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-/// Many close points on a spline through the places. Each tangent is scaled to its own leg, so short legs make no loops.
+/// Many close points on a spline through the places. Each tangent is scaled to its own leg, so short legs make no
+/// loops.
 std::vector<Vec2> Spline(const std::vector<Vec2>& places, bool closed) {
     const int count = static_cast<int>(places.size());
     const auto place = [&](int i) { return places[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };

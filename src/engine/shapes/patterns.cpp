@@ -54,8 +54,8 @@ void Strew(const Texture& texture, const Style& style, Painter paint) {
 class Cells {
 public:
     struct Hit {
-        Vec2 offset;  ///< From the nearest point, in cells.
-        Vec3 traits;  ///< Three random numbers of that point's own.
+        Vec2 offset;   ///< From the nearest point, in cells.
+        Vec3 traits;   ///< Three random numbers of that point's own.
         float border;  ///< About how far the next cell is.
     };
 
@@ -92,9 +92,8 @@ private:
 }  // namespace
 
 void Clouds(Texture& texture, const Style& style) {
-    Wash(texture, style, [&](Vec2 uv) {
-        return std::pair(0.5f + TilingNoise(uv, Int2(style.count), 3, style.seed, 0.7f), 1.0f);
-    });
+    Wash(texture, style,
+         [&](Vec2 uv) { return std::pair(0.5f + TilingNoise(uv, Int2(style.count), 3, style.seed, 0.7f), 1.0f); });
 }
 
 void Blotches(Texture& texture, const Style& style) {
@@ -105,8 +104,9 @@ void Blotches(Texture& texture, const Style& style) {
 }
 
 void Blades(Texture& texture, const Style& style) {
-    Strew(texture, style,
-          [&](Vec2 center, float radius, float angle, Color color) { Dab(texture, center, {radius, 0.7f}, angle, color); });
+    Strew(texture, style, [&](Vec2 center, float radius, float angle, Color color) {
+        Dab(texture, center, {radius, 0.7f}, angle, color);
+    });
 }
 
 void Pebbles(Texture& texture, const Style& style) {
@@ -136,7 +136,8 @@ void Cracks(Texture& texture, const Style& style) {
 
 void Ripples(Texture& texture, const Style& style) {
     Wash(texture, style, [&](Vec2 uv) {
-        const float phase = Repeat(uv.y * float(style.count) + 2 * uv.x + 1.5f * TilingNoise(uv, {4, 4}, 2, style.seed), 1);
+        const float phase =
+            Repeat(uv.y * float(style.count) + 2 * uv.x + 1.5f * TilingNoise(uv, {4, 4}, 2, style.seed), 1);
         const float lit = SmoothRamp(0, 0.7f, phase) * SmoothRamp(1, 0.8f, phase);
         return std::pair(lit, SmoothRamp(-0.45f, 0.25f, TilingNoise(uv, {2, 2}, 1, style.seed + 3)));
     });

@@ -34,7 +34,8 @@ Mesh Mountains(const Site& site) {
             const float foot = site.ground.At(place) - (beyond < 0 ? 12 : 4);
             const float height = Lerp(foot, range, SmoothRamp(10, 160, beyond));
             const float bare = SmoothRamp(0.4f, 0.7f, (height - recipe.relief.base) / tallest);
-            mesh.vertices.push_back({AtHeight(place, height), kUp, {}, Lerp(recipe.slopeColor, recipe.peakColor, bare)});
+            mesh.vertices.push_back(
+                {AtHeight(place, height), kUp, {}, Lerp(recipe.slopeColor, recipe.peakColor, bare)});
         }
     }
     ForEachCell({{0, 0}, {kAround, std::ssize(kRings) - 1}}, [&](int step, int ring) {
@@ -53,7 +54,8 @@ void AddWalls(const Site& site, Node& parent) {
     for (const float heading : {0, 90, 180, 270}) {
         Node& wall = parent.AddChild("Wall", {half, kHeight / 2, half}, Euler(0, heading, 0));
         wall.SetLayer(kIgnoreCastsLayer);
-        wall.Add<BoxCollider>().Set({2 * half, kHeight, kThickness}, kForward * (half - site.WallInset() + kThickness / 2));
+        wall.Add<BoxCollider>().Set({2 * half, kHeight, kThickness},
+                                    kForward * (half - site.WallInset() + kThickness / 2));
     }
 }
 

@@ -80,7 +80,8 @@ float Ramp(const std::optional<Vec2>& range, float value) {
 
 void PaintCoats(const Site& site, const Heightfield& data, Painter& painter) {
     Field slopes = site.NewField(0);
-    slopes.VisitAll([&](Int2 point, Vec2) { slopes[point] = std::acos(data.PointNormal(point.x, point.y).y) * kRadToDeg; });
+    slopes.VisitAll(
+        [&](Int2 point, Vec2) { slopes[point] = std::acos(data.PointNormal(point.x, point.y).y) * kRadToDeg; });
     int noise = kFirstCoatNoise;
     for (const Coat& coat : site.recipe.ground) {
         ++noise;

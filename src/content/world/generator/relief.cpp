@@ -64,14 +64,16 @@ float Crags(const Site& site, Vec2 place, float remoteness, float ragged) {
                            0.1f * ragged - 0.7f * SmoothRamp(kAway, kNear, remoteness);
     const float peak = SmoothRamp(0, 0.55f, strength) * (1 + 0.3f * ragged);
     const float scree = SmoothRamp(-0.1f, 0.1f, strength);
-    const float mesa = 0.25f * scree + 0.55f * SmoothRamp(0.05f, 0.17f, strength) + 0.2f * SmoothRamp(0.3f, 0.36f, strength);
+    const float mesa =
+        0.25f * scree + 0.55f * SmoothRamp(0.05f, 0.17f, strength) + 0.2f * SmoothRamp(0.3f, 0.36f, strength);
     return relief.crags.height * Lerp(peak, mesa, relief.cragFlatness) * SmoothRamp(kNear, 3 * kNear, remoteness);
 }
 
 float Rim(const Site& site, Vec2 place, float ragged) {
     const Relief& relief = site.recipe.relief;
     const float width = relief.rim.width;
-    const Vec2 intoCorner = glm::max(glm::abs(place - site.recipe.size / 2) - (site.recipe.size / 2 - 1.6f * width), 0.0f);
+    const Vec2 intoCorner =
+        glm::max(glm::abs(place - site.recipe.size / 2) - (site.recipe.size / 2 - 1.6f * width), 0.0f);
     const float outwards = Length(intoCorner) / width - 0.6f;  // 0 where the rim starts, 1 at the side.
     if (outwards <= 0) return 0;
     const float bays = 0.16f + 0.35f * site.Noise(place, 1.3f * width, kRim) + 0.1f * ragged;

@@ -11,9 +11,9 @@ using Feature = TrailFeature::Kind;
 using Profile = std::vector<float>;
 
 constexpr int kRoughNoise = 12;
-constexpr float kReach = 26;      ///< Metres from its edge that a trail can move earth.
+constexpr float kReach = 26;       ///< Metres from its edge that a trail can move earth.
 constexpr float kShoulder = 0.8f;  ///< Metres of level ground beyond the edge.
-constexpr float kWorn = 0.3f;     ///< Metres that a trail lies below the land.
+constexpr float kWorn = 0.3f;      ///< Metres that a trail lies below the land.
 constexpr float kFordDepth = 0.35f;
 
 void CheckInside(const Site& site, const Trail& trail) {
@@ -170,7 +170,8 @@ void DigGap(Site& site, const Trail& trail, const TrailFeature& gap) {
     const float bottom = middle.position.y - gap.size.value_or(4);
     site.ground.VisitAround(XZ(middle.position), kHalfSpan + gap.length, [&](Int2 point, Vec2 place) {
         const Vec3 local = glm::abs(toLocal * AtHeight(place, 0));
-        const float dug = SmoothRamp(0, kWall, gap.length / 2 - local.z) * SmoothRamp(kHalfSpan, kHalfSpan / 3, local.x);
+        const float dug =
+            SmoothRamp(0, kWall, gap.length / 2 - local.z) * SmoothRamp(kHalfSpan, kHalfSpan / 3, local.x);
         site.ground[point] = Lerp(site.ground[point], std::min(bottom, site.ground[point]), dug);
     });
 }
@@ -180,7 +181,8 @@ void DigGap(Site& site, const Trail& trail, const TrailFeature& gap) {
 void LayOutTrails(Site& site) {
     for (const TrailRecipe& recipe : site.recipe.trails) {
         Trail trail = recipe.points.empty() ? Trail() : Trail::Through(recipe.points, recipe.closed);
-        if (trail.points.size() < 2) throw std::runtime_error(fmt::format("the trail \"{}\" has no length", recipe.name));
+        if (trail.points.size() < 2)
+            throw std::runtime_error(fmt::format("the trail \"{}\" has no length", recipe.name));
         trail.name = recipe.name;
         trail.width = recipe.width;
         CheckInside(site, trail);

@@ -40,7 +40,8 @@ void RaiseBanks(Site& site, const Pool& pool) {
     site.ground.VisitAll([&](Int2 point, Vec2 place) {
         const float outside = Distance(place, glm::clamp(place, pool.area.min, pool.area.max));
         const float above = site.ground[point] - (pool.level + kBankHeight - kFall * outside);
-        if (above < 1 && site.shore[point] > 0) site.ground[point] += above < -1 ? -above : (1 - above) * (1 - above) / 4;
+        if (above < 1 && site.shore[point] > 0)
+            site.ground[point] += above < -1 ? -above : (1 - above) * (1 - above) / 4;
     });
 }
 
@@ -49,7 +50,8 @@ void DigBed(Site& site, const WaterRecipe& water, const Pool& pool) {
     site.ground.VisitAll([&](Int2 point, Vec2) {
         const float shore = pool.shore[point];
         if (shore >= water.valley) return;
-        const float bed = pool.level + (shore < 0 ? depth * std::expm1(shore / 3) : -kBankHeight * std::expm1(-shore / 5));
+        const float bed =
+            pool.level + (shore < 0 ? depth * std::expm1(shore / 3) : -kBankHeight * std::expm1(-shore / 5));
         const float keptForOthers = SmoothRamp(6, 0, site.shore[point]);
         const float dug = Lerp(bed, site.ground[point], SmoothRamp(0, water.valley, shore));
         site.ground[point] = Lerp(dug, std::min(dug, site.ground[point]), keptForOthers);

@@ -32,7 +32,8 @@ Mesh SnowPole() {
 }
 
 Mesh TyreStack() {
-    const Mesh tyre = Lathe({{0.42f, 0}, {0.52f, 0.08f}, {0.52f, 0.24f}, {0.42f, 0.32f}, {0.26f, 0.3f}, {0.24f, 0}}, 8, 60);
+    const Mesh tyre =
+        Lathe({{0.42f, 0}, {0.52f, 0.08f}, {0.52f, 0.24f}, {0.42f, 0.32f}, {0.26f, 0.3f}, {0.24f, 0}}, 8, 60);
     return Builder()
         .Add(tyre, kOldRubber, {0, -0.04f, 0})
         .Add(tyre, kWhitewash, {0.05f, 0.27f, 0.02f}, Euler(0, 20, 0))
@@ -52,7 +53,8 @@ Mesh Trunk(Vec3 from, Vec3 to, float radius, float tone = 1) {
 Mesh LogPile() {
     Builder pile;
     for (const Vec2& end : {Vec2(-0.6f, 0.25f), {0, 0.25f}, {0.6f, 0.25f}, {-0.3f, 0.76f}, {0.3f, 0.76f}, {0, 1.27f}}) {
-        pile.Add(Trunk({-2.2f + 0.3f * end.x, end.y, end.x}, {2.2f - 0.2f * end.y, end.y, end.x}, 0.31f, 1 + 0.15f * end.x));
+        pile.Add(
+            Trunk({-2.2f + 0.3f * end.x, end.y, end.x}, {2.2f - 0.2f * end.y, end.y, end.x}, 0.31f, 1 + 0.15f * end.x));
     }
     return pile.Build();
 }
@@ -64,11 +66,13 @@ Mesh LogBridge() {
     Builder bridge;
     for (int plank = 0; plank < kPlanks; ++plank) {
         const float wear = Repeat(0.618f * float(plank), 1);
-        bridge.Add(Box({4.9f + 0.3f * wear, 0.14f, kPitch}), {.color = kPlank.color.Shade(0.8f + 0.25f * wear), .tint = 0},
+        bridge.Add(Box({4.9f + 0.3f * wear, 0.14f, kPitch}),
+                   {.color = kPlank.color.Shade(0.8f + 0.25f * wear), .tint = 0},
                    {0, -0.07f, kPitch * (float(plank) + 0.5f - kPlanks / 2.0f)});
     }
     Builder side;
-    side.Add(Trunk({1.8f, -0.5f, -7}, {1.8f, -0.5f, 7}, 0.36f)).Add(Trunk({2.4f, 0.9f, -6.6f}, {2.4f, 0.9f, 6.6f}, 0.1f));
+    side.Add(Trunk({1.8f, -0.5f, -7}, {1.8f, -0.5f, 7}, 0.36f))
+        .Add(Trunk({2.4f, 0.9f, -6.6f}, {2.4f, 0.9f, 6.6f}, 0.1f));
     for (const float z : {-6.2f, -2.1f, 2.1f, 6.2f}) side.Add(Trunk({2.4f, -4.5f, z}, {2.4f, 1.1f, z}, 0.15f));
     return bridge.Add(side.Build()).Add(side.Build(), Compose({}, {}, {-1, 1, 1})).Build();
 }
@@ -80,10 +84,15 @@ Mesh Ramp() {
     const Vec3 foot{0, -0.12f, -3};
     Builder ramp;
     for (int plank = 0; plank < kPlanks; ++plank) {
-        ramp.Add(Box({4.4f, 0.1f, 0.59f}), plank == kPlanks - 1 ? kSignalRed : plank % 2 ? kPlank : kCutWood,
+        ramp.Add(Box({4.4f, 0.1f, 0.59f}),
+                 plank == kPlanks - 1 ? kSignalRed
+                 : plank % 2          ? kPlank
+                                      : kCutWood,
                  foot + slope * kForward * (0.61f * (float(plank) + 0.5f)), slope);
     }
-    return ramp.AddPair(Extrude({{-2.6f, -0.3f}, {2.9f, 1.15f}, {2.9f, -0.3f}}, 0.2f), kTimber, {1.9f, 0, 0}, Euler(0, -90, 0)).Build();
+    return ramp
+        .AddPair(Extrude({{-2.6f, -0.3f}, {2.9f, 1.15f}, {2.9f, -0.3f}}, 0.2f), kTimber, {1.9f, 0, 0}, Euler(0, -90, 0))
+        .Build();
 }
 
 Mesh Signpost() {
@@ -111,7 +120,12 @@ void RegisterFurniture() {
     RegisterBulk("Trail/Flag", Flag, {.drawDistance = kMarkersSeen, .sheets = true});
     RegisterBulk("Trail/SnowPole", SnowPole, {.drawDistance = kMarkersSeen});
     RegisterSolid("Trail/TyreStack", TyreStack, Solid::Hull);
-    RegisterSolid("Trail/Log", [] { return Trunk({-2.6f, 0.14f, 0}, {2.6f, 0.14f, 0}, 0.28f); }, Solid::Hull);
+    RegisterSolid(
+        "Trail/Log",
+        [] {
+            return Trunk({-2.6f, 0.14f, 0}, {2.6f, 0.14f, 0}, 0.28f);
+        },
+        Solid::Hull);
     RegisterSolid("Trail/LogPile", LogPile, Solid::Hull);
     RegisterSolid("Trail/LogBridge", LogBridge, Solid::Exact);
     RegisterSolid("Trail/Ramp", Ramp, Solid::Hull);

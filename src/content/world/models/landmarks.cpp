@@ -77,8 +77,8 @@ Mesh Windpump() {
     Builder pump;
     pump.Add(Trestle(10.2f, 1.5f, 0.2f, 4, 0.14f), kRust).Add(Beam(kHub, kHub + kBack * 3.2f, 0.14f), kRust);
     for (int vane = 0; vane < kVanes; ++vane) {
-        pump.Add(Extrude({{-0.05f, 0.2f}, {0.05f, 0.2f}, {0.34f, 2.1f}, {-0.34f, 2.1f}}, 0.03f), vane % 3 ? kZinc : kSignalRed, kHub,
-                 Euler(0, 0, 360.0f * float(vane) / kVanes) * Euler(0, 20, 0));
+        pump.Add(Extrude({{-0.05f, 0.2f}, {0.05f, 0.2f}, {0.34f, 2.1f}, {-0.34f, 2.1f}}, 0.03f),
+                 vane % 3 ? kZinc : kSignalRed, kHub, Euler(0, 0, 360.0f * float(vane) / kVanes) * Euler(0, 20, 0));
     }
     return pump.Add(Box({0.04f, 1, 1.4f}), kSignalRed, kHub + kBack * 3.2f).Build();
 }
@@ -107,7 +107,8 @@ Mesh Wreck() {
     const Quat sideOn = Euler(0, -90, 0);
     const Mesh truck =
         Builder()
-            .Add(Extrude({{2.3f, 0}, {2.25f, 0.7f}, {1.9f, 0.88f}, {-0.5f, 0.92f}, {-0.5f, 0}}, 1.8f, 0.08f), kFaded, {}, sideOn)
+            .Add(Extrude({{2.3f, 0}, {2.25f, 0.7f}, {1.9f, 0.88f}, {-0.5f, 0.92f}, {-0.5f, 0}}, 1.8f, 0.08f), kFaded,
+                 {}, sideOn)
             .Add(Extrude({{0.95f, 0.9f}, {0.6f, 1.5f}, {-0.45f, 1.5f}, {-0.45f, 0.9f}}, 1.5f), kDarkness, {}, sideOn)
             .Add(Box({1.66f, 0.14f, 1.25f}, 0.05f), kRust, {0, 1.55f, 0.07f})
             .AddPair(Beam({0.77f, 0.9f, 0.95f}, {0.77f, 1.52f, 0.6f}, 0.1f), kRust)

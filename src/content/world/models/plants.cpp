@@ -30,7 +30,8 @@ Vec3 Heading(float degrees) {
 
 /// A tapering limb without caps.
 Mesh Limb(const Path& path, float foot, float tip, int sides) {
-    Mesh limb = Tube(path, [&](float t) { return Lerp(foot, tip, std::sqrt(t)); }, sides);
+    Mesh limb = Tube(
+        path, [&](float t) { return Lerp(foot, tip, std::sqrt(t)); }, sides);
     limb.indices.resize(6 * sides * (path.size() - 1));
     return limb;
 }
@@ -52,7 +53,9 @@ Mesh Puff(Vec3 center, Vec3 radii, const Foliage& foliage, Random& random) {
     const float turn = random.Float(0, 360);
     const auto corner = [&](Vec3 outwards) {
         const Vec3 point = center + (outwards + 0.16f * random.InsideUnitSphere()) * radii;
-        return Vertex{point, Normalized(outwards + 0.4f * kUp), {},
+        return Vertex{point,
+                      Normalized(outwards + 0.4f * kUp),
+                      {},
                       Lerp(foliage.shade, foliage.light, 0.42f + 0.62f * outwards.y)};
     };
     std::vector<Vertex> ring;
@@ -123,7 +126,8 @@ Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int 
             const Vec3 out = Heading(turn + 360.0f * float(i) / kPoints);
             const float reach = radius * (1 - 0.85f * up) * (tip ? random.Float(0.9f, 1.15f) : 0.66f);
             const Color green = Lerp(kNeedles.shade, kNeedles.light, tip ? 0.75f + 0.4f * up : 0.35f);
-            star.push_back({out * reach + kUp * (hem + (tip ? -0.08f : 0.1f) * drop), Normalized(out + 0.7f * kUp), {}, green});
+            star.push_back(
+                {out * reach + kUp * (hem + (tip ? -0.08f : 0.1f) * drop), Normalized(out + 0.7f * kUp), {}, green});
         }
         for (int i = 0; i < kPoints; ++i) {
             std::array<Vertex, 3> facet{star[i], star[(i + 1) % kPoints], apex};
@@ -131,7 +135,8 @@ Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int 
             AddFacet(boughs, facet, random.Float(0.9f, 1.08f));
             if (!snowy) continue;
             for (Vertex& corner : facet) {
-                corner = {Lerp(corner.position, apex.position, 0.2f) + kUp * 0.12f, corner.normal, {}, kSnow, {.tint = 0}};
+                corner = {
+                    Lerp(corner.position, apex.position, 0.2f) + kUp * 0.12f, corner.normal, {}, kSnow, {.tint = 0}};
             }
             AddFacet(boughs, facet, 1);
         }
@@ -140,7 +145,8 @@ Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int 
 }
 
 /// A leaf that leaves `foot` at `pitch` degrees above level and droops as it goes, folded along its rib.
-void AddLeaf(Mesh& mesh, Vec3 foot, float heading, float pitch, Vec2 size, float droop, int joints, const Foliage& foliage) {
+void AddLeaf(Mesh& mesh, Vec3 foot, float heading, float pitch, Vec2 size, float droop, int joints,
+             const Foliage& foliage) {
     const Vec3 side = Heading(heading + 90);
     const auto vertex = [&](Vec3 point, float t) {
         return Vertex{point, Normalized(kUp + 0.5f * Heading(heading)), {}, Lerp(foliage.shade, foliage.light, t)};
@@ -181,7 +187,8 @@ Mesh Leaves(Vec3 foot, const Rosette& rosette, const Foliage& foliage) {
     for (int leaf = 0; leaf < rosette.leaves; ++leaf) {
         const float heading = 360 * (float(leaf) + random.Float(0, 0.5f)) / float(rosette.leaves);
         const float pitch = rosette.pitch[leaf % 2] + random.Float(-8, 8);
-        AddLeaf(mesh, foot, heading, pitch, rosette.size * random.Float(0.85f, 1.1f), rosette.droop, rosette.joints, foliage);
+        AddLeaf(mesh, foot, heading, pitch, rosette.size * random.Float(0.85f, 1.1f), rosette.droop, rosette.joints,
+                foliage);
     }
     return mesh;
 }
@@ -196,15 +203,19 @@ Mesh Palm() {
 
 Mesh Cactus(bool twoArms) {
     const auto stem = [](const Path& path, float radius) {
-        Mesh mesh = Tube(path, [&](float t) { return t < 1 ? radius : 0.45f * radius; }, 6);
-        for (Vertex& vertex : mesh.vertices) vertex.color = Lerp(kCactus.shade, kCactus.light, vertex.position.y / 3.5f);
+        Mesh mesh = Tube(
+            path, [&](float t) { return t < 1 ? radius : 0.45f * radius; }, 6);
+        for (Vertex& vertex : mesh.vertices)
+            vertex.color = Lerp(kCactus.shade, kCactus.light, vertex.position.y / 3.5f);
         return Creased(mesh, 50);
     };
     Builder cactus;
     cactus.Add(stem({kDown * 0.4f, kUp * 4.2f, kUp * 4.45f}, 0.33f));
     cactus.Add(stem({{0, 1.7f, 0}, {0.75f, 1.8f, 0}, {1, 2.3f, 0}, {1, 3.4f, 0}, {1, 3.58f, 0}}, 0.22f));
     if (twoArms) {
-        cactus.Add(stem({{0, 1.2f, 0}, {-0.7f, 1.3f, 0.2f}, {-0.95f, 1.8f, 0.3f}, {-0.95f, 2.6f, 0.3f}, {-0.95f, 2.78f, 0.3f}}, 0.21f));
+        cactus.Add(
+            stem({{0, 1.2f, 0}, {-0.7f, 1.3f, 0.2f}, {-0.95f, 1.8f, 0.3f}, {-0.95f, 2.6f, 0.3f}, {-0.95f, 2.78f, 0.3f}},
+                 0.21f));
     }
     return cactus.Build();
 }
@@ -219,7 +230,8 @@ Mesh DeadTree() {
         const Vec3 foot{0.1f, 1.5f + 0.5f * float(bough), 0.05f};
         const Vec3 out = Heading(137.0f * float(bough)) * (1.4f - 0.15f * float(bough));
         const Vec3 elbow = foot + out + kUp * 0.5f;
-        tree.Add(Limb({foot, elbow, elbow + 0.4f * (out + random.InsideUnitSphere()) + kUp}, 0.14f, 0.02f, 3), kBleached);
+        tree.Add(Limb({foot, elbow, elbow + 0.4f * (out + random.InsideUnitSphere()) + kUp}, 0.14f, 0.02f, 3),
+                 kBleached);
     }
     return tree.Build();
 }
@@ -241,7 +253,8 @@ Mesh Tuft(int blades, Vec2 size, const Foliage& foliage, std::optional<Color> bl
         add(foot + side, foliage.shade);
         add(tip, foliage.light);
         if (!blossom || blade % 2) continue;
-        for (const Vec3& petal : {side * 1.2f + kUp * 0.06f, -side * 1.2f + kUp * 0.06f, kDown * 0.08f - 0.2f * foot}) add(tip + petal, *blossom);
+        for (const Vec3& petal : {side * 1.2f + kUp * 0.06f, -side * 1.2f + kUp * 0.06f, kDown * 0.08f - 0.2f * foot})
+            add(tip + petal, *blossom);
     }
     return mesh;
 }
@@ -250,13 +263,25 @@ void RegisterTrees() {
     const auto add = [](const std::string& name, Vec2 trunk, std::function<Mesh()> make, bool sheets = false) {
         RegisterBulk("Plants/" + name, std::move(make), {.trunk = trunk, .sheets = sheets});
     };
-    add("Broadleaf", {0.36f, 4}, [] { return LeafyTree({2.8f, 7, 2.3f, {2.3f, 1.8f, 2.3f}, 4}, 0.34f, kBark, kBroadleaf, 1); });
-    add("Kapok", {0.45f, 8}, [] { return LeafyTree({7.5f, 13, 3.8f, {3.4f, 1.6f, 3.4f}, 4}, 0.46f, Untinted(0x7d6c55), kBroadleaf, 2); });
-    add("Birch", {0.2f, 4}, [] { return LeafyTree({2.4f, 7, 1.1f, {1.4f, 1.8f, 1.4f}, 3}, 0.17f, Untinted(0xd8d4c4), kBirch, 3); });
-    add("Juniper", {0.25f, 2}, [] { return LeafyTree({1.1f, 3.4f, 1.6f, {1.5f, 0.9f, 1.5f}, 3}, 0.24f, kBark, {kNeedles.light.Shade(0.7f), kSage.light.Shade(0.8f)}, 4); });
-    add("Fir", {0.26f, 5}, [] { return Conifer(10.5f, 2.9f, 1.6f, 6, false, 1); }, true);
-    add("Pine", {0.26f, 7}, [] { return Conifer(13, 2.6f, 5, 5, false, 2); }, true);
-    add("SnowFir", {0.26f, 5}, [] { return Conifer(9.5f, 2.8f, 1.3f, 5, true, 3); }, true);
+    add("Broadleaf", {0.36f, 4}, [] {
+        return LeafyTree({2.8f, 7, 2.3f, {2.3f, 1.8f, 2.3f}, 4}, 0.34f, kBark, kBroadleaf, 1);
+    });
+    add("Kapok", {0.45f, 8}, [] {
+        return LeafyTree({7.5f, 13, 3.8f, {3.4f, 1.6f, 3.4f}, 4}, 0.46f, Untinted(0x7d6c55), kBroadleaf, 2);
+    });
+    add("Birch", {0.2f, 4}, [] {
+        return LeafyTree({2.4f, 7, 1.1f, {1.4f, 1.8f, 1.4f}, 3}, 0.17f, Untinted(0xd8d4c4), kBirch, 3);
+    });
+    add("Juniper", {0.25f, 2}, [] {
+        return LeafyTree({1.1f, 3.4f, 1.6f, {1.5f, 0.9f, 1.5f}, 3}, 0.24f, kBark,
+                         {kNeedles.light.Shade(0.7f), kSage.light.Shade(0.8f)}, 4);
+    });
+    add(
+        "Fir", {0.26f, 5}, [] { return Conifer(10.5f, 2.9f, 1.6f, 6, false, 1); }, true);
+    add(
+        "Pine", {0.26f, 7}, [] { return Conifer(13, 2.6f, 5, 5, false, 2); }, true);
+    add(
+        "SnowFir", {0.26f, 5}, [] { return Conifer(9.5f, 2.8f, 1.3f, 5, true, 3); }, true);
     add("Palm", {0.26f, 3.5f}, Palm, true);
     add("Cactus", {0.33f, 4}, [] { return Cactus(true); });
     add("YoungCactus", {0.33f, 4}, [] { return Cactus(false); });
@@ -267,15 +292,52 @@ void RegisterUndergrowth() {
     constexpr Bulk kBush{.drawDistance = 130};
     constexpr Bulk kLeafy{.drawDistance = 70, .sheets = true, .shadow = false};
     constexpr Bulk kTuft{.drawDistance = 45, .sheets = true, .shadow = false};
-    RegisterBulk("Plants/Bush", [] { return Bush(1.2f, kBroadleaf, 1); }, kBush);
-    RegisterBulk("Plants/Sagebrush", [] { return Bush(0.7f, kSage, 2); }, kBush);
-    RegisterBulk("Plants/Fern", [] { return Leaves({}, {8, {0.42f, 1.4f}, {38, 62}, 100}, kFronds); }, kLeafy);
-    RegisterBulk("Plants/Plantain", [] { return Leaves({}, {6, {0.9f, 2.9f}, {58, 78}, 110, 3}, kFronds); }, kLeafy);
-    RegisterBulk("Plants/Agave", [] { return Leaves({}, {10, {0.24f, 1}, {28, 62}, 10}, {kCactus.shade, Color::Hex(0x8fb090)}); }, kLeafy);
-    RegisterBulk("Plants/Grass", [] { return Tuft(8, {0.13f, 0.5f}, kGrass); }, kTuft);
-    RegisterBulk("Plants/DryGrass", [] { return Tuft(9, {0.09f, 0.55f}, kStraw); }, kTuft);
-    RegisterBulk("Plants/Flowers", [] { return Tuft(7, {0.11f, 0.5f}, kGrass, Color::Hex(0xfbe9a0)); }, kTuft);
-    RegisterBulk("Plants/Reeds", [] { return Tuft(11, {0.1f, 1.6f}, {kGrass.shade, kBirch.light}); }, kLeafy);
+    RegisterBulk(
+        "Plants/Bush", [] { return Bush(1.2f, kBroadleaf, 1); }, kBush);
+    RegisterBulk(
+        "Plants/Sagebrush", [] { return Bush(0.7f, kSage, 2); }, kBush);
+    RegisterBulk(
+        "Plants/Fern",
+        [] {
+            return Leaves({}, {8, {0.42f, 1.4f}, {38, 62}, 100}, kFronds);
+        },
+        kLeafy);
+    RegisterBulk(
+        "Plants/Plantain",
+        [] {
+            return Leaves({}, {6, {0.9f, 2.9f}, {58, 78}, 110, 3}, kFronds);
+        },
+        kLeafy);
+    RegisterBulk(
+        "Plants/Agave",
+        [] {
+            return Leaves({}, {10, {0.24f, 1}, {28, 62}, 10}, {kCactus.shade, Color::Hex(0x8fb090)});
+        },
+        kLeafy);
+    RegisterBulk(
+        "Plants/Grass",
+        [] {
+            return Tuft(8, {0.13f, 0.5f}, kGrass);
+        },
+        kTuft);
+    RegisterBulk(
+        "Plants/DryGrass",
+        [] {
+            return Tuft(9, {0.09f, 0.55f}, kStraw);
+        },
+        kTuft);
+    RegisterBulk(
+        "Plants/Flowers",
+        [] {
+            return Tuft(7, {0.11f, 0.5f}, kGrass, Color::Hex(0xfbe9a0));
+        },
+        kTuft);
+    RegisterBulk(
+        "Plants/Reeds",
+        [] {
+            return Tuft(11, {0.1f, 1.6f}, {kGrass.shade, kBirch.light});
+        },
+        kLeafy);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Mesh Weathered(Mesh rock, const Stone& stone) {
     const float height = rock.LocalBounds().max.y;
     for (Vertex& vertex : rock.vertices) {
         const Color bare = Lerp(stone.foot, stone.top, vertex.position.y / height);
-        vertex.color = Color(vertex.color) * Lerp(bare, stone.cap.WithAlpha(1), stone.cap.a * SmoothRamp(0.6f, 0.8f, vertex.normal.y));
+        vertex.color = Color(vertex.color) *
+                       Lerp(bare, stone.cap.WithAlpha(1), stone.cap.a * SmoothRamp(0.6f, 0.8f, vertex.normal.y));
     }
     return rock;
 }
@@ -49,19 +50,38 @@ Mesh Bedrock(const std::vector<Vec4>& spine, int seed) {
         }
     }
     Mesh rock = Loft(rings, Ends::Capped, 15);
-    for (Vertex& vertex : rock.vertices) vertex.color = kWhite.Shade(0.86f + 0.14f * PingPong(vertex.position.y / 1.7f, 1));
+    for (Vertex& vertex : rock.vertices)
+        vertex.color = kWhite.Shade(0.86f + 0.14f * PingPong(vertex.position.y / 1.7f, 1));
     return rock;
 }
 
 Mesh Spire() {
-    return Bedrock({{0, -2, 0, 3.4f}, {0, 1.6f, 0, 2.4f}, {0.2f, 3.4f, 0, 2.1f}, {0.2f, 5.1f, 0.1f, 1.5f}, {0.1f, 6.8f, 0, 1.6f},
-                    {0.3f, 8.5f, 0, 1.05f}, {0.3f, 9.1f, 0, 1.9f}, {0.3f, 10.4f, 0, 1.7f}, {0.3f, 11, 0, 0.9f}}, 1);
+    return Bedrock({{0, -2, 0, 3.4f},
+                    {0, 1.6f, 0, 2.4f},
+                    {0.2f, 3.4f, 0, 2.1f},
+                    {0.2f, 5.1f, 0.1f, 1.5f},
+                    {0.1f, 6.8f, 0, 1.6f},
+                    {0.3f, 8.5f, 0, 1.05f},
+                    {0.3f, 9.1f, 0, 1.9f},
+                    {0.3f, 10.4f, 0, 1.7f},
+                    {0.3f, 11, 0, 0.9f}},
+                   1);
 }
 
 /// Spans x, with room for a trail along z.
 Mesh Arch() {
-    return Bedrock({{-9.5f, -3, 0, 4}, {-9, 1.7f, 0, 3}, {-8.4f, 5.1f, 0, 2.4f}, {-6.8f, 8.5f, 0.3f, 2.2f}, {-3.6f, 10.8f, 0.4f, 1.7f},
-                    {0, 11.5f, 0.2f, 1.3f}, {3.8f, 10.8f, 0, 1.6f}, {7, 8.5f, 0, 2.4f}, {8.8f, 5.1f, 0, 2.8f}, {9.6f, 1.7f, 0, 3.5f}, {10, -3, 0, 4.4f}}, 2);
+    return Bedrock({{-9.5f, -3, 0, 4},
+                    {-9, 1.7f, 0, 3},
+                    {-8.4f, 5.1f, 0, 2.4f},
+                    {-6.8f, 8.5f, 0.3f, 2.2f},
+                    {-3.6f, 10.8f, 0.4f, 1.7f},
+                    {0, 11.5f, 0.2f, 1.3f},
+                    {3.8f, 10.8f, 0, 1.6f},
+                    {7, 8.5f, 0, 2.4f},
+                    {8.8f, 5.1f, 0, 2.8f},
+                    {9.6f, 1.7f, 0, 3.5f},
+                    {10, -3, 0, 4.4f}},
+                   2);
 }
 
 Mesh Crag() {
@@ -73,7 +93,10 @@ Mesh Crag() {
 }
 
 Mesh Stones() {
-    return Builder().Add(Bedded({0.7f, 0.5f, 0.55f}, 21, 5)).Add(Bedded({0.36f, 0.28f, 0.4f}, 22, 4, {0.5f, 0.2f})).Build();
+    return Builder()
+        .Add(Bedded({0.7f, 0.5f, 0.55f}, 21, 5))
+        .Add(Bedded({0.36f, 0.28f, 0.4f}, 22, 4, {0.5f, 0.2f}))
+        .Build();
 }
 
 }  // namespace

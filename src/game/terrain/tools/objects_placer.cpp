@@ -15,7 +15,8 @@ bool Suits(const ObjectGroup& group, const Terrain& terrain, Vec3 point, const s
     const Vec2 place = terrain.Place(point);
     if (!group.terrainTextures.empty()) {
         if (data.Layers().empty()) return false;
-        if (std::ranges::count(group.terrainTextures, data.Layers().at(data.MainLayerAt(place)).name) == 0) return false;
+        if (std::ranges::count(group.terrainTextures, data.Layers().at(data.MainLayerAt(place)).name) == 0)
+            return false;
     }
     const float height = (point.y - terrain.node.Position().y) / data.Size().y;
     const auto tooNear = [&](Vec3 other) { return Distance(other, point) < group.minDistanceInterval; };

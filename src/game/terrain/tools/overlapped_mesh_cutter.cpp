@@ -10,7 +10,8 @@ namespace {
 /// A listed object, and the hull that it wears for as long as the cutting lasts.
 struct CutObject {
     explicit CutObject(Node& object)
-        : meshFilter(object.Require<MeshRenderer>()), meshCollider(object.Add<MeshCollider>().Set(meshFilter.mesh, true)) {}
+        : meshFilter(object.Require<MeshRenderer>()),
+          meshCollider(object.Add<MeshCollider>().Set(meshFilter.mesh, true)) {}
     CutObject(const CutObject&) = delete;
     ~CutObject() { meshCollider.DestroyNow(); }
 
@@ -30,7 +31,8 @@ void KeepShowing(MeshRenderer& renderer, Test shows) {
         const auto cornerShows = [&](uint32_t index) {
             return shows(renderer.node.TransformPoint(whole.vertices.at(index).position));
         };
-        if (std::ranges::any_of(corners, cornerShows)) cut->indices.insert(cut->indices.end(), corners.begin(), corners.end());
+        if (std::ranges::any_of(corners, cornerShows))
+            cut->indices.insert(cut->indices.end(), corners.begin(), corners.end());
     }
     renderer.mesh = cut;
 }
