@@ -1,31 +1,96 @@
-// The ground: up to eight tiled layers, blended by their weights.
+// A patch of ground. With LAYERS (1..8) it blends that many tiled pictures; without, it takes their average colours
+// from _Base. With CLIFF the first layer is also thrown from the sides.
+#define OWN_GROUND_SHADOW
+#ifndef GLOSSY
 #define MATTE
+#endif
 #include "common.glsl"
 
 VARYING vec3 worldPoint;
-VARYING vec3 worldNormal;
-VARYING vec2 place;
+VARYING float warmth;
 
 #ifdef VERTEX
 void main() {
     worldPoint = (model * vec4(position, 1.0)).xyz;
-    worldNormal = normal;
-    place = uv;
+    warmth = uv.x;
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
-uniform sampler2D _Weights0, _Weights1;
-uniform sampler2D _Layer0, _Layer1, _Layer2, _Layer3, _Layer4, _Layer5, _Layer6, _Layer7;
-uniform vec4 _Tiling0, _Tiling1;
+uniform sampler2D _Relief;  // The normal's x and z, sunlight, and brightness.
+uniform vec4 _Relief_ST;
 
-#define LAYER(layer, weight, tiling) texture(layer, worldPoint.xz * tiling).rgb * weight
+vec4 ReadMap(sampler2D map, vec4 tiling) { return textureLod(map, worldPoint.xz * tiling.xy + tiling.zw, 0.0); }
+
+#ifdef LAYERS
+uniform sampler2D _Weights0, _Weights1;
+uniform vec4 _Weights_ST;
+uniform sampler2D _Layer0, _Layer1, _Layer2, _Layer3, _Layer4, _Layer5, _Layer6, _Layer7;
+uniform vec4 _Look0, _Look1, _Look2, _Look3, _Look4, _Look5, _Look6, _Look7;  // 1 / tile size, gloss, 1 / mean luminance
+
+vec4 sum = vec4(0.0);
+float total = 1e-9;
+
+// The light parts of a layer stand proud of its neighbours, which makes the edges between them crisp and ragged.
+void AddLayer(vec3 texel, vec4 look, float weight) {
+    float height = Luminance(texel) * look.z;
+    weight *= height * height;
+    weight *= weight;
+    sum += vec4(texel, look.y * (1.7 - 0.7 * height)) * weight;
+    total += weight;
+}
+#define LAYER(layer, look, weight) AddLayer(texture(layer, worldPoint.xz * look.x).rgb, look, weight)
+
+vec4 Ground(vec3 normal) {
+    vec3 first = texture(_Layer0, worldPoint.xz * _Look0.x).rgb;
+#ifdef CLIFF
+    vec3 facing = normal * normal;
+    facing *= facing;
+    facing *= facing * vec3(2.0, 1.0, 2.0);
+    first = (first * facing.y + texture(_Layer0, worldPoint.zy * _Look0.x).rgb * facing.x +
+             texture(_Layer0, worldPoint.xy * _Look0.x).rgb * facing.z) / (facing.x + facing.y + facing.z);
+#endif
+#if LAYERS == 1
+    AddLayer(first, _Look0, 1.0);
+#else
+    vec4 weights = ReadMap(_Weights0, _Weights_ST);
+    AddLayer(first, _Look0, weights.x + 0.004);
+    LAYER(_Layer1, _Look1, weights.y);
+#endif
+#if LAYERS > 2
+    LAYER(_Layer2, _Look2, weights.z);
+#endif
+#if LAYERS > 3
+    LAYER(_Layer3, _Look3, weights.w);
+#endif
+#if LAYERS > 4
+    weights = ReadMap(_Weights1, _Weights_ST);
+    LAYER(_Layer4, _Look4, weights.x);
+#endif
+#if LAYERS > 5
+    LAYER(_Layer5, _Look5, weights.y);
+#endif
+#if LAYERS > 6
+    LAYER(_Layer6, _Look6, weights.z);
+    LAYER(_Layer7, _Look7, weights.w);
+#endif
+    return sum / total;
+}
+#else
+uniform sampler2D _Base;
+uniform vec4 _Base_ST;
+
+vec4 Ground(vec3 normal) { return ReadMap(_Base, _Base_ST); }
+#endif
 
 void main() {
-    vec4 a = texture(_Weights0, place);
-    vec4 b = texture(_Weights1, place);
-    vec3 ground = LAYER(_Layer0, a.x, _Tiling0.x) + LAYER(_Layer1, a.y, _Tiling0.y) + LAYER(_Layer2, a.z, _Tiling0.z) +
-                  LAYER(_Layer3, a.w, _Tiling0.w) + LAYER(_Layer4, b.x, _Tiling1.x) + LAYER(_Layer5, b.y, _Tiling1.y) +
-                  LAYER(_Layer6, b.z, _Tiling1.z) + LAYER(_Layer7, b.w, _Tiling1.w);
-    pixel = vec4(Shade(worldPoint, normalize(worldNormal), ToLinear(ground), 0.0, 0.0, 0.0), 1.0);
+    vec4 relief = ReadMap(_Relief, _Relief_ST);
+    vec3 normal = vec3(relief.x, 0.0, relief.y) * 2.0 - vec3(1.0, 0.0, 1.0);
+    normal.y = sqrt(max(1.0 - dot(normal, normal), 0.01));
+    vec4 ground = Ground(normal);
+    vec3 albedo = ToLinear(ground.rgb);
+    // Colourful ground varies in hue over a long way; snow and grey rock do not.
+    albedo += vec3(0.5, 0.1, -0.12) * warmth * (max(albedo.r, albedo.g) - min(albedo.b, albedo.g));
+    float sunlit = Sunlit(worldPoint, normal) * mix(1.0, relief.z, toSunAndShadow.w);
+    pixel = vec4(ShadeIn(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.85), 0.0, 0.0), 1.0);
 }
 #endif

@@ -14,7 +14,7 @@ uniform vec4 _DirtBand;  // The mesh's heights at which dirt starts and ends its
 
 void main() {
     worldPoint = (model * vec4(position, 1.0)).xyz;
-    worldNormal = mat3(model) * normal;
+    worldNormal = WorldNormal();
     albedo = ToLinear(color.rgb);
     surface = finish;
     tile = uv;

@@ -12,7 +12,7 @@ public:
     static Camera* Main();
 
     int depth = 0;      ///< Higher ones are drawn later.
-    TexturePtr target;  ///< Drawn to in place of the screen, in every frame in which the texture is shown.
+    TexturePtr target;  ///< Drawn to in every frame, in place of the screen. For a still picture see snapshot.h.
 
     Int2 PixelSize() const;
     ::View CurrentView() const { return {node.WorldPose(), *this, PixelSize()}; }

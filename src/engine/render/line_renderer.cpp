@@ -6,7 +6,7 @@
 PlacedMesh LineRenderer::ShapeFor(const View& view) {
     constexpr float kSharpestMitre = 0.5f;
     std::vector<Vec3> path;
-    for (const Vec3 point : points) path.push_back(worldSpace ? point : node.TransformPoint(point));
+    for (const Vec3& point : points) path.push_back(worldSpace ? point : node.TransformPoint(point));
     path.erase(std::unique(path.begin(), path.end()), path.end());
     if (path.size() < 2) return {};
     if (loop && path.front() != path.back()) path.push_back(path.front());

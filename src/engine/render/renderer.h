@@ -3,8 +3,6 @@
 
 #include "engine/render/texture.h"
 
-class Camera;
-
 namespace Renderer {
 
 struct Statistics {
@@ -12,10 +10,22 @@ struct Statistics {
     int triangles = 0;
 };
 
+struct Graphics {
+    std::string name;
+    bool software = false;
+    std::optional<int> megabytes;  ///< Not every driver tells.
+};
+
+/// For the window, once it has a context.
+Graphics Start();
+bool Started();
+
 /// Every camera, into the picture that `Present` shows.
 void DrawFrame();
 /// Copies the picture to the window's back buffer.
 void Present();
+/// Waits until all that has been asked for is drawn.
+void Finish();
 Texture ReadFrame();
 const Statistics& LastFrame();
 

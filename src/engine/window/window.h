@@ -4,6 +4,7 @@
 
 class Engine;
 struct SDL_Window;
+union SDL_Event;
 
 /// The window and its graphics context. A process has one, from `Open` to its end.
 class Window {
@@ -21,7 +22,13 @@ public:
 
 private:
     explicit Window(const Options& options);
+    void DescribeMachine(bool offscreen) const;
     void PumpEvents(Engine& engine);
+    void Handle(const SDL_Event& event, Engine& engine);
+    void SetMinimised(bool minimised, Engine& engine);
+    void ToggleFullscreen() const;
+    void Show() const;
 
     SDL_Window* window_ = nullptr;
+    bool minimised_ = false;
 };

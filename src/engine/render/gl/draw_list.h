@@ -1,24 +1,47 @@
-// Private to the renderer: what a camera is about to draw.
+// Private to the renderer: what a view is about to draw.
 #pragma once
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-
-class Terrain;
+#include "engine/render/drawable.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/renderer.h"
 
 namespace gl {
 
-struct DrawItem {
-    const Mesh* mesh;
-    const Material* material;
-    const Properties* overrides;
-    Mat4 model;
-    Bounds bounds;
-    bool castsShadow;
-};
-using DrawList = std::vector<DrawItem>;
+/// What a matrix to clip space can see.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip);
+    bool Sees(const Bounds& bounds) const;
 
-/// Adds the ground in chunks, each as fine as its distance from `eye` needs.
-void AddTerrain(DrawList& list, Terrain& terrain, Vec3 eye);
+private:
+    std::array<Vec4, 6> planes_;
+};
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Instance instance;
+    float distance = 0;  ///< From the eye.
+    const Properties* overrides = nullptr;
+    std::string_view defines;
+    bool takesShadows = true;  ///< False saves reading the shadow map.
+};
+
+/// Items to draw in one pass. What they point to must outlive the drawing.
+class DrawList {
+public:
+    void Add(const DrawItem& item);
+    /// From near to far, with equal things as instances of one draw. With `shader`, in place of their own.
+    void DrawOpaque(const std::string& defines, const char* shader = nullptr);
+    /// In their materials' order, then from far to near.
+    void DrawBlended(const std::string& defines);
+
+private:
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> blended_;
+};
+
+/// Counts all that draw lists draw.
+inline Renderer::Statistics statistics;
 
 }  // namespace gl

@@ -1,10 +1,15 @@
 #include "engine/render/gl/objects.h"
 
-#include "engine/core/text.h"
-#include "engine/storage/paths.h"
+#include <GLES2/gl2ext.h>
 
 namespace gl {
 namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 5;
+
+std::vector<const Texture*> wantedSnapshots;
+float anisotropy = 1;
+GLuint instanceBuffer = 0;
 
 struct MeshCopy {
     MeshCopy() {
@@ -49,6 +54,18 @@ Copy& CopyOf(const GpuResource& resource) {
     return *static_cast<Copy*>(resource.uploaded.get());
 }
 
+void BindMesh(const Mesh& mesh) {
+    auto& copy = CopyOf<MeshCopy>(mesh);
+    glBindVertexArray(copy.array);
+    if (copy.stamp == mesh.Stamp()) return;
+    const GLenum usage = std::exchange(copy.stamp, mesh.Stamp()) ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), usage);
+}
+
+}  // namespace
+
 void SetSampling(GLint wrap, GLint minFilter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -56,38 +73,46 @@ void SetSampling(GLint wrap, GLint minFilter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-std::string ReadShader(const std::string& file) {
-    std::string source;
-    for (const std::string& line : text::Split(Paths::ReadFile(Paths::Asset("shaders") / file), '\n')) {
-        source += line.starts_with("#include") ? ReadShader(text::Split(line, '"').at(1)) : line + '\n';
-    }
-    return source;
-}
-
-template <class GetLog>
-[[noreturn]] void ThrowLog(const std::string& shader, GLuint id, GetLog getLog) {
-    std::array<char, 4096> log{};
-    getLog(id, log.size(), nullptr, log.data());
-    throw std::runtime_error(fmt::format("shader \"{}\": {}", shader, log.data()));
-}
-
-}  // namespace
-
 void Draw(const Mesh& mesh) {
-    auto& copy = CopyOf<MeshCopy>(mesh);
-    glBindVertexArray(copy.array);
-    if (std::exchange(copy.stamp, mesh.Stamp()) != mesh.Stamp()) {
-        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
-                     GL_STATIC_DRAW);
-    }
+    BindMesh(mesh);
     glDrawElements(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr);
+}
+
+void UploadInstances(std::span<const Instance> instances) {
+    if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+}
+
+void DrawInstances(const Mesh& mesh, int first, int count) {
+    BindMesh(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < sizeof(Instance) / sizeof(Vec4); ++column) {
+        const GLuint attribute = kFirstInstanceAttribute + column;
+        const size_t offset = first * sizeof(Instance) + column * sizeof(Vec4);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
+}
+
+void DrawCover() {
+    static const Mesh* cover = [] {
+        auto* mesh = new Mesh;
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 2), Vec2(2, 0)})
+            mesh->vertices.push_back({Vec3(uv * 2.0f - 1.0f, 0), kBack, uv});
+        mesh->indices = {0, 1, 2};
+        return mesh;
+    }();
+    glDisable(GL_CULL_FACE);
+    Draw(*cover);
 }
 
 void Bind(const Texture* texture, int unit) {
     static const auto* white = new Texture({1, 1});
     if (!texture) texture = white;
+    if (texture->develop) wantedSnapshots.push_back(texture);
     auto& copy = CopyOf<TextureCopy>(*texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
@@ -97,99 +122,24 @@ void Bind(const Texture* texture, int unit) {
     if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE,
                 texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (anisotropy <= 1 || !texture->mipmaps) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
 }
 
-const Program& Program::Get(const std::string& shader, const std::string& defines) {
-    static std::unordered_map<std::string, Program> programs;
-    const std::string key = shader + defines;
-    const auto found = programs.find(key);
-    return found != programs.end() ? found->second : programs.emplace(key, Program(shader, defines)).first->second;
+void Refresh(const Texture& texture, const GridRect& area) {
+    if (area.Empty() || CopyOf<TextureCopy>(texture).stamp != texture.Stamp()) return;
+    Bind(&texture, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.min.x, area.min.y, area.Size().x, area.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.pixels.Cut(area).Values().data());
 }
 
-Program::Program(const std::string& shader, const std::string& defines) : id_(glCreateProgram()) {
-    const std::string body = ReadShader(shader + ".glsl");
-    GLint succeeded = 0;
-    for (const auto& [type, name] :
-         {std::pair(GL_VERTEX_SHADER, "VERTEX"), std::pair(GL_FRAGMENT_SHADER, "FRAGMENT")}) {
-        const std::string source = fmt::format("#version 300 es\n#define {}\n{}\n{}", name, defines, body);
-        const char* characters = source.c_str();
-        const GLuint stage = glCreateShader(type);
-        glShaderSource(stage, 1, &characters, nullptr);
-        glCompileShader(stage);
-        glGetShaderiv(stage, GL_COMPILE_STATUS, &succeeded);
-        if (!succeeded) ThrowLog(shader, stage, glGetShaderInfoLog);
-        glAttachShader(id_, stage);
-        glDeleteShader(stage);
-    }
-    glLinkProgram(id_);
-    glGetProgramiv(id_, GL_LINK_STATUS, &succeeded);
-    if (!succeeded) ThrowLog(shader, id_, glGetProgramInfoLog);
-    FindUniforms();
+std::vector<const Texture*> TakeWantedSnapshots() {
+    return std::exchange(wantedSnapshots, {});
 }
 
-/// A material's uniforms begin with "_"; the rest are the renderer's.
-void Program::FindUniforms() {
-    Use();
-    model_ = glGetUniformLocation(id_, "model");
-    glUniform1i(glGetUniformLocation(id_, "shadowMap"), kShadowUnit);
-    if (const GLuint block = glGetUniformBlockIndex(id_, "Frame"); block != GL_INVALID_INDEX)
-        glUniformBlockBinding(id_, block, kFrameBlock);
-    GLint count = 0;
-    glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        std::array<char, 128> characters{};
-        GLint size = 0;
-        GLenum type = 0;
-        glGetActiveUniform(id_, i, characters.size(), nullptr, &size, &type, characters.data());
-        const std::string name = characters.data();
-        const Vec4 unset = name.ends_with("Color") ? Vec4(1) : name.ends_with("_ST") ? Vec4(1, 1, 0, 0) : Vec4(0);
-        if (name.starts_with('_')) uniforms_.push_back({name, glGetUniformLocation(id_, name.c_str()), type, unset});
-    }
-}
-
-void Program::SetModel(const Mat4& model) const {
-    glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
-}
-
-void Program::Apply(const Properties& material, const Properties* overrides) const {
-    int unit = 0;
-    for (const Uniform& uniform : uniforms_) {
-        const Properties::Value* value = overrides ? overrides->Find(uniform.name) : nullptr;
-        if (!value) value = material.Find(uniform.name);
-        if (uniform.type == GL_SAMPLER_2D) {
-            const auto* texture = std::get_if<TexturePtr>(value);
-            Bind(texture ? texture->get() : nullptr, unit);
-            glUniform1i(uniform.location, unit++);
-        } else if (uniform.type == GL_FLOAT) {
-            const auto* number = std::get_if<float>(value);
-            glUniform1f(uniform.location, number ? *number : 0);
-        } else {
-            const auto* color = std::get_if<Color>(value);
-            const auto* vector = std::get_if<Vec4>(value);
-            const Vec4 numbers = color ? color->Linear() : vector ? *vector : uniform.unset;
-            glUniform4fv(uniform.location, 1, &numbers.x);
-        }
-    }
-}
-
-void Target::Begin(Int2 size) {
-    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size.x, size.y);
-    if (std::exchange(size_, size) == size) return;
-
-    const auto attach = [&](GLuint& texture, GLenum format, GLenum attachment) {
-        glDeleteTextures(1, &texture);
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-        SetSampling(GL_CLAMP_TO_EDGE, GL_LINEAR);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
-    };
-    glActiveTexture(GL_TEXTURE0);
-    if (kind_ == Kind::ColorAndDepth) attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth_, kind_ == Kind::ShadowMap ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    if (kind_ == Kind::ShadowMap) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+void SetAnisotropy(float samples) {
+    anisotropy = samples;
 }
 
 }  // namespace gl

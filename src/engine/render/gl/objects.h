@@ -3,18 +3,41 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace gl {
 
+// The texture units of the samplers in common.glsl.
+inline constexpr int kNoiseUnit = 13;
+inline constexpr int kGroundUnit = 14;
 inline constexpr int kShadowUnit = 15;
 inline constexpr int kFrameBlock = 0;
 
+/// What the shaders read as `model` and `instanceTint`.
+struct Instance {
+    Mat4 model{1};
+    Vec4 tint{1};
+};
+
 /// Uploads what has changed, then draws.
 void Draw(const Mesh& mesh);
+/// Replaces the instances that `DrawInstances` picks from.
+void UploadInstances(std::span<const Instance> instances);
+void DrawInstances(const Mesh& mesh, int first, int count);
+/// Covers the target: `position.xy` is -1..1 over it and `uv` 0..1.
+void DrawCover();
+
 /// Null binds a white pixel.
 void Bind(const Texture* texture, int unit);
+/// In place of `Changed`, when only these pixels of a texture without mipmaps have been edited.
+void Refresh(const Texture& texture, const GridRect& area);
+/// The snapshots that have been bound, since the last call, before they were taken.
+std::vector<const Texture*> TakeWantedSnapshots();
+/// Sharpens tiled textures at a low angle, from their next upload on. 1 is off.
+void SetAnisotropy(float samples);
 
 /// A file under assets/shaders, compiled with VERTEX and then FRAGMENT defined.
 class Program {
@@ -23,7 +46,6 @@ public:
     static const Program& Get(const std::string& shader, const std::string& defines = "");
 
     void Use() const { glUseProgram(id_); }
-    void SetModel(const Mat4& model) const;
     void Apply(const Properties& material, const Properties* overrides = nullptr) const;
 
 private:
@@ -38,29 +60,37 @@ private:
     void FindUniforms();
 
     GLuint id_ = 0;
-    GLint model_ = -1;
     std::vector<Uniform> uniforms_;
 };
 
-/// Somewhere to draw.
+/// Somewhere to draw. It lasts as long as the context.
 class Target {
 public:
-    enum class Kind { ColorAndDepth, ShadowMap };
+    enum class Kind { Color, ColorAndDepth, ShadowMap };
 
     explicit Target(Kind kind) : kind_(kind) {}
 
-    /// Makes it the target, at this size.
-    void Begin(Int2 size);
+    /// Makes it the target, at this size. With several samples it has no texture, and must be copied at its own size.
+    void Begin(Int2 size, int samples = 1);
+    /// Stretches the picture over another target, which it then begins.
+    void CopyTo(Target& other, Int2 size) const;
+    void BindTexture(int unit) const;
+    Grid<Color32> Read() const;
     GLuint Framebuffer() const { return framebuffer_; }
-    GLuint DepthTexture() const { return depth_; }
     Int2 Size() const { return size_; }
 
 private:
+    void Allocate();
+
     Kind kind_;
     Int2 size_;
+    int samples_ = 1;
     GLuint framebuffer_ = 0;
-    GLuint color_ = 0;
-    GLuint depth_ = 0;
+    GLuint texture_ = 0;
+    std::array<GLuint, 2> renderbuffers_{};
 };
+
+/// For the bound texture.
+void SetSampling(GLint wrap, GLint minFilter);
 
 }  // namespace gl

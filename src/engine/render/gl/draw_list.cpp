@@ -1,0 +1,118 @@
+#include "engine/render/gl/draw_list.h"
+
+namespace gl {
+namespace {
+
+using Batch = std::vector<const DrawItem*>;
+
+bool Mirrored(const DrawItem& item) {
+    return glm::determinant(glm::mat3(item.instance.model)) < 0;
+}
+
+bool DrawAlike(const DrawItem& a, const DrawItem& b) {
+    const bool sameOverrides = a.overrides && b.overrides ? *a.overrides == *b.overrides : a.overrides == b.overrides;
+    return a.mesh == b.mesh && a.material == b.material && a.takesShadows == b.takesShadows && Mirrored(a) == Mirrored(b) &&
+           sameOverrides;
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void SetState(const Material& material) {
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    Switch(GL_DEPTH_TEST, !material.onTop);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decal);
+    Switch(GL_BLEND, material.blend != Blend::Opaque);
+    glDepthMask(material.blend == Blend::Opaque);
+    switch (material.blend) {
+        case Blend::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+        default: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+/// The variant of a shader that does no more than this item needs.
+std::string DefinesFor(const DrawItem& item) {
+    std::string defines(item.defines);
+    if (item.material->Find("_MainTex") || (item.overrides && item.overrides->Find("_MainTex")))
+        defines += "#define TEXTURED\n";
+    if (item.material->blend != Blend::Opaque) defines += "#define BLENDED\n";
+    if (item.material->cutout) defines += "#define CUTOUT\n";
+    if (!item.takesShadows) defines += "#define NO_SHADOW_MAP\n";
+    return defines;
+}
+
+void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, const char* shader) {
+    std::vector<Instance> instances;
+    for (const Batch& batch : batches) {
+        for (const DrawItem* item : batch) instances.push_back(item->instance);
+    }
+    UploadInstances(instances);
+    glPolygonOffset(-1.5f, -4);
+
+    int first = 0;
+    for (const Batch& batch : batches) {
+        const DrawItem& item = *batch.front();
+        const auto count = static_cast<int>(batch.size());
+        const Program& program = Program::Get(shader ? shader : item.material->shader, defines + DefinesFor(item));
+        program.Use();
+        program.Apply(*item.material, item.overrides);
+        SetState(*item.material);
+        glFrontFace(Mirrored(item) ? GL_CCW : GL_CW);
+        DrawInstances(*item.mesh, std::exchange(first, first + count), count);
+        ++statistics.draws;
+        statistics.triangles += item.mesh->TriangleCount() * count;
+    }
+    SetState(Material());
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& worldToClip) {
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int side = 0; side < 6; ++side) planes_[side] = rows[3] + rows[side / 2] * (side % 2 ? -1.0f : 1.0f);
+}
+
+bool Frustum::Sees(const Bounds& bounds) const {
+    const Vec3 center = bounds.Center();
+    const Vec3 extents = bounds.Extents();
+    return std::ranges::all_of(
+        planes_, [&](const Vec4& plane) { return Dot(plane, center) + Dot(glm::abs(plane), extents) + plane.w >= 0; });
+}
+
+void DrawList::Add(const DrawItem& item) {
+    if (item.mesh->indices.empty()) return;
+    DrawItem& added = (item.material->blend == Blend::Opaque ? opaque_ : blended_).emplace_back(item);
+    if (added.overrides && added.overrides->Empty()) added.overrides = nullptr;
+}
+
+void DrawList::DrawOpaque(const std::string& defines, const char* shader) {
+    std::ranges::stable_sort(opaque_, {}, [](const DrawItem& item) { return std::pair(item.material->onTop, item.distance); });
+    std::vector<Batch> batches;
+    std::unordered_map<const Mesh*, std::vector<size_t>> batchesOfMesh;
+    for (const DrawItem& item : opaque_) {
+        std::vector<size_t>& known = batchesOfMesh[item.mesh];
+        auto found = std::ranges::find_if(known, [&](size_t index) { return DrawAlike(*batches[index].front(), item); });
+        if (found == known.end()) {
+            found = known.insert(found, batches.size());
+            batches.emplace_back();
+        }
+        batches[*found].push_back(&item);
+    }
+    DrawBatches(batches, defines, shader);
+}
+
+void DrawList::DrawBlended(const std::string& defines) {
+    std::ranges::stable_sort(blended_, {}, [](const DrawItem& item) {
+        return std::tuple(item.material->onTop, !item.material->decal, item.material->order, -item.distance);
+    });
+    std::vector<Batch> batches;
+    for (const DrawItem& item : blended_) {
+        if (batches.empty() || !DrawAlike(*batches.back().front(), item)) batches.emplace_back();
+        batches.back().push_back(&item);
+    }
+    DrawBatches(batches, defines, nullptr);
+}
+
+}  // namespace gl

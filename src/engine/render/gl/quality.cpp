@@ -1,0 +1,32 @@
+#include "engine/render/gl/quality.h"
+
+#include "engine/render/screen.h"
+
+namespace gl {
+
+Quality Quality::Current() {
+    // clang-format off
+    constexpr std::array<Quality, Screen::kMaxQuality + 1> kLevels{{
+        // scale samples   shadows       ground      plants          smallest
+        {0.6f,   1,    512, 10, false,  0.6f,  30,   4000, 160,  18,  5},
+        {0.75f,  1,    768, 16, false,  0.7f,  50,   8000, 220,  25,  5},
+        {0.85f,  1,   1024, 22, false,  0.8f,  70,  14000, 320,  35,  4},
+        {1,      1,   1024, 24, false,  1,    100,  22000, 450,  45,  3},
+        {1,      4,   2048, 40, true,   1.6f, 250, 120000, 700,  80,  2},
+        {1,      4,   4096, 64, true,   2.5f, 500, 400000, 999, 130,  1},
+    }};
+    // clang-format on
+    const int level = Screen::Quality();
+    Quality quality = kLevels.at(level);
+    if (level == Screen::kDefaultQuality && !Screen::ThisMachine().softwareGraphics) {
+        quality.samples = 4;
+        quality.shadowPixels = 2048;
+        quality.shadowReach = 36;
+        quality.softShadows = true;
+        quality.layerDistance *= 2;
+        quality.plantTriangles *= 3;
+    }
+    return quality;
+}
+
+}  // namespace gl

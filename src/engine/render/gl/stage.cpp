@@ -1,0 +1,202 @@
+#include "engine/render/gl/stage.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/faults.h"
+#include "engine/render/gl/terrain_picture.h"
+#include "engine/render/light.h"
+#include "engine/scene/time.h"
+
+namespace gl {
+namespace {
+
+constexpr float kHorizon = 5000;
+constexpr int kMostLamps = 4;
+// `Lighting` is authored as colours; these turn it into light that shows a surface in the sun much as it was painted.
+constexpr float kSunExposure = 0.56f;
+constexpr float kAmbientExposure = 0.62f;
+
+/// The "Frame" block of common.glsl.
+struct FrameBlock {
+    Mat4 worldToClip;
+    Mat4 clipToWorld;
+    Mat4 worldToShadow;
+    Vec4 eyeAndTime;
+    Vec4 toSunAndShadow;
+    Vec4 sunLight;
+    Vec4 ambientSky;
+    Vec4 ambientGround;
+    Vec4 zenithAndClouds;
+    Vec4 horizonAndFog;
+    Vec4 skyTurnAndOvercast;
+    Vec4 grading;
+    Vec4 groundTiling;
+    std::array<Vec4, kMostLamps> lampPlace;
+    std::array<Vec4, kMostLamps> lampLight;
+    std::array<Vec4, kMostLamps> lampAim;
+};
+
+void Upload(const FrameBlock& block) {
+    static GLuint buffer = 0;
+    if (!buffer) glGenBuffers(1, &buffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void SetLight(FrameBlock& block, const Lighting& light) {
+    const auto linear = [](Color color) { return Vec3(color.Linear()); };
+    const float overcast = Clamp01(light.overcast);
+    // Under cloud the light that the sun loses comes from the whole sky, and is no longer blue.
+    const Vec3 sky = linear(light.ambientSky);
+    const Vec3 ambient = Lerp(sky, Vec3(sky.g * 1.2f), 0.7f * overcast);
+    const Vec3 tint = linear(light.ambientTint) * kAmbientExposure;
+    block.toSunAndShadow = {-Normalized(light.sunDirection), light.shadowStrength};
+    block.sunLight = {linear(light.sunColor) * light.sunIntensity * kSunExposure, 0};
+    block.ambientSky = {ambient * tint, light.wind};
+    block.ambientGround = {linear(light.ambientGround) * tint, 0};
+    block.zenithAndClouds = {Lerp(linear(light.zenith), linear(light.horizon) * 0.6f, overcast),
+                             Lerp(light.cloudCover, 1.4f, overcast)};
+    block.horizonAndFog = {linear(light.horizon), light.fogDensity};
+    const float turn = light.skyRotation * kDegToRad;
+    block.skyTurnAndOvercast = {std::cos(turn), std::sin(turn), overcast, 0};
+}
+
+void SetLamps(FrameBlock& block, const std::vector<const Light*>& lamps) {
+    constexpr float kLampExposure = 1.5f;
+    for (size_t i = 0; i < std::min<size_t>(lamps.size(), kMostLamps); ++i) {
+        const Light& lamp = *lamps[i];
+        const float rim = std::cos(lamp.spotAngle / 2 * kDegToRad);
+        block.lampPlace[i] = {lamp.node.Position(), 1 / (lamp.range * lamp.range)};
+        block.lampLight[i] = lamp.color.Linear() * lamp.intensity * kLampExposure;
+        block.lampAim[i] = lamp.kind == Light::Kind::Spot
+                               ? Vec4(lamp.node.Forward(), -rim) * (2 / std::max(1 - rim, 1e-4f))
+                               : Vec4(0, 0, 0, 1);
+    }
+}
+
+Mat4 WorldToClip(View view) {
+    if (!view.lens.background && !view.lens.orthographicSize) view.lens.farClip = std::max(view.lens.farClip, kHorizon);
+    return view.Projection() * view.WorldToView();
+}
+
+/// A box of sunlight, moved in whole texels so that edges do not crawl.
+Mat4 WorldToShadow(Vec3 center, const Lighting& lighting, const Quality& quality) {
+    const float r = quality.shadowReach;
+    const float texel = 2 * r / quality.shadowPixels;
+    const Quat toLight = Inverse(LookRotation(lighting.sunDirection));
+    return glm::orthoLH_NO(-r, r, -r, r, -4 * r, 3 * r) * Compose(-glm::round(toLight * center / texel) * texel, toLight);
+}
+
+/// The scene's lighting, as its sun lights leave it.
+Lighting SceneLighting() {
+    Lighting lighting = Lighting::Current();
+    for (const Light* light : Light::All()) {
+        if (light->kind != Light::Kind::Sun) continue;
+        lighting.sunColor = lighting.sunColor * light->color;
+        lighting.sunIntensity *= std::max(light->intensity, 0.0f);
+        lighting.shadowStrength *= light->shadowStrength;
+    }
+    return lighting;
+}
+
+void AddLamps(Stage& stage) {
+    for (const Light* light : Light::All()) {
+        if (light->kind != Light::Kind::Sun && light->intensity > 0 && light->range > 0 &&
+            stage.seen.Sees(Bounds::Around(light->node.Position(), Vec3(light->range))))
+            stage.lamps.push_back(light);
+    }
+    std::ranges::stable_sort(stage.lamps, {}, [&](const Light* light) {
+        return Distance(light->node.Position(), stage.view.pose.position) - light->range;
+    });
+}
+
+}  // namespace
+
+Stage::Stage(const View& view, const Lighting& lighting, const Quality& quality, Vec3 shadowCenter)
+    : view(view),
+      lighting(lighting),
+      quality(quality),
+      seen(WorldToClip(view)),
+      shadowed(WorldToShadow(shadowCenter, lighting, quality)),
+      worldToClip_(WorldToClip(view)),
+      worldToShadow_(WorldToShadow(shadowCenter, lighting, quality)) {}
+
+float Stage::DistanceTo(const Bounds& bounds) const {
+    constexpr float kPixelsPerRadian = 620;
+    if (view.lens.orthographicSize) return view.HeightAt({}) / view.size.y * kPixelsPerRadian;
+    return Distance(bounds.ClosestPoint(view.pose.position), view.pose.position);
+}
+
+void Stage::Add(Drawable& drawable) {
+    const PlacedMesh shape = drawable.ShapeFor(view);
+    const Bounds bounds = shape.WorldBounds();
+    if (!drawable.material || !IsFinite(bounds.Size())) return;
+
+    const float nearest = Distance(bounds.ClosestPoint(view.pose.position), view.pose.position);
+    const float layerLimit = view.lens.layerCullDistances.at(drawable.node.Layer());
+    if (nearest > view.lens.farClip || (layerLimit > 0 && nearest > layerLimit)) return;
+    const float width = Length(bounds.Size());
+    const float pixel = view.HeightAt(view.pose.position + view.Forward() * nearest) / view.size.y;
+    if (width < quality.smallestPixels * pixel) return;
+
+    const bool opaque = drawable.material->blend == Blend::Opaque;
+    DrawItem item{shape.mesh, drawable.material.get(), {shape.model},
+                  opaque ? nearest : Distance(bounds.Center(), view.pose.position), &drawable.overrides};
+    if (seen.Sees(bounds)) items.Add(item);
+
+    constexpr float kSmallestShadowTexels = 5;
+    const bool casts = drawable.castShadows && opaque && !drawable.material->onTop &&
+                       width > kSmallestShadowTexels * 2 * quality.shadowReach / quality.shadowPixels;
+    if (!drawable.material->cutout) item.overrides = nullptr;
+    if (casts && shadowed.Sees(bounds)) casters.Add(item);
+}
+
+void Stage::Draw(Target& target, bool keepPicture) {
+    FrameBlock block{worldToShadow_, glm::inverse(worldToClip_), worldToShadow_, {view.pose.position, Time::Now()}};
+    SetLight(block, lighting);
+    SetLamps(block, lamps);
+    block.sunLight.w = 2 * quality.shadowReach / quality.shadowPixels;
+    const Grading grading = view.lens.grading.enabled ? view.lens.grading : Grading();
+    block.grading = {grading.brightness, grading.amount, 0, 0};
+    block.groundTiling = GroundMaps::BindHeights(ground);
+    if (view.lens.orthographicSize) block.horizonAndFog.w = 0;
+    Bind(&NoiseMap(), kNoiseUnit);
+
+    static Target shadowMap(Target::Kind::ShadowMap);
+    Upload(block);
+    shadowMap.Begin(Int2(quality.shadowPixels));
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    casters.DrawOpaque("", "shadow");
+
+    block.worldToClip = worldToClip_;
+    Upload(block);
+    target.Begin(view.size, quality.samples);
+    shadowMap.BindTexture(kShadowUnit);
+    const Color background = view.lens.background.value_or(kBlack);
+    const Color behind = background.Shade(background.a);
+    glClearColor(behind.r, behind.g, behind.b, behind.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (keepPicture ? 0 : GL_COLOR_BUFFER_BIT));
+
+    std::string defines = quality.softShadows ? "#define SOFT_SHADOWS\n" : "";
+    if (!lamps.empty()) defines += "#define LAMPS\n";
+    items.DrawOpaque(defines);
+    if (!view.lens.background) DrawSky(lighting);
+    items.DrawBlended(defines);
+}
+
+void DrawScene(const View& view, const Quality& quality, Target& target, bool keepPicture) {
+    Stage stage(view, SceneLighting(), quality, view.pose.position + view.Forward() * (0.7f * quality.shadowReach));
+    const auto wanted = [&](const Component& thing) { return view.lens.cullingMask & LayerBit(thing.node.Layer()); };
+    for (Terrain* terrain : Terrain::All()) {
+        if (terrain->data && wanted(*terrain)) TerrainPicture::Of(*terrain).AddTo(stage);
+    }
+    for (Drawable* drawable : Drawable::All()) {
+        if (wanted(*drawable)) Faults::Guard(typeid(*drawable), [&] { stage.Add(*drawable); });
+    }
+    AddLamps(stage);
+    stage.Draw(target, keepPicture);
+}
+
+}  // namespace gl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/quality.h"
+#include "engine/render/lighting.h"
+#include "engine/render/view.h"
+
+class Light;
+
+namespace gl {
+
+class GroundMaps;
+
+/// Private to the renderer: one picture in the making. Things are put on it, and then it is drawn.
+class Stage {
+public:
+    /// The sun's shadows fall within `quality.shadowReach` of `shadowCenter`.
+    Stage(const View& view, const Lighting& lighting, const Quality& quality, Vec3 shadowCenter);
+
+    const View view;
+    const Lighting lighting;
+    const Quality quality;
+    const Frustum seen;
+    const Frustum shadowed;
+
+    DrawList items;
+    DrawList casters;
+    std::vector<const Light*> lamps;     ///< The most important first.
+    const GroundMaps* ground = nullptr;  ///< The main terrain's.
+
+    /// Puts a drawable in whichever of the two lists can see it.
+    void Add(Drawable& drawable);
+    /// For choosing detail. Without perspective it is the distance at which things would look as large.
+    float DistanceTo(const Bounds& bounds) const;
+    /// Draws the shadows, then the picture into `target`, which is cleared first unless `keepPicture`.
+    void Draw(Target& target, bool keepPicture = false);
+
+private:
+    Mat4 worldToClip_;
+    Mat4 worldToShadow_;
+};
+
+/// Puts everything in the scene that the view can see on a stage, and draws that.
+void DrawScene(const View& view, const Quality& quality, Target& target, bool keepPicture = false);
+/// The far ridges and the sky, behind whatever has been drawn.
+void DrawSky(const Lighting& lighting);
+const Texture& NoiseMap();
+/// Takes the snapshots that were needed by what has just been drawn. If there were any, that must be drawn again.
+bool DevelopWantedSnapshots();
+/// The scene as a view sees it, with straight alpha.
+Grid<Color32> Photograph(const View& view);
+
+}  // namespace gl
