@@ -94,5 +94,9 @@ Texture Player::Look() {
 }
 
 void Player::Screenshot(const std::string& name) {
+    // With the smooth edges and shadows that a graphics card gives.
+    Window::Open({.offscreen = true});
+    const bool software = std::exchange(Screen::ThisMachine().softwareGraphics, false);
     Look().SavePng(ShotFile(name));
+    Screen::ThisMachine().softwareGraphics = software;
 }

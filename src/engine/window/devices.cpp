@@ -15,25 +15,43 @@ KeyCode LookUp(Code code, std::initializer_list<std::pair<Code, KeyCode>> table)
 KeyCode KeyOf(SDL_Scancode code) {
     using enum KeyCode;
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return KeyCode(int(A) + code - SDL_SCANCODE_A);
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) return KeyCode(int(Digit0) + (code - SDL_SCANCODE_1 + 1) % 10);
-    return LookUp(code, {{SDL_SCANCODE_SPACE, Space}, {SDL_SCANCODE_RETURN, Enter}, {SDL_SCANCODE_KP_ENTER, Enter},
-                         {SDL_SCANCODE_ESCAPE, Escape}, {SDL_SCANCODE_TAB, Tab}, {SDL_SCANCODE_BACKSPACE, Backspace},
-                         {SDL_SCANCODE_DELETE, Delete}, {SDL_SCANCODE_HOME, Home}, {SDL_SCANCODE_END, End},
-                         {SDL_SCANCODE_UP, Up}, {SDL_SCANCODE_DOWN, Down}, {SDL_SCANCODE_LEFT, Left},
-                         {SDL_SCANCODE_RIGHT, Right}, {SDL_SCANCODE_LSHIFT, LeftShift}, {SDL_SCANCODE_RSHIFT, RightShift},
-                         {SDL_SCANCODE_LCTRL, LeftControl}, {SDL_SCANCODE_RCTRL, RightControl},
-                         {SDL_SCANCODE_LALT, LeftAlt}, {SDL_SCANCODE_F11, F11}});
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0)
+        return KeyCode(int(Digit0) + (code - SDL_SCANCODE_1 + 1) % 10);
+    return LookUp(code, {{SDL_SCANCODE_SPACE, Space},
+                         {SDL_SCANCODE_RETURN, Enter},
+                         {SDL_SCANCODE_KP_ENTER, Enter},
+                         {SDL_SCANCODE_ESCAPE, Escape},
+                         {SDL_SCANCODE_TAB, Tab},
+                         {SDL_SCANCODE_BACKSPACE, Backspace},
+                         {SDL_SCANCODE_DELETE, Delete},
+                         {SDL_SCANCODE_HOME, Home},
+                         {SDL_SCANCODE_END, End},
+                         {SDL_SCANCODE_UP, Up},
+                         {SDL_SCANCODE_DOWN, Down},
+                         {SDL_SCANCODE_LEFT, Left},
+                         {SDL_SCANCODE_RIGHT, Right},
+                         {SDL_SCANCODE_LSHIFT, LeftShift},
+                         {SDL_SCANCODE_RSHIFT, RightShift},
+                         {SDL_SCANCODE_LCTRL, LeftControl},
+                         {SDL_SCANCODE_RCTRL, RightControl},
+                         {SDL_SCANCODE_LALT, LeftAlt},
+                         {SDL_SCANCODE_F11, F11}});
 }
 
 KeyCode KeyOf(SDL_GameControllerButton button) {
     using enum KeyCode;
-    return LookUp(button, {{SDL_CONTROLLER_BUTTON_A, PadA}, {SDL_CONTROLLER_BUTTON_B, PadB},
-                           {SDL_CONTROLLER_BUTTON_X, PadX}, {SDL_CONTROLLER_BUTTON_Y, PadY},
-                           {SDL_CONTROLLER_BUTTON_START, PadStart}, {SDL_CONTROLLER_BUTTON_BACK, PadBack},
+    return LookUp(button, {{SDL_CONTROLLER_BUTTON_A, PadA},
+                           {SDL_CONTROLLER_BUTTON_B, PadB},
+                           {SDL_CONTROLLER_BUTTON_X, PadX},
+                           {SDL_CONTROLLER_BUTTON_Y, PadY},
+                           {SDL_CONTROLLER_BUTTON_START, PadStart},
+                           {SDL_CONTROLLER_BUTTON_BACK, PadBack},
                            {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadLeftShoulder},
                            {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadRightShoulder},
-                           {SDL_CONTROLLER_BUTTON_DPAD_UP, PadUp}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadDown},
-                           {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadRight}});
+                           {SDL_CONTROLLER_BUTTON_DPAD_UP, PadUp},
+                           {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadDown},
+                           {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadLeft},
+                           {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadRight}});
 }
 
 void FeedKey(KeyCode key, bool down) {
@@ -63,8 +81,10 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event, Vec2 windowSize) {
     const Vec2 pixel = PixelOf(Vec2(event.x, event.y) / windowSize);
     Input::Feed::MouseMove(pixel);
     if (event.button == SDL_BUTTON_LEFT) Input::Feed::Finger(0, pixel, down);
-    FeedKey(LookUp<int>(event.button, {{SDL_BUTTON_LEFT, KeyCode::MouseLeft}, {SDL_BUTTON_RIGHT, KeyCode::MouseRight},
-                                       {SDL_BUTTON_MIDDLE, KeyCode::MouseMiddle}}), down);
+    FeedKey(LookUp<int>(event.button, {{SDL_BUTTON_LEFT, KeyCode::MouseLeft},
+                                       {SDL_BUTTON_RIGHT, KeyCode::MouseRight},
+                                       {SDL_BUTTON_MIDDLE, KeyCode::MouseMiddle}}),
+            down);
 }
 
 void FeedMouseMotion(const SDL_MouseMotionEvent& event, Vec2 windowSize) {
@@ -78,7 +98,8 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
     static std::array<std::optional<SDL_FingerID>, 10> fingers;
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     auto slot = std::ranges::find(fingers, std::optional(event.fingerId));
-    if (slot == fingers.end() && event.type == SDL_FINGERDOWN) slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+    if (slot == fingers.end() && event.type == SDL_FINGERDOWN)
+        slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
     if (slot == fingers.end()) return;
     *slot = event.type == SDL_FINGERUP ? std::nullopt : std::optional(event.fingerId);
     Input::Feed::Finger(static_cast<int>(slot - fingers.begin()), PixelOf({event.x, event.y}), slot->has_value());

@@ -11,8 +11,8 @@ bool Mirrored(const DrawItem& item) {
 
 bool DrawAlike(const DrawItem& a, const DrawItem& b) {
     const bool sameOverrides = a.overrides && b.overrides ? *a.overrides == *b.overrides : a.overrides == b.overrides;
-    return a.mesh == b.mesh && a.material == b.material && a.takesShadows == b.takesShadows && Mirrored(a) == Mirrored(b) &&
-           sameOverrides;
+    return a.mesh == b.mesh && a.material == b.material && a.takesShadows == b.takesShadows &&
+           Mirrored(a) == Mirrored(b) && sameOverrides;
 }
 
 void Switch(GLenum feature, bool on) {
@@ -88,12 +88,14 @@ void DrawList::Add(const DrawItem& item) {
 }
 
 void DrawList::DrawOpaque(const std::string& defines, const char* shader) {
-    std::ranges::stable_sort(opaque_, {}, [](const DrawItem& item) { return std::pair(item.material->onTop, item.distance); });
+    std::ranges::stable_sort(opaque_, {},
+                             [](const DrawItem& item) { return std::pair(item.material->onTop, item.distance); });
     std::vector<Batch> batches;
     std::unordered_map<const Mesh*, std::vector<size_t>> batchesOfMesh;
     for (const DrawItem& item : opaque_) {
         std::vector<size_t>& known = batchesOfMesh[item.mesh];
-        auto found = std::ranges::find_if(known, [&](size_t index) { return DrawAlike(*batches[index].front(), item); });
+        auto found =
+            std::ranges::find_if(known, [&](size_t index) { return DrawAlike(*batches[index].front(), item); });
         if (found == known.end()) {
             found = known.insert(found, batches.size());
             batches.emplace_back();

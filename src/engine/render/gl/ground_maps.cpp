@@ -6,7 +6,7 @@ namespace gl {
 namespace {
 
 constexpr float kAbyss = -1000;
-constexpr float kPenumbra = 2;       ///< Metres of height over which a hill's shadow sets in; also in common.glsl.
+constexpr float kPenumbra = 2;        ///< Metres of height over which a hill's shadow sets in; also in common.glsl.
 constexpr float kPlainBright = 0.8f;  ///< What `relief` stores for ground that is neither darkened nor lightened.
 
 Color AverageColor(const Texture* texture) {

@@ -38,14 +38,14 @@ void PlantModel::TakePicture() {
     constexpr int kOversampling = 2;
     Quality plain = Quality::Current();
     plain.samples = 1;
-    const View view{{{0, 0.5f, -2}},
-                    {.farClip = 4, .orthographicSize = 0.5f, .background = kClear},
-                    Int2(kPixels * kOversampling)};
+    const View view{
+        {{0, 0.5f, -2}}, {.farClip = 4, .orthographicSize = 0.5f, .background = kClear}, Int2(kPixels * kOversampling)};
     Stage stage(view, Lighting(), plain, {});
     // Squeezed into a unit square, and tipped a little so that level leaves show.
     const Mat4 fit = Compose({}, {}, {0.5f / radius, 1 / height, 0.5f / radius}) *
                      Compose(kUp * (height / 2), Euler(-8, 0, 0)) * Compose(kDown * (height / 2), {}, Vec3(0.97f));
-    for (const Part& part : parts) stage.items.Add({&part.mesh, &part.material, {fit}, 0, nullptr, "#define PORTRAIT\n"});
+    for (const Part& part : parts)
+        stage.items.Add({&part.mesh, &part.material, {fit}, 0, nullptr, "#define PORTRAIT\n"});
 
     static Target large(Target::Kind::ColorAndDepth);
     static Target small(Target::Kind::Color);

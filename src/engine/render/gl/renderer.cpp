@@ -20,7 +20,8 @@ std::string GlText(GLenum name) {
 
 /// Asks in the ways that the drivers offer, which count in kilobytes.
 std::optional<int> VideoMegabytes(const std::string& extensions) {
-    constexpr std::array<std::pair<const char*, GLenum>, 2> kQueries{{{"gpu_memory_info", 0x9048}, {"meminfo", 0x87FC}}};
+    constexpr std::array<std::pair<const char*, GLenum>, 2> kQueries{
+        {{"gpu_memory_info", 0x9048}, {"meminfo", 0x87FC}}};
     for (const auto& [extension, query] : kQueries) {
         std::array<GLint, 4> kilobytes{};
         if (extensions.find(extension) != std::string::npos) glGetIntegerv(query, kilobytes.data());
@@ -104,7 +105,6 @@ void DrawFrame() {
     do {
         statistics = {};
         DrawCameras();
-        //OVERLAY
     } while (DevelopWantedSnapshots());
 }
 

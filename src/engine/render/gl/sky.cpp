@@ -15,7 +15,7 @@ void AddRidge(Mesh& mesh, float height, float clearness, int seed) {
         const float top = height * std::max(peaks * (0.75f + 0.6f * Noise(around * 1.2f + 3.1f, seed)), 0.12f);
         const float shoulder = top * (0.55f + 0.35f * Noise(around * 9.0f, seed + 1));
         const Vec2 gully = around * (0.035f * Noise(around * 14.0f, seed + 2));
-        return row == 0 ? AtHeight(around, top)
+        return row == 0   ? AtHeight(around, top)
                : row == 1 ? AtHeight(around * 0.95f + gully, shoulder)
                           : AtHeight(around * 0.85f, kFoot);
     };

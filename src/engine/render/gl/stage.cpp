@@ -84,7 +84,8 @@ Mat4 WorldToShadow(Vec3 center, const Lighting& lighting, const Quality& quality
     const float r = quality.shadowReach;
     const float texel = 2 * r / quality.shadowPixels;
     const Quat toLight = Inverse(LookRotation(lighting.sunDirection));
-    return glm::orthoLH_NO(-r, r, -r, r, -4 * r, 3 * r) * Compose(-glm::round(toLight * center / texel) * texel, toLight);
+    return glm::orthoLH_NO(-r, r, -r, r, -4 * r, 3 * r) *
+           Compose(-glm::round(toLight * center / texel) * texel, toLight);
 }
 
 /// The scene's lighting, as its sun lights leave it.
@@ -140,8 +141,11 @@ void Stage::Add(Drawable& drawable) {
     if (width < quality.smallestPixels * pixel) return;
 
     const bool opaque = drawable.material->blend == Blend::Opaque;
-    DrawItem item{shape.mesh, drawable.material.get(), {shape.model},
-                  opaque ? nearest : Distance(bounds.Center(), view.pose.position), &drawable.overrides};
+    DrawItem item{shape.mesh,
+                  drawable.material.get(),
+                  {shape.model},
+                  opaque ? nearest : Distance(bounds.Center(), view.pose.position),
+                  &drawable.overrides};
     if (seen.Sees(bounds)) items.Add(item);
 
     constexpr float kSmallestShadowTexels = 5;

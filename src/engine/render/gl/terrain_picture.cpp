@@ -60,8 +60,8 @@ void TerrainPicture::Update(Vec3 sunDirection) {
     if (painted.Empty()) return;
     built.maps.UpdateBase(data, painted);
     const float pointsPerWeight = float(data.Resolution()) / data.WeightResolution();
-    built.patches.Forget(
-        GridRect{Vec2(painted.min) * pointsPerWeight, Vec2(painted.max) * pointsPerWeight}.Grown(CeilToInt(pointsPerWeight)));
+    built.patches.Forget(GridRect{Vec2(painted.min) * pointsPerWeight, Vec2(painted.max) * pointsPerWeight}.Grown(
+        CeilToInt(pointsPerWeight)));
 }
 
 }  // namespace gl
