@@ -1,0 +1,128 @@
+#include "protocol/room_socket.h"
+
+#include <enet/enet.h>
+
+#include <span>
+#include <vector>
+
+#include "protocol/room_messages.h"
+
+namespace protocol {
+namespace {
+
+constexpr size_t kChannels = 2;  // One for each `Delivery`.
+constexpr size_t kMaxBacklogBytes = 32 << 20;
+constexpr size_t kBytesToQueueOne = 256;
+constexpr int kSocketBufferBytes = 4 << 20;
+
+/// A silent peer is given up after `least` milliseconds if it has been asked often enough, and else after `most`.
+struct Patience {
+    uint32_t least;
+    uint32_t most;
+};
+constexpr Patience kWhileCalling{3000, 7000};
+constexpr Patience kWithRelay{5000, 60000};
+/// A game answers nothing during one long step of building a map.
+constexpr Patience kWithPlayer{30000, 45000};
+
+std::optional<ENetAddress> Resolve(const ServerAddress& address) {
+    static const bool ready = enet_initialize() == 0;
+    ENetAddress found{.port = address.port};
+    return ready && enet_address_set_host(&found, address.host.c_str()) == 0 ? std::optional(found) : std::nullopt;
+}
+
+void SetPatience(ENetPeer* peer, Patience patience) {
+    enet_peer_timeout(peer, 0, patience.least, patience.most);
+}
+
+}  // namespace
+
+struct RoomSocket::Host {
+    ENetHost* enet;
+    Patience patience;
+    std::vector<size_t> backlog;  ///< For each peer, the bytes queued or not yet acknowledged.
+    std::vector<Peer> dropped;
+};
+
+std::unique_ptr<RoomSocket> RoomSocket::Listen(const ServerAddress& address, int maxPeers) {
+    const auto local = Resolve(address);
+    ENetHost* enet = local ? enet_host_create(&*local, maxPeers, kChannels, 0, 0) : nullptr;
+    if (!enet) return nullptr;
+    return std::unique_ptr<RoomSocket>(new RoomSocket(std::make_unique<Host>(Host{enet, kWithPlayer})));
+}
+
+std::unique_ptr<RoomSocket> RoomSocket::Dial(const ServerAddress& address) {
+    const auto remote = Resolve(address);
+    ENetHost* enet = remote ? enet_host_create(nullptr, 1, kChannels, 0, 0) : nullptr;
+    if (!enet) return nullptr;
+    std::unique_ptr<RoomSocket> socket(new RoomSocket(std::make_unique<Host>(Host{enet, kWithRelay})));
+    ENetPeer* relay = enet_host_connect(enet, &*remote, kChannels, 0);
+    if (!relay) return nullptr;
+    SetPatience(relay, kWhileCalling);
+    return socket;
+}
+
+RoomSocket::RoomSocket(std::unique_ptr<Host> host) : host_(std::move(host)) {
+    ENetHost& enet = *host_->enet;
+    host_->backlog.resize(enet.peerCount);
+    enet.maximumPacketSize = kMaxMessageBytes;
+    enet.maximumWaitingData = 16 * kMaxMessageBytes;
+    enet_socket_set_option(enet.socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+}
+
+RoomSocket::~RoomSocket() {
+    Flush();
+    for (ENetPeer& peer : std::span(host_->enet->peers, host_->enet->peerCount)) enet_peer_disconnect_now(&peer, 0);
+    enet_host_destroy(host_->enet);
+}
+
+std::optional<RoomSocket::Event> RoomSocket::Poll(std::chrono::milliseconds wait) {
+    if (!host_->dropped.empty()) {
+        const Peer peer = host_->dropped.back();
+        host_->dropped.pop_back();
+        return Event{Event::Kind::Disconnected, peer};
+    }
+
+    ENetEvent event{};
+    if (enet_host_service(host_->enet, &event, wait.count()) <= 0) return std::nullopt;
+    const auto peer = static_cast<Peer>(event.peer - host_->enet->peers);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Disconnected, peer};
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        SetPatience(event.peer, host_->patience);
+        // Peers answer once a frame. Left alone, the throttle takes that jitter for congestion and thins the stream.
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        return Event{Event::Kind::Connected, peer};
+    }
+    std::string bytes(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+    return Event{Event::Kind::Received, peer, std::move(bytes)};
+}
+
+void RoomSocket::Send(Peer peer, std::string_view bytes, Delivery delivery) {
+    size_t& backlog = host_->backlog.at(peer);
+    if (backlog > kMaxBacklogBytes) return Drop(peer);
+
+    const uint32_t flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (!packet) return Drop(peer);
+    backlog += bytes.size() + kBytesToQueueOne;
+    packet->userData = &backlog;
+    packet->freeCallback = [](ENetPacket* sent) {
+        *static_cast<size_t*>(sent->userData) -= sent->dataLength + kBytesToQueueOne;
+    };
+    const auto channel = static_cast<uint8_t>(delivery);
+    if (enet_peer_send(&host_->enet->peers[peer], channel, packet) != 0) enet_packet_destroy(packet);
+}
+
+void RoomSocket::Flush() {
+    enet_host_flush(host_->enet);
+}
+
+void RoomSocket::Drop(Peer peer) {
+    ENetPeer& connection = host_->enet->peers[peer];
+    if (connection.state == ENET_PEER_STATE_DISCONNECTED) return;
+    enet_peer_disconnect_now(&connection, 0);
+    host_->dropped.push_back(peer);
+}
+
+}  // namespace protocol
