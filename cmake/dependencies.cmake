@@ -16,9 +16,9 @@ function(add_libraries name)
 endfunction()
 
 add_libraries(engine_libraries sdl2 glesv2 bullet openal freetype2 fontconfig stb sqlite3 yaml-cpp libcrypto spdlog)
-add_libraries(protocol_libraries libcrypto)
-add_libraries(platform_libraries sdl2 libcurl libenet libcrypto)
-add_libraries(server_libraries cpp-httplib libenet sqlite3 libssl libcrypto spdlog)
+add_libraries(protocol_libraries libenet libcrypto)
+add_libraries(platform_libraries sdl2 libcurl)
+add_libraries(server_libraries cpp-httplib sqlite3 libssl libcrypto)
 add_libraries(game_libraries pugixml)
 
 # What every target is compiled with.

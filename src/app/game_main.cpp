@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/server_options.h"
 #include "content/content.h"
 #include "content/start_up/lasting_objects.h"
 #include "engine/audio/audio.h"
@@ -10,12 +11,14 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
 #include "engine/window/window.h"
+#include "platform/net/server_link.h"
 
 namespace {
 
 struct Options {
     std::string scene = "ProvingGround";
     std::string dataDir;
+    std::optional<ServerAddress> server;
     int quality = Screen::kDefaultQuality;
     Window::Options window;
 };
@@ -30,19 +33,44 @@ Int2 ParseSize(const std::string& given) {
     return size;
 }
 
+ServerAddress ParseServer(const std::string& given) {
+    if (const auto address = ServerAddress::Parse(given)) return *address;
+    throw CLI::ValidationError("--server", "give it like HOST or HOST:PORT");
+}
+
 void Describe(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Velkrath " VELKRATH_VERSION);
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--data-dir", options.dataDir, "Keep the player's data and the log in this folder");
+    app.add_option_function<std::string>(
+        "--server", [&](const std::string& address) { options.server = ParseServer(address); },
+        "Use the server at HOST[:PORT] instead of one on this machine");
     app.add_option_function<std::string>(
         "--size", [&](const std::string& size) { options.window.size = ParseSize(size); }, "The window's size, WxH");
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     app.add_option("--quality", options.quality, "How finely to draw")->check(CLI::Range(0, Screen::kMaxQuality));
 }
 
+/// Links the game to this machine's server. If none is running the game hosts it, and it is returned.
+std::unique_ptr<server::Server> UseLocalServer() {
+    server::Options options = ServerOptions();
+    options.reportError = [](std::string_view error) { Log::Error("Server: {}", error); };
+    try {
+        auto hosted = server::StartUnlessRunning(options);
+        ServerLink::Use(hosted ? hosted->Address() : options.address);
+        Log::Info("{} the server at {}", hosted ? "Hosting" : "Using", ServerLink::Address()->Text());
+        return hosted;
+    } catch (const std::exception& error) {
+        Log::Error("Playing without a server: {}", error.what());
+        return nullptr;
+    }
+}
+
 void Play(const Options& options) {
     Paths::SetData(options.dataDir);
     Log::OpenFile(Paths::Data() / "velkrath.log");
+    ServerLink::Use(options.server);
+    const auto hosted = options.server ? nullptr : UseLocalServer();
     Window& window = Window::Open(options.window);
     Screen::SetQuality(options.quality);
     Engine engine;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -20,7 +22,8 @@ void Serve(const ServerAddress& address, const std::string& dataDir) {
     options.address = address;
     options.reportError = PrintError;
     const server::Server server(options);
-    fmt::print("Velkrath server ready on {} with its data in {}\n", server.Address().Text(), options.dataFolder.string());
+    fmt::print("Velkrath server ready on {} with its data in {}\n", server.Address().Text(),
+               options.dataFolder.string());
     std::fflush(stdout);
 
     int received = 0;

@@ -90,7 +90,8 @@ std::optional<RoomSocket::Event> RoomSocket::Poll(std::chrono::milliseconds wait
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         SetPatience(event.peer, host_->patience);
         // Peers answer once a frame. Left alone, the throttle takes that jitter for congestion and thins the stream.
-        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE,
+                                     0);
         return Event{Event::Kind::Connected, peer};
     }
     std::string bytes(event.packet->data, event.packet->data + event.packet->dataLength);

@@ -58,7 +58,8 @@ private:
         if (request.path == kStatusPath) return {kStatus};
         try {
             const std::scoped_lock lock(databaseMutex_);
-            return request.path.starts_with(AccountService::kPrefix) ? accounts_.Handle(request) : maps_.Handle(request);
+            return request.path.starts_with(AccountService::kPrefix) ? accounts_.Handle(request)
+                                                                     : maps_.Handle(request);
         } catch (const Refusal& refusal) {
             return refusal.AsReply();
         } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <thread>
+
 #include "content/content.h"
 #include "content/start_up/lasting_objects.h"
 #include "engine/render/renderer.h"
@@ -7,14 +9,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
 #include "engine/window/window.h"
+#include "platform/net/http.h"
 
 namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "velkrath-test-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    return path;
-}
 
 int FramesIn(float seconds) {
     return RoundToInt(seconds * 60);
@@ -29,17 +26,13 @@ std::filesystem::path ShotFile(const std::string& name) {
     return folder / (name + ".png");
 }
 
-Player::Player(const std::string& scene) : folder_(MakeTemporaryFolder()) {
-    Paths::SetData(folder_);
+Player::Player(const std::string& scene) {
+    Paths::SetData(DataFolder());
     Screen::SetSize({1280, 720});
     Restart(scene);
 }
 
-Player::~Player() {
-    engine_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
+Player::~Player() = default;
 
 void Player::Restart(const std::string& scene) {
     engine_.reset();
@@ -70,6 +63,22 @@ bool Player::WaitFor(const std::function<bool()>& condition, float seconds) {
 
 bool Player::WaitForScene(const std::string& name, float seconds) {
     return WaitFor([&] { return Scene::Name() == name; }, seconds);
+}
+
+bool Player::WaitOnline(const std::function<bool()>& condition, float seconds) {
+    constexpr std::chrono::microseconds kFrame(1'000'000 / 60);
+    auto due = std::chrono::steady_clock::now();
+    return WaitFor(
+        [&] {
+            std::this_thread::sleep_until(due);
+            due = std::chrono::steady_clock::now() + kFrame;
+            return condition();
+        },
+        seconds);
+}
+
+bool Player::WaitForReplies(float seconds) {
+    return WaitOnline([] { return Http::Pending() == 0; }, seconds);
 }
 
 void Player::Hold(KeyCode key) {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/render/texture.h"
+#include "support/temporary_folder.h"
 
 /// Runs the real game without a window, on a data folder of its own, and acts only as a person can.
 class Player {
@@ -17,7 +18,7 @@ public:
 
     /// Quits, and starts again on the same data.
     void Restart(const std::string& scene = "");
-    const std::filesystem::path& DataFolder() const { return folder_; }
+    const std::filesystem::path& DataFolder() const { return folder_.Path(); }
 
     void Frames(int count);
     /// In real seconds.
@@ -25,6 +26,10 @@ public:
     /// False if it has not happened within that many real seconds.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, float seconds = 10);
     [[nodiscard]] bool WaitForScene(const std::string& name, float seconds = 30);
+    /// The waits above run frames flat out. This one keeps to the wall clock, for whatever crosses a socket.
+    [[nodiscard]] bool WaitOnline(const std::function<bool()>& condition, float seconds = 20);
+    /// Until every HTTP request has been answered, those that the answers set off too.
+    [[nodiscard]] bool WaitForReplies(float seconds = 20);
 
     void Hold(KeyCode key);
     void Release(KeyCode key);
@@ -37,7 +42,7 @@ public:
     void Screenshot(const std::string& name);
 
 private:
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
     std::unique_ptr<Engine> engine_;
 };
 

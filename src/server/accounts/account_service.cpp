@@ -58,7 +58,8 @@ std::string TextIn(const Json& arguments, const char* key) {
 int NumberIn(const Json& arguments, const char* key, int least = INT_MIN) {
     const auto found = arguments.find(key);
     if (found == arguments.end() || !found->is_number_integer()) throw ServiceRefusal("A whole number is missing");
-    if (found->get<double>() < least || found->get<double>() > INT_MAX) throw ServiceRefusal("A number is out of range");
+    if (found->get<double>() < least || found->get<double>() > INT_MAX)
+        throw ServiceRefusal("A number is out of range");
     return *found;
 }
 

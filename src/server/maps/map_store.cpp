@@ -162,7 +162,8 @@ void MapStore::AddFeaturedFrom(const fs::path& folder) {
     if (!fs::is_directory(folder)) return;
     for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         const std::string id = file.stem();
-        if (file.extension() != ".txt" || db_.Run("SELECT 1 FROM supplied_maps WHERE id = ?", id) || Owner(id)) continue;
+        if (file.extension() != ".txt" || db_.Run("SELECT 1 FROM supplied_maps WHERE id = ?", id) || Owner(id))
+            continue;
         const std::string levelText = ReadWhole(file);
         const auto header = MapHeader::Read(levelText);
         if (!header || !protocol::IsId(id)) {
@@ -172,7 +173,8 @@ void MapStore::AddFeaturedFrom(const fs::path& folder) {
         Database::Transaction transaction(db_);
         Save(id, *header, levelText, "");
         SetFeatured(id, true);
-        db_.Run("UPDATE map_contents SET picture = CAST(? AS BLOB) WHERE id = ?", ReadWhole(folder / (id + ".jpg")), id);
+        db_.Run("UPDATE map_contents SET picture = CAST(? AS BLOB) WHERE id = ?", ReadWhole(folder / (id + ".jpg")),
+                id);
         db_.Run("INSERT INTO supplied_maps VALUES(?)", id);
         transaction.Commit();
     }

@@ -58,8 +58,8 @@ void Relay::Handle(Player& player, SetVisible& change) {
 }
 
 Relay::Room* Relay::FindRoom(const std::string& version, const std::string& name) {
-    const auto found =
-        std::ranges::find_if(rooms_, [&](const Room& room) { return room.version == version && room.info.name == name; });
+    const auto found = std::ranges::find_if(
+        rooms_, [&](const Room& room) { return room.version == version && room.info.name == name; });
     return found == rooms_.end() ? nullptr : &*found;
 }
 
@@ -93,7 +93,8 @@ void Relay::RemoveFromRoom(Player& player) {
     room.members.erase(player.number);
     --room.info.playerCount;
     std::erase_if(room.views, [&](int view) { return OwnerOfView(view) == player.number; });
-    Purge(room, [&](const Buffered& kept) { return kept.sender == &player || OwnerOfView(kept.view) == player.number; });
+    Purge(room,
+          [&](const Buffered& kept) { return kept.sender == &player || OwnerOfView(kept.view) == player.number; });
     SendToRoom(room, nullptr, Encode(PlayerLeft{player.number}));
 
     if (room.members.empty()) room.info.visible = false;
