@@ -9,6 +9,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ Engine::~Engine() {
     Audio::Shutdown();
     Prefs::Close();
     Physics::Shutdown();
+    ui::Reset();
     Input::Reset();
     Time::TheClock() = {};
     running = nullptr;
@@ -59,6 +61,7 @@ void Engine::RunFrame() {
 
     Input::BeginFrame();
     Faults::Guard(typeid(Engine), frameBegun);
+    Faults::Guard(typeid(ui::Control), ui::HandleInput);
     Input::LatchVirtualButtons();
     Scene::AdvanceLoad();
     scheduler.RunStarts();

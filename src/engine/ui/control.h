@@ -36,6 +36,7 @@ protected:
 
     virtual void OnPress() {}    ///< The first finger or key has come.
     virtual void OnRelease() {}  ///< The last one has gone, for whatever reason.
+    virtual void WhileHeld() {}
     virtual void OnPointerDown(const Touch&) {}
     virtual void OnDrag(const Touch&) {}
     virtual void OnPointerUp(const Touch&) {}

@@ -39,7 +39,7 @@ public:
     Vec2 pivot = anchor::kCenter;
     Vec2 offset;                      ///< From the anchor to the pivot.
     Vec2 margin;                      ///< Kept free on both sides.
-    bool floating = false;            ///< Anchored to the parent's whole rectangle, and takes no room in it.
+    bool floating = false;            ///< Takes no room in a row, column or grid, and is anchored to it instead.
     std::optional<Vec2> screenPlace;  ///< A pixel to put the pivot at, in place of all the above.
     bool keepOnScreen = false;        ///< Pushes a `screenPlace` in from the edges.
 

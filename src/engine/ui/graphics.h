@@ -42,6 +42,9 @@ public:
     /// As it is set in a box of that width.
     const TextBlock& Block(float width);
 
+    /// Where its letters lay in the last layout, in the element's space.
+    Rect Extent();
+
     Need Measure(int axis, float width) override;
     void Paint(Painter& painter, const Rect& box) override;
 

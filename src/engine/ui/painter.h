@@ -11,7 +11,7 @@ namespace ui {
 /// Triangles in screen pixels, to be blended in order.
 struct Batch {
     Mesh mesh;
-    const Texture* texture = nullptr;  ///< Null for the glyph atlas. A vertex with a negative u is plain colour.
+    const Texture* texture = nullptr;  ///< Null for the glyph atlas. A vertex whose u is below -4 is plain colour.
     Rect clip;
 };
 
@@ -74,6 +74,7 @@ private:
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color, float outline);
     Rect Snapped(const Rect& box) const;
     Mesh& MeshFor(const Texture* texture, bool glyphs = false);
+    void AddQuad(Mesh& mesh, const Rect& box, const Brush& brush) const;
 
     std::vector<Batch> batches_;
     Element::Placement place_;

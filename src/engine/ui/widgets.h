@@ -27,6 +27,7 @@ public:
 protected:
     void OnPress() override;
     void OnRelease() override;
+    void WhileHeld() override { axis.Set(axisValue); }
     void OnClick() override;
     /// What a click does before `clicked` is raised.
     virtual void Act() {}
@@ -77,7 +78,7 @@ public:
     bool wholeNumbers = false;
     bool vertical = false;
     std::optional<float> restValue;  ///< Where it springs back to when let go.
-    AxisFeed axis;                   ///< Fed with the value while it is held.
+    AxisFeed axis;                   ///< Fed with the value until it springs back or is hidden.
     Ref<Image> fill;
     Ref<Element> handle;  ///< Travels the length of its parent.
     Event<float> changed;
@@ -88,6 +89,7 @@ public:
     void Set(float value, Notify notify = Notify::Yes);
 
     void OnLateFrame() override { ShowValue(); }
+    void OnDisable() override;
 
 private:
     void OnPointerDown(const Touch& touch) override { OnDrag(touch); }
@@ -146,6 +148,7 @@ public:
     static TextField* Edited();
 
     void OnCreate() override;
+    void OnStart() override;
     void OnLateFrame() override { ShowValue(); }
     void OnDisable() override;
 
@@ -154,7 +157,10 @@ private:
 
     void OnClick() override { BeginEditing(); }
     void ReadKeyboard();
+    bool Allows(char32_t character) const;
     void ShowValue();
+    /// As much of the text as fits, with the caret in it.
+    std::u32string AroundCaret(const std::u32string& shown);
     void PaintCaret(Painter& painter, const Rect& box) const;
 
     std::string value_;
@@ -180,8 +186,8 @@ public:
 
 private:
     void OnDrag(const Touch& touch) override;
-    bool KeepsDrags() const override { return true; }
 
+    bool atEnd_ = true;
     float speed_ = 0;  ///< Units a frame, kept after the finger lifts.
 };
 

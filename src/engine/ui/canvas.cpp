@@ -1,0 +1,57 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/faults.h"
+#include "engine/render/screen.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/ui.h"
+
+namespace ui {
+namespace {
+
+std::vector<Batch> PaintCanvases() {
+    Painter painter;
+    for (Canvas* canvas : Canvas::Stack()) {
+        for (const Element* element : canvas->LayOut()) {
+            const Element::Placement& placed = element->placed;
+            if (element->graphics.empty() || placed.alpha <= 0) continue;
+            if (element->size != Vec2() && !placed.clip.Overlaps(placed.Bounds())) continue;
+            painter.Enter(placed, canvas->Scale());
+            for (Graphic* graphic : element->graphics) {
+                if (!graphic || !graphic->Enabled()) continue;
+                Faults::Guard(typeid(*graphic), [&] { graphic->Paint(painter, {{}, placed.size}); });
+            }
+        }
+    }
+    return painter.TakeBatches();
+}
+
+}  // namespace
+
+Canvas::Canvas() : element(node.GetOrAdd<Element>()) {
+    element.canvas = this;
+}
+
+float Canvas::Scale() const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+    const Vec2 ratio = Vec2(Screen::Size()) / referenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+bool Canvas::BehindModal() const {
+    const std::vector<Canvas*> stack = Stack();
+    const auto self = std::ranges::find(stack, this);
+    return self != stack.end() && std::any_of(self + 1, stack.end(), [](const Canvas* above) { return above->modal; });
+}
+
+std::vector<Canvas*> Canvas::Stack() {
+    std::vector<Canvas*> stack = All();
+    std::ranges::stable_sort(stack, {}, &Canvas::order);
+    return stack;
+}
+
+std::vector<Batch> PaintScreen() {
+    std::vector<Batch> batches = PaintCanvases();
+    return RecycleGlyphAtlas() ? PaintCanvases() : batches;
+}
+
+}  // namespace ui
