@@ -103,6 +103,7 @@ Texture Player::Look() {
 }
 
 void Player::Screenshot(const std::string& name) {
+    FinishOpening();
     // With the smooth edges and shadows that a graphics card gives.
     Window::Open({.offscreen = true});
     const bool software = std::exchange(Screen::ThisMachine().softwareGraphics, false);

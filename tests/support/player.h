@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/render/texture.h"
 #include "support/temporary_folder.h"
+
+class Node;
 
 /// Runs the real game without a window, on a data folder of its own, and acts only as a person can.
 class Player {
@@ -36,14 +39,49 @@ public:
     /// Holds the key for a frame or for some seconds, and lets go.
     void Press(KeyCode key, float seconds = 0);
 
+    // A control is called by its node's name or by a text on it, and is scrolled to if it is in a list. Whatever
+    // needs one throws, saying why, if it is missing, hidden, covered, not interactable or off the screen.
+    void Tap(const std::string& control);
+    void Tap(const Node& control);
+    bool CanTap(const std::string& control);
+    /// Puts a finger on it, until `Lift`.
+    void Touch(const std::string& control, int finger = 0);
+    /// Drags a slider to a fraction of its range.
+    void Slide(const std::string& slider, float fraction);
+    void Choose(const std::string& dropdown, const std::string& option);
+    /// Taps a text field and types over what it holds, which leaves it being edited.
+    void Fill(const std::string& field, const std::string& text);
+    void Type(const std::string& text);
+    /// Rests the mouse on it.
+    void Hover(const std::string& control);
+    /// The pixel at which a finger reaches it.
+    Vec2 PlaceOf(const std::string& control);
+
+    // Pixels count from the bottom left.
+    void TapAt(Vec2 pixel);
+    /// Puts a finger down, or moves it, for a frame.
+    void TouchAt(Vec2 pixel, int finger = 0);
+    void Lift(int finger = 0);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
+
+    /// The texts that are shown and not faded out, in drawing order. Those behind a window count too.
+    std::vector<std::string> Texts();
+    /// Whether one of them contains this.
+    bool Sees(const std::string& text);
+    /// A line for each text or control, from the top window up, that is cut short, off the screen or over another.
+    std::vector<std::string> LayoutFaults();
+
     /// Draws the screen, without a display.
     Texture Look();
-    /// Saves the screen as NAME.png in the gallery's folder.
+    /// Saves the screen as NAME.png in the gallery's folder, once windows have finished opening.
     void Screenshot(const std::string& name);
 
 private:
+    void FinishOpening();
+
     TemporaryFolder folder_;
     std::unique_ptr<Engine> engine_;
+    std::map<int, Vec2> fingers_;
 };
 
 /// NAME.png in the folder that VELKRATH_SHOTS names, or else in the temporary one.

@@ -14,7 +14,7 @@ std::vector<Batch> PaintCanvases() {
         for (const Element* element : canvas->LayOut()) {
             const Element::Placement& placed = element->placed;
             if (element->graphics.empty() || placed.alpha <= 0) continue;
-            if (element->size != Vec2() && !placed.clip.Overlaps(placed.Bounds())) continue;
+            if (!placed.clip.Overlaps(placed.Bounds())) continue;
             painter.Enter(placed, canvas->Scale());
             for (Graphic* graphic : element->graphics) {
                 if (!graphic || !graphic->Enabled()) continue;

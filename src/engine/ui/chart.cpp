@@ -35,7 +35,7 @@ void Chart::Paint(Painter& painter, const Rect& box) {
             from[axis] = to[axis] = tick;
             painter.Quad({place(from), place(to) + 1.0f}, color.WithAlpha(0.18f));
             painter.Label(fmt::format("{:g}", tick), place(from) - (axis == 0 ? Vec2(0, 5) : Vec2(8, 0)), kLabelStyle,
-                          color, axis == 0 ? anchor::kTop : anchor::kRight);
+                          color, axis == 0 ? anchor::kTop : anchor::kMidRight);
         }
     }
     Vec2 legend(plot.min.x + 5, box.max.y - 9);
@@ -45,7 +45,7 @@ void Chart::Paint(Painter& painter, const Rect& box) {
             painter.Disc(place(curve.points[i]), kCurveWidth / 2, curve.color);
         }
         painter.Disc(legend, 5, curve.color);
-        painter.Label(curve.name, legend + Vec2(12, 0), kLabelStyle, color, anchor::kLeft);
+        painter.Label(curve.name, legend + Vec2(12, 0), kLabelStyle, color, anchor::kMidLeft);
         legend.x += Typeset(curve.name, kLabelStyle).Size().x + 36;
     }
 }

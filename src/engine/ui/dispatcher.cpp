@@ -25,20 +25,22 @@ Element* Enclosing(Element* element, Test passes) {
 }
 
 Control* UsableControlAt(Element* hit) {
-    const Element* owner = Enclosing(hit, [](const Element& element) { return element.control && element.control->Live(); });
+    const Element* owner =
+        Enclosing(hit, [](const Element& element) { return element.control && element.control->Live(); });
     return owner && owner->control->Usable() ? owner->control.Get() : nullptr;
 }
 
 ScrollView* ScrollViewAround(Element* hit) {
-    const Element* view = Enclosing(hit, [](const Element& element) { return element.scrolls && element.placed.overflow > 0; });
+    const Element* view =
+        Enclosing(hit, [](const Element& element) { return element.scrolls && element.placed.overflow > 0; });
     return view ? view->node.Get<ScrollView>() : nullptr;
 }
 
 void TapWorld(Vec2 pixel) {
     const Camera* camera = Tappable::Any() ? Camera::Main() : nullptr;
     if (!camera) return;
-    const auto hit = Physics::Raycast(camera->ScreenToRay(pixel), camera->farClip, camera->cullingMask & kDefaultCastLayers,
-                                      Triggers::Include);
+    const auto hit = Physics::Raycast(camera->ScreenToRay(pixel), camera->farClip,
+                                      camera->cullingMask & kDefaultCastLayers, Triggers::Include);
     const Tappable* target = hit ? hit->collider->node.GetInParents<Tappable>() : nullptr;
     if (target && target->Live()) target->tapped();
 }
@@ -135,7 +137,8 @@ void Dispatcher::LetGo(Finger& finger) {
 }
 
 void Dispatcher::OfferToScrollView(Finger& finger) {
-    if (!finger.origin || !finger.origin->node.ActiveInHierarchy() || (finger.control && finger.control->KeepsDrags())) return;
+    if (!finger.origin || !finger.origin->node.ActiveInHierarchy() || (finger.control && finger.control->KeepsDrags()))
+        return;
     const Ref<ScrollView> view = ScrollViewAround(finger.origin);
     if (!view || view.Get() == finger.control.Get() || !view->Usable()) return;
     const Element::Placement& placed = view->element.placed;

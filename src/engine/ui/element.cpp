@@ -40,7 +40,7 @@ float Element::PixelsPerUnit() const {
 
 Rect Element::Placement::Bounds() const {
     Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {Vec2(), Vec2(size.x, 0), Vec2(0, size.y), size}) {
+    for (const Vec2& corner : {Vec2(), Vec2(size.x, 0), Vec2(0, size.y), size}) {
         bounds = {glm::min(bounds.min, ToScreen(corner)), glm::max(bounds.max, ToScreen(corner))};
     }
     return bounds;

@@ -12,7 +12,7 @@ class Graphic;
 /// Places in a rectangle, for anchors and pivots.
 namespace anchor {
 inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
-inline constexpr Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
+inline constexpr Vec2 kMidLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kMidRight{1, 0.5f};
 inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 }  // namespace anchor
 
@@ -48,7 +48,7 @@ public:
     Vec2 padding;
     float gap = 0;
     Align align = Align::Stretch;  ///< Across a row or column.
-    Align justify = Align::Start;  ///< Along it.
+    Align justify = Align::Start;  ///< Along it. `Stretch` makes the children equally long, if they fit so.
     int columns = 0;               ///< Of a grid; 0 for as many as are `cellWidth` wide.
     float cellWidth = 160;
     bool scrolls = false;  ///< May be shorter than its content; see `ScrollView`.

@@ -133,7 +133,8 @@ Glyph FindGlyph(Font font, char32_t character) {
     Typeface& typeface = TypefaceOf(font);
     if (const auto known = typeface.glyphs.find(character); known != typeface.glyphs.end()) return known->second;
     const uint32_t index = FT_Get_Char_Index(typeface.face, character);
-    return typeface.glyphs[character] = index || font == Font::Body ? GlyphAt(font, index) : FindGlyph(Font::Body, character);
+    return typeface.glyphs[character] =
+               index || font == Font::Body ? GlyphAt(font, index) : FindGlyph(Font::Body, character);
 }
 
 Glyph FindIcon(const std::string& name) {
@@ -149,7 +150,8 @@ float CapHeight(Font font) {
 }
 
 GlyphImage RenderGlyph(const Glyph& glyph, int pixelSize, int outlinePixels, int phase) {
-    const auto [entry, added] = TheAtlas().images.try_emplace({glyph.font, glyph.index, pixelSize, outlinePixels, phase});
+    const auto [entry, added] =
+        TheAtlas().images.try_emplace({glyph.font, glyph.index, pixelSize, outlinePixels, phase});
     if (added) entry->second = Rasterise(glyph, pixelSize, outlinePixels, phase);
     return entry->second;
 }

@@ -91,8 +91,9 @@ void Icon::Paint(Painter& painter, const Rect& box) {
 
 void Image::Paint(Painter& painter, const Rect& whole) {
     if (whole.Size().x <= 0 || whole.Size().y <= 0) return;
+    const Color base = texture ? color : blankColor.value_or(color);
     const Color towards = highlight > 0 ? kWhite : kBlack;
-    const Color top = Lerp(color, towards.WithAlpha(std::max(color.a, 0.8f)), std::abs(highlight));
+    const Color top = Lerp(base, towards.WithAlpha(std::max(base.a, 0.8f)), std::abs(highlight));
     Brush brush(top, top * bottomTint);
     brush.texture = texture.get();
     Rect box = whole;

@@ -31,7 +31,7 @@ class Text : public Graphic {
 public:
     std::string text;  ///< UTF-8.
     TextStyle style;
-    Vec2 align = anchor::kLeft;
+    Vec2 align = anchor::kMidLeft;
     /// Without wrapping, a line that is too long is set smaller, and in the end shortened.
     bool wraps = true;
     float outline = 0;
@@ -74,7 +74,8 @@ public:
     /// What a picture does in a box of another shape.
     enum class Fit { Stretch, Contain, Cover };
 
-    TexturePtr texture;  ///< Any, a camera's target too.
+    TexturePtr texture;               ///< Any, a camera's target too.
+    std::optional<Color> blankColor;  ///< In place of `color` while there is no picture.
     Fit fit = Fit::Stretch;
     float slice = 0;  ///< A border of this many texels keeps its size when the picture stretches.
 

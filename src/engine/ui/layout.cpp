@@ -85,7 +85,8 @@ Need ChildrenNeed(Item& item, int axis) {
     if (element.layout == Layout::Anchors) {
         for (const Item& child : item.children) {
             const float around = std::abs(child.element->offset[axis]) + 2 * child.element->margin[axis];
-            if (!child.element->screenPlace) need = Larger(need, {child.need.wanted + around, child.need.least + around});
+            if (!child.element->screenPlace)
+                need = Larger(need, {child.need.wanted + around, child.need.least + around});
         }
         return need;
     }
@@ -151,12 +152,21 @@ float Grow(std::span<Item* const> items, int axis, float spare) {
     for (const Item* item : items) shares += item->element->grow;
     for (Item* item : items) {
         if (item->element->grow <= 0) continue;
-        const float gain = std::min(spare * item->element->grow / shares, item->element->maxSize[axis] - item->size[axis]);
+        const float gain =
+            std::min(spare * item->element->grow / shares, item->element->maxSize[axis] - item->size[axis]);
         item->size[axis] += gain;
         spare -= gain;
         shares -= item->element->grow;
     }
     return spare;
+}
+
+/// Fills the room with the items, and so returns none.
+float Spread(std::span<Item* const> items, int axis, float room, float spare) {
+    const auto count = static_cast<float>(items.size());
+    const bool fitEqually = Largest(items).wanted * count <= room;
+    for (Item* item : items) item->size[axis] = fitEqually ? room / count : item->size[axis] + spare / count;
+    return 0;
 }
 
 /// Notes how far the content overflows, and returns how far it is scrolled.
@@ -171,7 +181,9 @@ void ArrangeAlong(Item& item, int axis, float room) {
     const std::vector<Item*> flowing = Flowing(item);
     float spare = room - Gaps(element, flowing.size());
     for (Item* child : flowing) spare -= child->size[axis] = child->need.wanted;
-    if (spare >= 0) {
+    if (spare >= 0 && element.justify == Align::Stretch) {
+        spare = Spread(flowing, axis, room - Gaps(element, flowing.size()), spare);
+    } else if (spare >= 0) {
         spare = Grow(flowing, axis, spare);
     } else if (!element.scrolls || axis == 1) {
         spare = -Shrink(flowing, axis, Shrink(flowing, axis, -spare, true), false);
@@ -187,10 +199,12 @@ void ArrangeGrid(Item& item, int axis, float room) {
     Element& grid = *item.element;
     const std::vector<Item*> cells = Flowing(item);
     if (axis == 0) {
-        item.columns = grid.columns > 0 ? grid.columns : std::max(FloorToInt((room + grid.gap) / (grid.cellWidth + grid.gap)), 1);
+        item.columns =
+            grid.columns > 0 ? grid.columns : std::max(FloorToInt((room + grid.gap) / (grid.cellWidth + grid.gap)), 1);
         const float pitch = (room + grid.gap) / static_cast<float>(item.columns);
         for (size_t i = 0; i < cells.size(); ++i) {
-            PutAcross(*cells[i], item, 0, grid.padding.x + pitch * static_cast<float>(i % item.columns), pitch - grid.gap);
+            PutAcross(*cells[i], item, 0, grid.padding.x + pitch * static_cast<float>(i % item.columns),
+                      pitch - grid.gap);
         }
         return;
     }

@@ -20,7 +20,9 @@ void Painter::Enter(const Element::Placement& placement, float canvasScale) {
     place_ = placement;
     canvasScale_ = canvasScale;
     pixel_ = 1 / std::max(Length(place_.toScreen[0]), 1e-3f);
-    upright_ = Distance(place_.toScreen[0], Vec3(canvasScale, 0, 0)) + Distance(place_.toScreen[1], Vec3(0, canvasScale, 0)) < 1e-4f;
+    upright_ =
+        Distance(place_.toScreen[0], Vec3(canvasScale, 0, 0)) + Distance(place_.toScreen[1], Vec3(0, canvasScale, 0)) <
+        1e-4f;
 }
 
 Mesh& Painter::MeshFor(const Texture* texture, bool glyphs) {
@@ -47,7 +49,7 @@ void Painter::AddVertex(Mesh& mesh, Vec2 point, const Brush& brush, const Rect& 
 
 void Painter::AddQuad(Mesh& mesh, const Rect& box, const Brush& brush) const {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec2 corner : {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)}) {
+    for (const Vec2& corner : {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)}) {
         AddVertex(mesh, corner, brush, box, 1);
     }
     mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -58,7 +60,7 @@ std::vector<Painter::EdgePoint> Painter::RoundedOutline(const Rect& box, float r
     const int steps = ArcSteps(radius / pixel_, 90);
     std::vector<EdgePoint> outline;
     float angle = 0;
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
         const Vec2 center = box.Center() + corner * (box.Size() / 2.0f - radius);
         if (radius <= 0) outline.push_back({center, corner});
         for (int step = 0; radius > 0 && step <= steps; ++step) {
@@ -114,7 +116,8 @@ void Painter::Frame(const Rect& box, Color color, float width, float radius) {
     if (color.a <= 0 || width <= 0) return;
     width = std::max(Round(width / pixel_), 1.0f) * pixel_;
     const float half = pixel_ / 2;
-    Sweep(RoundedOutline(Snapped(box), radius), {{-width - half, 0}, {half - width, 1}, {-half, 1}, {half, 0}}, color, box);
+    Sweep(RoundedOutline(Snapped(box), radius), {{-width - half, 0}, {half - width, 1}, {-half, 1}, {half, 0}}, color,
+          box);
 }
 
 void Painter::Shadow(const Rect& box, Color color, float blur, float radius) {

@@ -33,7 +33,8 @@ void ParticleBurst::Paint(Painter& painter, const Rect& box) {
     const float age = Time::Real() - startTime_;
     for (int i = 0; i < count; ++i) {
         const float life = age / (lifetime * Lerp(0.7f, 1, Spread(i, 0.755f)));
-        const float flown = speed * Lerp(0.25f, 1, Spread(i, 0.57f)) * (1 - std::exp(-kDragPerSecond * age)) / kDragPerSecond;
+        const float flown =
+            speed * Lerp(0.25f, 1, Spread(i, 0.57f)) * (1 - std::exp(-kDragPerSecond * age)) / kDragPerSecond;
         Vec2 at = box.Center() + Bearing(float(i) * kGoldenAngle) * flown;
         if (attractor) {
             at = Lerp(at, element.placed.FromScreen(attractor->placed.Bounds().Center()), SmoothRamp(0.3f, 1, life));

@@ -20,7 +20,8 @@ void TextField::OnCreate() {
 }
 
 void TextField::OnStart() {
-    if (label) label->node.Add<Drawing>().paint = [this](Painter& painter, const Rect& box) { PaintCaret(painter, box); };
+    if (label)
+        label->node.Add<Drawing>().paint = [this](Painter& painter, const Rect& box) { PaintCaret(painter, box); };
 }
 
 void TextField::OnDisable() {

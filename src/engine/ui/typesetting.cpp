@@ -18,9 +18,9 @@ constexpr float kRounding = 0.01f;
 
 std::optional<Color> ParseColor(std::string_view name) {
     static const std::map<std::string_view, uint32_t> named{
-        {"red", 0xff6b5e},   {"green", 0x6fd680}, {"blue", 0x6cb2ff},    {"yellow", 0xffe066}, {"orange", 0xffa640},
-        {"cyan", 0x62dfe6},  {"lime", 0xb4f05a},  {"magenta", 0xf77df0}, {"purple", 0xb993ff}, {"grey", 0xa0a6ad},
-        {"white", 0xffffff}, {"black", 0x000000}};
+        {"red", 0xff6b5e},    {"green", 0x6fd680}, {"blue", 0x6cb2ff},  {"yellow", 0xffe066},
+        {"orange", 0xffa640}, {"cyan", 0x62dfe6},  {"lime", 0xb4f05a},  {"magenta", 0xf77df0},
+        {"purple", 0xb993ff}, {"grey", 0xa0a6ad},  {"white", 0xffffff}, {"black", 0x000000}};
     if (const auto found = named.find(name); found != named.end()) return Color::Hex(found->second);
     if (!name.starts_with('#') || (name.size() != 7 && name.size() != 9)) return std::nullopt;
     uint32_t bits = 0;
@@ -111,6 +111,7 @@ void TextBlock::Shorten(float width) {
             line.width -= line.letters.back().glyph.advance * style.size;
         }
         line.letters.push_back(dots);
+        line.shortened = true;
     }
 }
 

@@ -23,6 +23,7 @@ struct TextBlock {
     struct Line {
         std::vector<Letter> letters;
         float width = 0;
+        bool shortened = false;
     };
 
     TextStyle style;

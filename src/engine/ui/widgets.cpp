@@ -166,7 +166,8 @@ void ScrollView::Reveal(const Element& inner) {
 }
 
 void ScrollView::OnDrag(const Touch& touch) {
-    const Vec2 moved = element.placed.FromScreen(touch.position) - element.placed.FromScreen(touch.position - touch.delta);
+    const Vec2 moved =
+        element.placed.FromScreen(touch.position) - element.placed.FromScreen(touch.position - touch.delta);
     const float units = element.MainAxis() == 0 ? -moved.x : moved.y;
     ScrollBy(units);
     speed_ = Lerp(speed_, units, 0.5f);

@@ -114,7 +114,7 @@ public:
     /// Tabs, and under them a column for each, of which one is shown.
     std::vector<Box> Pages(const std::vector<std::string>& labels) const;
 
-    // ---- Values. With a label, each is a row of its own; the control's node is named by it.
+    // ---- Values. With a label, each is a row of its own; the row is named by it.
     Handle<ui::Slider> Slider(std::string label, float min, float max, float value,
                               std::function<void(float)> changed = {}) const;
     /// An upright slider, such as a throttle.
@@ -270,6 +270,9 @@ public:
     Action Closer() const;
     /// Adds a cross, which the back keys press too. It hides the window unless given something else to do.
     Window Closable(Action close = {}) const;
+
+private:
+    explicit Window(ui::Element& body);
 };
 
 /// A whole menu screen over the 3D scene: a bar with a back button and a title, and a column that fills the rest.
@@ -281,6 +284,9 @@ public:
     Handle<ui::Text> TitleText() const;
     /// The top bar; what is added stands on its right.
     Box Header() const;
+
+private:
+    explicit Page(ui::Element& body);
 };
 
 }  // namespace kit

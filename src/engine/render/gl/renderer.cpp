@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/overlay.h"
 #include "engine/render/gl/stage.h"
 #include "engine/render/screen.h"
 
@@ -105,6 +106,7 @@ void DrawFrame() {
     do {
         statistics = {};
         DrawCameras();
+        DrawOverlay();
     } while (DevelopWantedSnapshots());
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gl {
+
+/// Blends every canvas over the bound target, which has the screen's size.
+void DrawOverlay();
+
+}  // namespace gl
