@@ -119,7 +119,9 @@ TEST_F(Ui, ValuesAreSetByThePlayerAndSilentlyByCode) {
     player.Tap("Music");
     player.Choose("Map", "Snow");
     player.Tap("Map");
+    player.Press(KeyCode::Up);
     player.Press(KeyCode::Escape);
+    EXPECT_TRUE(dropdown->Focused());
     slider->Set(99, ui::Notify::No);
     toggle->Set(true, ui::Notify::No);
     dropdown->Set(1, ui::Notify::No);
@@ -186,13 +188,16 @@ TEST_F(Ui, DraggingAListScrollsItWithoutClickingAndTheFocusFollows) {
 
 TEST_F(Ui, ArrowsMoveTheFocusInAWindowButNotOnAHud) {
     kit::HudCanvas(screen).Button("Horn", Note("horn"));
-    player.Press(KeyCode::Down);
+    player.Hold(KeyCode::Up);
     player.Press(KeyCode::Enter);
 
     const kit::Window window(screen, "Options");
     const auto slider = window.Slider("Volume", 0, 1, 0.5f);
     window.Footer().Button("No", Note("no"));
     window.Footer().Button("Yes", Note("yes")).Primary();
+    player.Wait(1);
+    EXPECT_EQ(ui::Focus(), nullptr);
+    player.Release(KeyCode::Up);
     using enum KeyCode;
     for (const KeyCode key : {Down, Enter, Left, Enter, Up, Right, Right}) player.Press(key);
     EXPECT_THAT(log, ElementsAre("yes", "no"));

@@ -95,6 +95,7 @@ TEST(WidgetKit, AtThreeSizes) {
     ShowKit();
     for (const Int2& size : {Int2(1280, 720), Int2(1024, 768), Int2(2560, 1080)}) {
         Screen::SetSize(size);
+        player.Hover("Back");
         player.Hover("Camera");
         player.Wait(0.5f);
         EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty());

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kFaintestAlpha = 0.02f;
+constexpr float kLeading = 0.15f;  ///< The blank above and below the letters of a line, in font sizes.
 constexpr float kTolerancePixels = 2;
 
 std::string PathOf(const Node& node) {
@@ -125,7 +126,8 @@ void CheckCanvas(ui::Canvas& canvas, std::vector<std::string>& faults) {
         if (!Inside(letters, {{}, placed.size}) ||
             std::ranges::any_of(text->Block(placed.size.x - 2 * element->padding.x).lines, shortened))
             faults.push_back(fmt::format("\"{}\" does not fit {}", text->Plain(), PathOf(element->node)));
-        add(texts, *element, {placed.ToScreen(letters.min), placed.ToScreen(letters.max)});
+        const Vec2 leading(0, kLeading * text->style.size);
+        add(texts, *element, {placed.ToScreen(letters.min + leading), placed.ToScreen(letters.max - leading)});
     }
 }
 

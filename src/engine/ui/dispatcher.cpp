@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "engine/core/faults.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -58,16 +59,16 @@ void Dispatcher::HandleFrame() {
         if (control && !control->Usable()) Interrupt(*control);
     }
     if (edited && !edited->Usable()) edited->EndEditing();
+    UpdateHoldBack();
 
-    for (const Touch& touch : Input::Touches()) HandleTouch(touch);
+    // A handler that throws must not cost another finger its release.
+    for (const Touch& touch : Input::Touches()) Faults::Guard(typeid(Control), [&] { HandleTouch(touch); });
     HandleMouse();
     HandleKeys();
     for (const Ref<Control>& control : HeldControls()) {
         if (control && control->Held()) control->WhileHeld();
     }
-
-    const bool holdBack = edited || std::ranges::any_of(Canvas::All(), &Canvas::modal);
-    if (std::exchange(holdingBack_, holdBack) != holdBack) Input::HoldBackDrivingKeys(holdBack);
+    UpdateHoldBack();
 }
 
 std::vector<Ref<Control>> Dispatcher::HeldControls() const {

@@ -41,6 +41,7 @@ private:
 
     // Keys
     void HandleKeys();
+    void UpdateHoldBack();
     void Type();
     bool PressBoundKey(KeyCode key, const std::vector<Control*>& controls);
     void Press(KeyCode key, Control& control);

@@ -83,7 +83,7 @@ struct Atlas {
             const float coverage = glyph.bitmap.buffer[(size.y - 1 - y) * glyph.bitmap.pitch + x] / 255.0f;
             texture.pixels(next.x + 1 + x, next.y + 1 + y) = kWhite.WithAlpha(std::pow(coverage, kCoverageGamma));
         });
-        texture.Changed();
+        edited = edited.Joined({next, next + size + 2});
         const GlyphImage image{Rect::At(Vec2(glyph.left - 1, glyph.top - size.y - 1), Vec2(size + 2)),
                                Rect::At(Vec2(next) / Vec2(kAtlasSize), Vec2(size + 2) / Vec2(kAtlasSize))};
         shelfTop = std::max(shelfTop, next.y + size.y + 2);
@@ -93,6 +93,7 @@ struct Atlas {
 
     Texture texture{kAtlasSize, kBlank};
     std::map<std::tuple<Font, uint32_t, int, int, int>, GlyphImage> images;
+    GridRect edited;
     Int2 next;
     int shelfTop = 0;
     bool full = false;
@@ -158,6 +159,10 @@ GlyphImage RenderGlyph(const Glyph& glyph, int pixelSize, int outlinePixels, int
 
 const Texture& GlyphAtlas() {
     return TheAtlas().texture;
+}
+
+GridRect TakeGlyphAtlasEdits() {
+    return std::exchange(TheAtlas().edited, {});
 }
 
 bool RecycleGlyphAtlas() {

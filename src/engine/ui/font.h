@@ -33,6 +33,8 @@ GlyphImage RenderGlyph(const Glyph& glyph, int pixelSize, int outlinePixels, int
 
 /// White, with the glyphs in its alpha.
 const Texture& GlyphAtlas();
+/// The pixels that have been painted since the last call.
+GridRect TakeGlyphAtlasEdits();
 /// Empties the atlas if a glyph has found no room in it. What was painted before must then be painted again.
 bool RecycleGlyphAtlas();
 

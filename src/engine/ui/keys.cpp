@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kFramesBeforeRepeat = 24;
 constexpr int kFramesBetweenRepeats = 4;
+constexpr int kNeverRepeats = std::numeric_limits<int>::min();
 constexpr float kStickThreshold = 0.6f;
 /// How much worse a step to the side is than one ahead, when the focus looks for a neighbour.
 constexpr float kSidewaysCost = 4;
@@ -94,7 +95,7 @@ void Dispatcher::HandleKeys() {
         const auto key = static_cast<KeyCode>(i);
         framesHeld_[i] = Input::Held(key) ? framesHeld_[i] + 1 : 0;
         if (Input::Pressed(key)) pressed.push_back(key);
-        if (!Input::Released(key)) continue;
+        if (Input::Held(key)) continue;
         if (const auto hold = keyHolds_.extract(key); hold && hold.mapped()) Release(*hold.mapped());
     }
     if (edited) return Type();
@@ -109,6 +110,15 @@ void Dispatcher::HandleKeys() {
         }
     }
     if (const Vec2 arrow = ReadArrow(); arrow != Vec2()) Navigate(arrow, Focusable(UsableControls()));
+}
+
+void Dispatcher::UpdateHoldBack() {
+    const bool holdBack = edited || std::ranges::any_of(Canvas::All(), &Canvas::modal);
+    if (std::exchange(holdingBack_, holdBack) == holdBack) return;
+    Input::HoldBackDrivingKeys(holdBack);
+    // A key that is still down from driving must not wander through the window that has just opened.
+    for (int& frames : framesHeld_) frames = frames > 0 ? kNeverRepeats : frames;
+    if (framesStickHeld_ > 0) framesStickHeld_ = kNeverRepeats;
 }
 
 void Dispatcher::Type() {
@@ -138,6 +148,10 @@ void Dispatcher::Press(KeyCode key, Control& control) {
 void Dispatcher::Navigate(Vec2 arrow, const std::vector<Control*>& controls) {
     if (!focused || std::ranges::count(controls, focused.Get()) == 0) return SetFocus(First(controls));
     if (!focused->OnArrow(arrow)) SetFocus(Neighbour(controls, *focused, arrow));
+}
+
+Control* Focus() {
+    return Dispatcher::Get().focused;
 }
 
 void SetFocus(Control* control) {

@@ -1,6 +1,8 @@
 // Edges are smoothed by a fringe one pixel wide that fades out, so a whole screen needs one trivial shader.
 #include "engine/ui/painter.h"
 
+#include "engine/render/screen.h"
+
 namespace ui {
 namespace {
 
@@ -23,6 +25,10 @@ void Painter::Enter(const Element::Placement& placement, float canvasScale) {
     upright_ =
         Distance(place_.toScreen[0], Vec3(canvasScale, 0, 0)) + Distance(place_.toScreen[1], Vec3(0, canvasScale, 0)) <
         1e-4f;
+}
+
+void Painter::Unclip() {
+    place_.clip = {{}, Screen::Size()};
 }
 
 Mesh& Painter::MeshFor(const Texture* texture, bool glyphs) {

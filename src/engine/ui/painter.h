@@ -32,6 +32,9 @@ public:
     /// What follows is drawn in this element, with its clipping and alpha.
     void Enter(const Element::Placement& placement, float canvasScale);
 
+    /// Lets the rest of this element spill out of any mask around it.
+    void Unclip();
+
     void Box(const Rect& box, const Brush& brush, float radius = 0);
     /// A line just inside the box's edge.
     void Frame(const Rect& box, Color color, float width, float radius = 0);

@@ -30,6 +30,7 @@ void ParticleBurst::OnEnable() {
 
 void ParticleBurst::Paint(Painter& painter, const Rect& box) {
     if (!Playing()) return;
+    painter.Unclip();
     const float age = Time::Real() - startTime_;
     for (int i = 0; i < count; ++i) {
         const float life = age / (lifetime * Lerp(0.7f, 1, Spread(i, 0.755f)));

@@ -18,6 +18,7 @@ bool IsFingerOverUi(int fingerId);
 /// Whether the mouse is over the UI, so that the wheel is not the camera's.
 bool IsMouseOverUi();
 
+Control* Focus();
 /// Null takes the focus away.
 void SetFocus(Control* control);
 /// What the player calls a key: "Esc", "Pad A".

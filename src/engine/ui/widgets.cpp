@@ -1,5 +1,7 @@
 #include "engine/ui/widgets.h"
 
+#include "engine/ui/ui.h"
+
 namespace ui {
 namespace {
 
@@ -65,6 +67,7 @@ void Dropdown::Choose(int index) {
 
 void Dropdown::Close() {
     if (!list_) return;
+    if (const Control* focus = Focus(); focus && focus->node.IsUnder(*list_)) SetFocus(this);
     list_->SetActive(false);
     std::exchange(list_, nullptr)->Destroy();
 }

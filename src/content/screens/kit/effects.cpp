@@ -126,7 +126,7 @@ void Opening::Show(float progress) {
     progress_ = progress;
     const float eased = 1 - (1 - progress) * (1 - progress);
     fading->alpha = eased;
-    swelling->zoom = progress < 1 ? Lerp(kOpeningZoom, 1, eased) : 1;
+    if (swelling) swelling->zoom = progress < 1 ? Lerp(kOpeningZoom, 1, eased) : 1;
 }
 
 void detail::AnimateOpening(ui::Element& element) {

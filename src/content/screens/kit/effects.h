@@ -43,7 +43,7 @@ Feedback& AddFeedback(ui::Control& control, ui::Image& plate);
 class Opening : public Listed<Opening> {
 public:
     Ref<ui::Element> fading;
-    Ref<ui::Element> swelling;
+    Ref<ui::Element> swelling;  ///< Optional.
 
     static bool AnyPlaying();
 

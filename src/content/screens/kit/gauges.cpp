@@ -110,6 +110,7 @@ Handle<ui::ParticleBurst> Parent::Confetti() const {
     burst->lifetime = 2.5f;
     burst->gravity = 600;
     burst->playWhenShown = true;
+    burst->Play();
     return burst;
 }
 

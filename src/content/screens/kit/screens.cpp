@@ -57,7 +57,7 @@ ui::Element& BuildPage(Node& parent, const std::string& title, Action back) {
     if (back) header.IconButton("arrow-left", "Back", kBackKeys, std::move(back)).Glass();
     header.Title(title).OneLine().Grow();
     const Box body = page.Column().Named("Body").Gap(theme.padding).Grow();
-    page.node.Add<Opening>([&](Opening& opening) { opening.fading = opening.swelling = body; });
+    page.node.Add<Opening>([&](Opening& opening) { opening.fading = body; });
     return *body;
 }
 

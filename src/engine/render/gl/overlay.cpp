@@ -10,6 +10,7 @@ namespace gl {
 void DrawOverlay() {
     const std::vector<ui::Batch> batches = ui::PaintScreen();
     if (batches.empty()) return;
+    Refresh(ui::GlyphAtlas(), ui::TakeGlyphAtlasEdits());
     Properties properties;
     properties.Set("_ToClip", Vec4(2.0f / Vec2(Screen::Size()), -1, -1));
     const Program& program = Program::Get("ui");
