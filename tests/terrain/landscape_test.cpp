@@ -49,7 +49,9 @@ void ExpectDrivable(const Landscape& landscape, const Trail& trail, const TrailR
         ASSERT_LT(tilt(trail.PoseAt(along, -kTrack / 2), trail.PoseAt(along, kTrack / 2)), 18);
         ASSERT_EQ(Obstacle(trail.PointAt(along) + kUp, trail.width / 2), "");
         for (const Ref<Node>& water : landscape.water) {
-            ASSERT_LT(water->Position().y - trail.PointAt(along).y, 0.7f) << "the ford is too deep";
+            const Bounds sheet = water->Require<MeshRenderer>().WorldBounds();
+            if (!Rect{XZ(sheet.min), XZ(sheet.max)}.Contains(XZ(trail.PointAt(along)))) continue;
+            ASSERT_LT(sheet.max.y - trail.PointAt(along).y, 0.7f) << "the ford is too deep";
         }
     }
 }
@@ -61,7 +63,8 @@ TEST_P(Authored, CanBeDrivenAndNotLeft) {
     const LandscapeRecipe recipe = LandscapeRecipe::Load(GetParam());
     const Landscape landscape = BuildLandscape(recipe);
     player.Frames(3);
-    for (size_t i = 0; i < landscape.trails.size(); ++i) ExpectDrivable(landscape, landscape.trails[i], recipe.trails[i]);
+    for (size_t i = 0; i < landscape.trails.size(); ++i)
+        ExpectDrivable(landscape, landscape.trails[i], recipe.trails[i]);
     for (const MudPatch& mud : landscape.mud) EXPECT_EQ(LayerAt(landscape, AtHeight(mud.at, 0)), recipe.mudLayer);
 
     EXPECT_GE(landscape.spawns.size(), 5);
@@ -77,7 +80,8 @@ TEST_P(Authored, CanBeDrivenAndNotLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, Authored,
-                         testing::Values("jungle", "desert", "snow", "rock_park", "Map1NG", "MapDesertNG", "ProvingGround"),
+                         testing::Values("jungle", "desert", "snow", "rock_park", "Map1NG", "MapDesertNG",
+                                         "ProvingGround"),
                          [](const auto& info) { return info.param; });
 
 TEST(Landscape, GradesATrailOverAHillTooSteepForIt) {

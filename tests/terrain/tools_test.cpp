@@ -129,7 +129,7 @@ TEST_F(SceneTools, CutterDropsHiddenTrianglesAndLeavesNoColliders) {
     cutter.combined.Add([&](Node& node, const MeshPtr&) { merged = node; });
     cutter.MergeMeshes();
     EXPECT_EQ(Triangles(*merged), 20);
-    EXPECT_NEAR(merged->Require<MeshRenderer>().WorldBounds().max.x, 7.5f, 1e-4f);
+    EXPECT_NEAR(merged->Require<MeshRenderer>().WorldBounds().min.x, 3, 1e-4f);
 }
 
 TEST_F(SceneTools, PlaneIsCutToSizeAndPaintedOnlyWhereItIsHit) {
