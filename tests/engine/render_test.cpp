@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "engine/heightfield/terrain.h"
+#include "engine/math/noise.h"
+#include "engine/render/camera.h"
+#include "engine/render/followers.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/render/snapshot.h"
+#include "engine/render/sprite.h"
+#include "engine/render/water.h"
+#include "engine/scene/time.h"
+#include "support/player.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// The channel that clearly leads, as a letter, or '-'.
+char Hue(Color32 c) {
+    constexpr int kLead = 40;
+    if (c.r > std::max(c.g, c.b) + kLead) return 'r';
+    if (c.g > std::max(c.r, c.b) + kLead) return 'g';
+    return c.b > std::max(c.r, c.g) + kLead ? 'b' : '-';
+}
+
+MeshPtr Cube(Color color, float side = 1) {
+    return shapes::Builder().Add(shapes::Box(Vec3(side)), {color}).Share();
+}
+
+Node& NodeAt(Vec3 position) {
+    Node& node = Node::Create("Thing");
+    node.SetPosition(position);
+    return node;
+}
+
+MATCHER_P2(Near, expected, tolerance, "") {
+    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+    return Distance(arg, expected) < tolerance;
+}
+
+/// A camera at the origin looks along +z, at a black background.
+struct Picture : testing::Test {
+    Picture() {
+        Screen::SetSize({320, 180});
+        camera.background = kBlack;
+    }
+
+    Color32 At(Vec3 point) {
+        const Int2 pixel = Vec2(camera.WorldToScreen(point));
+        return player.Look().pixels.Clamped(pixel.x, pixel.y);
+    }
+
+    /// 128 m a side and 10 m up, red with a green layer to paint, seen from above its near edge.
+    Terrain& AddGround() {
+        auto& terrain = NodeAt({-64, -30, 0}).Add<Terrain>();
+        terrain.data = std::make_shared<Heightfield>(129, Vec3(128, 50, 128));
+        terrain.data->SetHeights({0, 0}, Grid<float>(Int2(129), 1, 0.2f));
+        terrain.data->SetLayers({{"Red", std::make_shared<Texture>(Int2(2), kRed)},
+                                 {"Green", std::make_shared<Texture>(Int2(2), kGreen)}});
+        camera.node.LookAt({0, -20, 40});
+        return terrain;
+    }
+
+    Player player;
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Picture, PlusXIsOnTheRightAndPlusYAtTheTop) {
+    AddMesh(NodeAt({3, 0, 6}), Cube(kRed));
+    AddMesh(NodeAt({0, 2, 6}), Cube(kGreen));
+    const Texture picture = player.Look();
+    EXPECT_EQ(Hue(picture.pixels(240, 90)), 'r');
+    EXPECT_EQ(Hue(picture.pixels(80, 90)), '-');
+    EXPECT_EQ(Hue(picture.pixels(160, 143)), 'g');
+    EXPECT_NEAR(camera.WorldToScreen({3, 0, 6}).x, 238, 1);
+    EXPECT_THAT(camera.ScreenToRay({238, 90}).direction, Near(Normalized(Vec3(3, 0, 6)), 0.01f));
+}
+
+TEST_F(Picture, EqualThingsShareADrawAndKeepTheirOwnOverridesAndMirroring) {
+    const auto card = shapes::Builder().Add(shapes::Polygon({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}), {}).Share();
+    for (int i = 0; i < 20; ++i) AddMesh(NodeAt({0, 0, 10 + i}), card).castShadows = false;
+    player.Look();
+    EXPECT_EQ(Renderer::LastFrame().draws, 1);
+
+    AddMesh(NodeAt({-4, 0, 10}), card).overrides.Set("_Color", kRed);
+    MeshRenderer& mirrored = AddMesh(NodeAt({4, 0, 10}), card);
+    mirrored.overrides.Set("_Color", kRed);
+    mirrored.node.SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Hue(At({-4, 0, 10})), 'r');
+    EXPECT_EQ(Hue(At({4, 0, 10})), 'r');
+    EXPECT_EQ(Hue(At({0, 0, 10})), '-');
+}
+
+TEST_F(Picture, LayersAreCulledByMaskAndDistance) {
+    AddMesh(NodeAt({0, 0, 20}), Cube(kRed, 4)).node.SetLayer(9);
+    EXPECT_EQ(Hue(At({0, 0, 20})), 'r');
+    camera.layerCullDistances[9] = 15;
+    EXPECT_EQ(Hue(At({0, 0, 20})), '-');
+    camera.layerCullDistances[9] = 0;
+    camera.cullingMask = ~LayerBit(9);
+    EXPECT_EQ(Hue(At({0, 0, 20})), '-');
+}
+
+TEST_F(Picture, BlendedThingsAreDrawnFromFarToNear) {
+    NodeAt({0, 0, 3}).Add<Sprite>().color = kRed.WithAlpha(0.5f);
+    NodeAt({0, 0, 5}).Add<Sprite>().color = kBlue;
+    const Color32 mixed = At({0, 0, 3});
+    EXPECT_NEAR(mixed.r, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+}
+
+TEST_F(Picture, EveryQualityLevelShowsTheSceneAtFullSize) {
+    AddGround();
+    AddMesh(NodeAt({0, -5, 10}), Cube(kGreen, 2));
+    for (int level = 0; level <= Screen::kMaxQuality; ++level) {
+        Screen::SetQuality(level);
+        camera.blur.enabled = level % 2;
+        EXPECT_EQ(player.Look().Size(), Screen::Size());
+        EXPECT_EQ(Hue(At({0, -5, 10})), 'g') << level;
+        EXPECT_EQ(Hue(At({30, -20, 60})), 'r') << level;
+    }
+}
+
+TEST_F(Picture, RoughGroundHasNoCracksBetweenItsLevelsOfDetail) {
+    Terrain& terrain = AddGround();
+    Grid<float> heights = terrain.data->Heights();
+    ForEachCell(heights.Area(), [&](int x, int z) { heights(x, z) += 0.04f * Noise(Vec2(x, z) / 3.3f); });
+    terrain.data->SetHeights({0, 0}, heights);
+    camera.background = kBlue;
+    camera.node.SetWorldPose({{0, -10, 2}, Euler(37, 0, 0)});
+    EXPECT_EQ(std::ranges::count(player.Look().pixels.Cut({{90, 0}, {230, 170}}).Values(), 'b', Hue), 0);
+}
+
+TEST_F(Picture, TerrainEditsWaterAndTreesShowAtOnce) {
+    Heightfield& data = *AddGround().data;
+    const Vec3 nearSpot(0, -20, 30);
+    const Vec3 farSpot(0, -20, 115);
+    EXPECT_EQ(Hue(At(nearSpot)), 'r');
+    Grid<float> paint(Int2(12), 2);
+    ForEachCell(paint.Area(), [&](int x, int z) { paint(x, z, 1) = 1; });
+    data.SetWeights({58, 24}, paint);
+    data.SetWeights({58, 109}, paint);
+    EXPECT_EQ(Hue(At(nearSpot)), 'g');
+    EXPECT_EQ(Hue(At(farSpot)), 'g');
+
+    AddWater(NodeAt({0, -21, 30}), Vec2(40), WaterMaterial({kBlue, kBlue}));
+    EXPECT_EQ(Hue(At(nearSpot)), 'g');
+    data.SetHeights({56, 20}, Grid<float>(Int2(18), 1, 0.1f));
+    EXPECT_EQ(Hue(At(nearSpot)), 'b');
+
+    const auto tree = MakeTemplate("Tree", [](Node& root) { AddMesh(root.AddChild("Crown", kUp * 4.0f), Cube(kWhite, 8)); });
+    data.SetTreePrototypes({{tree, 1, 8}});
+    data.AddTree({.position = {0.75f, 0, 0.5f}, .color = kBlue});
+    for (const float modelsWithin : {400.0f, 50.0f}) {
+        Terrain::Active()->treeDistance = modelsWithin;
+        EXPECT_EQ(Hue(At({32, -15, 64})), 'b') << modelsWithin;
+    }
+    Terrain::Active()->treeDistance = 10;
+    EXPECT_EQ(Hue(At({32, -15, 64})), 'r');
+}
+
+TEST_F(Picture, ASnapshotIsTakenWhenFirstShownWithoutWakingItsSubject) {
+    struct Alarm : Component {
+        void OnCreate() override { ADD_FAILURE() << "woken"; }
+    };
+    int builds = 0;
+    const auto ball = MakeTemplate("Ball", [&](Node& root) {
+        ++builds;
+        root.Add<Alarm>();
+        AddMesh(root, shapes::Builder().Add(shapes::Sphere(30), {kGreen}).Share());
+    });
+    const TexturePtr thumbnail = Snapshot::OfTemplate(ball, {.size = {64, 64}});
+    player.Look();
+    EXPECT_EQ(builds, 0);
+
+    NodeAt({0, 0, 3}).Add<Sprite>().texture = thumbnail;
+    EXPECT_EQ(Hue(At({0, 0, 3})), 'g');
+    EXPECT_EQ(Hue(At({0, 0, 3})), 'g');
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(thumbnail->pixels(2, 2).a, 0);
+    EXPECT_EQ(thumbnail->pixels(32, 7).a, 255);
+}
+
+TEST_F(Picture, MapsAndCameraTargetsHavePlusZAtTheTop) {
+    AddMesh(NodeAt({10, 0, 30}), Cube(kRed, 4));
+    const View view = View::FromAbove({{-20, 0}, {20, 40}}, 40);
+    auto& second = NodeAt({}).Add<Camera>();
+    second.node.SetWorldPose(view.pose);
+    static_cast<Lens&>(second) = view.lens;
+    second.target = std::make_shared<Texture>(view.size);
+    const TexturePtr map = Snapshot::OfScene(view);
+    player.Look();
+    ASSERT_TRUE(Snapshot::Develop(*map));
+    for (const TexturePtr& picture : {map, second.target}) {
+        EXPECT_EQ(Hue(picture->pixels(30, 30)), 'r');
+        EXPECT_EQ(picture->pixels(30, 10).a, 0);
+    }
+}
+
+TEST(Textures, SurviveBothFileFormatsAndRefuseRubbish) {
+    const Texture source = Texture::Painted({32, 16}, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue; });
+    EXPECT_EQ(Texture::Decode(source.EncodePng()).value().pixels.Values(), source.pixels.Values());
+    const Texture jpeg = Texture::Decode(source.EncodeJpeg()).value().Resized({16, 8});
+    EXPECT_EQ(Hue(jpeg.pixels(8, 1)), 'r');
+    EXPECT_EQ(Hue(jpeg.Sample({0.5f, 0.8f})), 'b');
+    for (const std::string& bytes : {std::string(), std::string("<html>"), source.EncodePng().substr(0, 50)})
+        EXPECT_FALSE(Texture::Decode(bytes));
+}
+
+TEST(Followers, ReachTheirNodesAfterTheyMove) {
+    Player player;
+    Node& a = NodeAt({0, 0, 0});
+    Node& b = NodeAt({0, 0, 1});
+    Node& c = NodeAt({0, 0, 2});
+    const Span& rod = AddRod(a, c, 0.001f, {});
+    const Strip& strip = AddStrip(a, a, b, c, 0.001f, 0.001f, {});
+    auto& skin = a.Add<SkinnedMesh>();
+    skin.mesh = std::make_shared<Mesh>(shapes::Tube({{}, kForward, 2.0f * kForward}, 0.001f));
+    skin.Bind({a, b, c});
+    strip.Shape();
+    skin.Shape();
+
+    b.SetPosition({0, -1, 2});
+    c.SetPosition({0, 0, 4});
+    EXPECT_THAT(rod.WorldBounds().Size(), Near(Vec3(0, 0, 4), 0.01f));
+    EXPECT_THAT(strip.WorldBounds().Size(), Near(Vec3(0, 1, 4), 0.01f));
+    EXPECT_THAT(skin.WorldBounds().Size(), Near(Vec3(0, 1, 4), 0.01f));
+    c.DestroyNow();
+    EXPECT_TRUE(rod.WorldBounds().Empty());
+}
+
+TEST(Followers, ABeltWrapsItsWheelsInEitherOrder) {
+    Player player;
+    auto& belt = NodeAt({}).Add<Belt>();
+    belt.width = belt.thickness = 0.001f;
+    belt.wheels = {{NodeAt({0, 0, -1}), 0.2f}, {NodeAt({0, 1, 0}), 0.3f}, {NodeAt({0, 0, 1}), 0.2f}};
+    for (int order = 0; order < 2; ++order) {
+        EXPECT_THAT(belt.WorldBounds().min, Near(Vec3(0, -0.2f, -1.2f), 0.02f));
+        EXPECT_THAT(belt.WorldBounds().max, Near(Vec3(0, 1.3f, 1.2f), 0.02f));
+        std::ranges::reverse(belt.wheels);
+    }
+}
+
+TEST(Merging, KeepsTheShapeAndLeavesOutWhatIsHidden) {
+    Player player;
+    Node& root = NodeAt({5, 0, 0});
+    root.SetLocalEuler({0, 90, 0});
+    for (const float z : {0, 3, 6}) AddMesh(root.AddChild("Part", {0, 0, z}), Cube(kRed));
+    AddMesh(root.AddChild("Glass"), Cube(kBlue), Material::Unlit());
+    root.Child(2).SetActive(false);
+    EXPECT_EQ(MergeMeshes(root).size(), 2);
+    EXPECT_EQ(ShownMeshes(root).size(), 2);
+    EXPECT_THAT(ShownBounds(root).max, Near(Vec3(8.5f, 0.5f, 0.5f), 0.001f));
+}
+
+TEST(Particles, FollowRateBurstsAndGameTimeAndStayInTheWorld) {
+    Player player;
+    auto& particles = NodeAt({0, 0, 20}).Add<ParticleSystem>();
+    particles.loop = false;
+    particles.burst = 10;
+    particles.rate = 30;
+    particles.lifetime = {2};
+    player.Wait(1.5f);
+    EXPECT_NEAR(particles.Count(), 40, 1);
+    EXPECT_FALSE(particles.Playing());
+    particles.node.SetPosition({100, 0, 20});
+    EXPECT_THAT(particles.ShapeFor({}).WorldBounds().Center(), Near(Vec3(0, 0, 21), 0.4f));
+
+    Time::SetScale(0);
+    player.Wait(5);
+    EXPECT_NEAR(particles.Count(), 40, 1);
+    Time::SetScale(1);
+    player.Wait(2);
+    EXPECT_EQ(particles.Count(), 0);
+    particles.Emit(1000);
+    EXPECT_EQ(particles.Count(), particles.maxParticles);
+}
+
+}  // namespace
