@@ -60,8 +60,8 @@ struct Picture : testing::Test {
         auto& terrain = NodeAt({-64, -30, 0}).Add<Terrain>();
         terrain.data = std::make_shared<Heightfield>(129, Vec3(128, 50, 128));
         terrain.data->SetHeights({0, 0}, Grid<float>(Int2(129), 1, 0.2f));
-        terrain.data->SetLayers({{"Red", std::make_shared<Texture>(Int2(2), kRed)},
-                                 {"Green", std::make_shared<Texture>(Int2(2), kGreen)}});
+        terrain.data->SetLayers(
+            {{"Red", std::make_shared<Texture>(Int2(2), kRed)}, {"Green", std::make_shared<Texture>(Int2(2), kGreen)}});
         camera.node.LookAt({0, -20, 40});
         return terrain;
     }
@@ -82,7 +82,8 @@ TEST_F(Picture, PlusXIsOnTheRightAndPlusYAtTheTop) {
 }
 
 TEST_F(Picture, EqualThingsShareADrawAndKeepTheirOwnOverridesAndMirroring) {
-    const auto card = shapes::Builder().Add(shapes::Polygon({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}), {}).Share();
+    const auto card =
+        shapes::Builder().Add(shapes::Polygon({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}), shapes::Look()).Share();
     for (int i = 0; i < 20; ++i) AddMesh(NodeAt({0, 0, 10 + i}), card).castShadows = false;
     player.Look();
     EXPECT_EQ(Renderer::LastFrame().draws, 1);
@@ -153,7 +154,8 @@ TEST_F(Picture, TerrainEditsWaterAndTreesShowAtOnce) {
     data.SetHeights({56, 20}, Grid<float>(Int2(18), 1, 0.1f));
     EXPECT_EQ(Hue(At(nearSpot)), 'b');
 
-    const auto tree = MakeTemplate("Tree", [](Node& root) { AddMesh(root.AddChild("Crown", kUp * 4.0f), Cube(kWhite, 8)); });
+    const auto tree =
+        MakeTemplate("Tree", [](Node& root) { AddMesh(root.AddChild("Crown", kUp * 4.0f), Cube(kWhite, 8)); });
     data.SetTreePrototypes({{tree, 1, 8}});
     data.AddTree({.position = {0.75f, 0, 0.5f}, .color = kBlue});
     for (const float modelsWithin : {400.0f, 50.0f}) {

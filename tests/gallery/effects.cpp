@@ -17,10 +17,11 @@ constexpr shapes::Look kSteel{Color::Hex(0xb8bcc2), 0.8f, 1};
 constexpr shapes::Look kRubber{Color::Hex(0x26272a), 0.25f};
 
 void AddFinishes(Node& stand) {
-    const std::array<shapes::Look, 5> looks{{{Color::Hex(0xc8281e), 0.9f}, {Color::Hex(0x1d5fc4), 0.5f},
-                                             {Color::Hex(0xe8e4da)}, kSteel, kRubber}};
+    const std::array<shapes::Look, 5> looks{
+        {{Color::Hex(0xc8281e), 0.9f}, {Color::Hex(0x1d5fc4), 0.5f}, {Color::Hex(0xe8e4da)}, kSteel, kRubber}};
     shapes::Builder balls;
-    for (size_t i = 0; i < looks.size(); ++i) balls.Add(shapes::Sphere(0.3f, 32), looks[i], {0.7f * i - 1.4f, 0.4f, -1});
+    for (size_t i = 0; i < looks.size(); ++i)
+        balls.Add(shapes::Sphere(0.3f, 32), looks[i], {0.7f * i - 1.4f, 0.4f, -1});
     AddMesh(stand, balls.Share());
 }
 
