@@ -42,6 +42,8 @@ struct CarControllerData {
     float PerfectFuelRatio = 0;  ///< The ideal settings: multiples of 0.5 in -10..10.
     float PerfectTimingRatio = 0;
     float CarHealth = 100;  ///< 0..100.
+
+    bool IsDiesel() const { return DieselStage == 4; }
 };
 
 /// Drives a vehicle: turns the player's input into torque, steering and brake for each wheel, adds the assists that
@@ -119,7 +121,6 @@ public:
     bool PreventFromSideSliding = true;
     bool DontPreventFromSliding = false;  ///< Set by the winch.
     float ExtremeBraking = 0;             ///< The least braking, set by the winch.
-
     bool loadedOnOtherPlayerTrailer = false;
 
     // ---- In the air
@@ -226,6 +227,7 @@ public:
     void SetCOM(Vec3 comPos);
     void SetCalculatedCOM();
 
+    void OnCreate() override { LinkParts(); }
     void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
@@ -250,6 +252,7 @@ private:
     void FindLowestPoint();
     void AssignWheelRoles();
     void KeepCenterOfMass();
+    void PlaceShadow() const;
     void GetDataFromSurfaceManager();
     void HoldStill();
 

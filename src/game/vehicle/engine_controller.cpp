@@ -1,8 +1,10 @@
 #include "game/vehicle/engine_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/engine_sound_processor.h"
 
 namespace {
 
@@ -15,6 +17,24 @@ constexpr float kDynoFullThrottleRpm = 1000;
 constexpr float kSpinLimit = 275;
 constexpr float kThrottleRate = 10;       // 1/s
 constexpr float kLeastTimeInGear = 0.5f;  // s
+constexpr float kQuietShiftTime = 1;  // s. A shift sooner than this after the last makes no sound.
+constexpr float kClutchTime = 0.3f;  // s
+
+struct SoundSet {
+    const char* path;
+    bool turbo = false;
+};
+
+SoundSet SoundSetFor(const CustomVP::CarController& car, const EngineController& engine) {
+    using enum CustomVP::VehicleType;
+    if (engine.Diesel) return {"Sounds/DieselTruck", true};
+    switch (car.Kind()) {
+        case Truck: return {car.EngineBlockStage >= 2 ? "Sounds/GasTruckBigBlock" : "Sounds/GasTruck", engine.TurboFitted};
+        case SideBySide: return {"Sounds/SideBySide"};
+        case Crawler: return {"Sounds/Crawler"};
+        default: return {"Sounds/ATV"};
+    }
+}
 
 }  // namespace
 
@@ -24,10 +44,20 @@ void EngineController::OnCreate() {
     if (ThrottleValve.t) ThrottleValveDefaultRotation = ThrottleValve.t->LocalEuler();
 }
 
+void EngineController::OnEnable() {
+    if (engineSoundProcessor) engineSoundProcessor->SetEnabled(true);
+}
+
+void EngineController::OnDisable() {
+    if (engineSoundProcessor) engineSoundProcessor->SetEnabled(false);
+}
+
 void EngineController::OnFrame() {
+    if (!engineSoundProcessor) LoadEngineSounds();
     CalculateSpeed();
     SimulateEngine();
     DoGearShifting();
+    DoEngineSounds();
     RotatePulleys();
 }
 
@@ -68,11 +98,13 @@ float EngineController::FollowWheels() {
 
     float sum = 0;
     int driven = 0;
-    for (const CustomVP::_Wheel& slot : car.wheels) {
-        if (!slot.wc->wheelCollider) continue;
-        slot.wc->wheelCollider->rpmLimit = kSpinLimit / slot.wc->wheelRadius / OverallRatio();
-        if (!slot.power) continue;
-        sum += slot.wc->rpm * slot.wc->wheelRadius;
+    const std::vector<WheelView> wheels = car.AllWheels();
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const WheelView& wheel = wheels[i];
+        if (!wheel.Cast()) continue;
+        wheel.Cast()->rpmLimit = kSpinLimit / wheel.Radius() / OverallRatio();
+        if (!wheel.IsRoadWheel() && !car.wheels.at(i).power) continue;
+        sum += wheel.Rpm() * wheel.Radius();
         ++driven;
     }
     const float tread = driven > 0 ? std::abs(sum) / float(driven) : 0;
@@ -91,7 +123,10 @@ void EngineController::DoGearShifting() {
     } else {
         ShiftAutomatically();
     }
-    TimeSinceGearSwitching = Gear == before ? TimeSinceGearSwitching + Time::Delta() : 0;
+    TimeSinceGearSwitching += Time::Delta();
+    if (Gear == before) return;
+    if (TimeSinceGearSwitching > kQuietShiftTime && engineSoundProcessor) engineSoundProcessor->GearShift();
+    TimeSinceGearSwitching = 0;
 }
 
 void EngineController::ShiftAutomatically() {
@@ -119,11 +154,32 @@ void EngineController::ShiftGear(bool Up) {
 
 bool EngineController::MovingBack() const {
     return carController &&
-           std::ranges::none_of(carController->wheels, [](const CustomVP::_Wheel& slot) { return slot.wc->rpm > 0; });
+           std::ranges::none_of(carController->MainWheels(), [](const WheelView& wheel) { return wheel.Rpm() > 0; });
 }
 
 void EngineController::RotatePulleys() {
     for (const Pulley& pulley : pulleys) pulley.t->RotateLocal(Euler(pulley.Rotation * (1 + smoothThrottle)));
     if (ThrottleValve.t)
         ThrottleValve.t->SetLocalEuler(ThrottleValveDefaultRotation + ThrottleValve.Rotation * Clamp01(smoothThrottle));
+}
+
+void EngineController::LoadEngineSounds() {
+    if (!carController || !carController->vehicleDataManager) return;
+    engineSoundProcessor = node.GetInChildren<EngineSoundProcessor>(Hidden::Include);
+    if (engineSoundProcessor) return;
+    const SoundSet set = SoundSetFor(*carController, *this);
+    engineSoundProcessor = Instantiate(set.path, &node).Require<EngineSoundProcessor>();
+    Turbo = set.turbo;
+}
+
+void EngineController::DoEngineSounds() const {
+    constexpr float kLoadRate = 50;  // 1/s
+    if (!engineSoundProcessor) return;
+    const bool spinningFree = Skidding || FakeRPMTarget > 0;
+    const bool declutched = TimeSinceGearSwitching < kClutchTime && !spinningFree;
+    EngineSoundProcessor& sound = *engineSoundProcessor;
+    sound.RevLimiterAllowed = spinningFree || NeutralGear || (carController && !carController->Grounded);
+    sound.RPM = RPM;
+    sound.load = MoveTowards(sound.load, declutched ? 0 : smoothThrottle, kLoadRate * Time::Delta());
+    sound.Turbo = Turbo;
 }

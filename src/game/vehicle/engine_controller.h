@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 
+class EngineSoundProcessor;
 namespace CustomVP {
 class CarController;
 }
@@ -19,13 +20,14 @@ public:
     static constexpr int kOrder = -9;
     static constexpr float minRpm = 800;
     static constexpr float maxRpm = 6000;
+    static constexpr float kStockTopGear = 9;
 
     std::vector<Pulley> pulleys;
     Pulley ThrottleValve;
     bool Turbo = false;  ///< Its sound has a turbo layer.
     bool TurboFitted = false;
     bool Diesel = false;
-    float TopGear = 9;        ///< The final drive.
+    float TopGear = kStockTopGear;        ///< The final drive.
     float FakeRPMTarget = 0;  ///< Above 0, the speed that the dyno holds it at.
 
     float RPM = 0;
@@ -41,9 +43,14 @@ public:
     float OverallRatio() const;
     void ShiftGear(bool Up);
     bool MovingBack() const;
+    /// -2 for reverse, -1 for neutral, and else from 1 up.
+    int ShownGear() const { return ReverseGear ? -2 : NeutralGear ? -1 : Gear + 1; }
+    void SetDiesel(bool isDiesel) { Diesel = isDiesel; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
     void CalculateSpeed();
@@ -52,8 +59,11 @@ private:
     void DoGearShifting();
     void ShiftAutomatically();
     void RotatePulleys();
+    void LoadEngineSounds();
+    void DoEngineSounds() const;
 
     Ref<CustomVP::CarController> carController;
+    Ref<EngineSoundProcessor> engineSoundProcessor;
     Vec3 lastPos;
     Vec3 ThrottleValveDefaultRotation;
     float revvingSpeed = 0;

@@ -1,12 +1,14 @@
 // The forces that the wheels alone do not give, and the centre of mass.
 #include "engine/scene/time.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
 
 namespace CustomVP {
 
 void CarController::OnPhysicsStep() {
     if (!vehicleIsActive) return;
     if (PreventFromSideSliding) PreventFromSideSlide();
+    if (!PlayerVehicle::FlyingDrone()) DoAirForces();
     DoAntiroll();
     const Vec3 velocity = m_Rigidbody->velocity;
     acceleration = node.InverseTransformDirection(velocity - std::exchange(lastVelocity, velocity)) / Time::kStep;
@@ -21,17 +23,18 @@ void CarController::PreventFromSideSlide() {
 }
 
 void CarController::DoAntiroll() {
-    if (wheels.size() < 4 || !WheelsStarted()) return;
+    const std::vector<WheelView> corners = MainWheels();
+    if (corners.size() < 4 || !WheelsStarted()) return;
     std::array<float, 2> axleCompression{};
     std::array<Vec3, 2> axleMiddle;
     for (size_t axle = 0; axle < 2; ++axle) {
-        const WheelComponent& left = *wheels[2 * axle].wc;
-        const WheelComponent& right = *wheels[2 * axle + 1].wc;
-        const float force = (left.Compression - right.Compression) * LateralAntiroll;
-        m_Rigidbody->AddForceAtPosition(left.node.Up() * force, left.node.Position());
-        m_Rigidbody->AddForceAtPosition(right.node.Up() * -force, right.node.Position());
-        axleCompression[axle] = (left.Compression + right.Compression) / 2;
-        axleMiddle[axle] = (left.node.Position() + right.node.Position()) / 2.0f;
+        const WheelView& left = corners[2 * axle];
+        const WheelView& right = corners[2 * axle + 1];
+        const float force = (left.Compression() - right.Compression()) * LateralAntiroll;
+        m_Rigidbody->AddForceAtPosition(left.Mount().Up() * force, left.Mount().Position());
+        m_Rigidbody->AddForceAtPosition(right.Mount().Up() * -force, right.Mount().Position());
+        axleCompression[axle] = (left.Compression() + right.Compression()) / 2;
+        axleMiddle[axle] = (left.Mount().Position() + right.Mount().Position()) / 2.0f;
     }
     const float tilt = Clamp01(4 * (1 - node.Up().y));
     const Vec3 force = node.Up() * (tilt * (axleCompression[0] - axleCompression[1]) * LongitudinalAntiroll);

@@ -1,6 +1,6 @@
-// Which wheels are driven and locked together, and with how much power.
+// Which wheels are driven and locked together, and how they grip.
+#include "game/garage/power_parts.h"
 #include "game/vehicle/car_controller.h"
-#include "game/vehicle/engine_controller.h"
 
 namespace CustomVP {
 namespace {
@@ -9,26 +9,15 @@ bool IsRear(size_t slot) {
     return slot > 1;
 }
 
-/// Percent of power: +5 at the ideal setting, down to -15 at 10 away from it.
-float TuneBonus(float setting, float ideal) {
-    return 5 - 20 * std::min(std::abs(ideal - setting) / 10, 1.0f);
-}
-
-/// A stronger engine pulls a longer gear: 9 at a torque of 80, 5 at 360.
-float FinalDrive(float tunedTorque) {
-    return std::max(9 - 4 * (tunedTorque - 80) / 280, 1.0f);
-}
-
 }  // namespace
 
 void CarController::OnValidate() {
     SetDiffLock();
     SetupFrictionValues();
     UpdateMotorPower();
-    for (size_t i = 0; i < wheels.size(); ++i) {
-        _Wheel& slot = wheels[i];
-        slot.power = wheels.size() == 2 ? i == 1 : IsRear(i) ? RWD : FWD;
-        if (slot.wc && slot.wc->wheelCollider) slot.wc->wheelCollider->FakeRPM = FakeRPM;
+    for (size_t i = 0; i < wheels.size(); ++i) wheels[i].power = wheels.size() == 2 ? i == 1 : IsRear(i) ? RWD : FWD;
+    for (const WheelView& wheel : AllWheels()) {
+        if (wheel.Cast()) wheel.Cast()->FakeRPM = FakeRPM;
     }
 }
 
@@ -80,14 +69,29 @@ void CarController::SetupFrictionValues() {
     }
 }
 
-void CarController::UpdateMotorPower() {
-    const float percent = TuneBonus(FuelRatio, PerfectFuelRatio) + TuneBonus(TimingRatio, PerfectTimingRatio);
-    const float boosted = percent * (percent >= 0 ? ModsAdditionalBoost : 1);
-    const float health = Lerp(0.5f, 1, CarHealth / 100);
-    FinalTorquePercentage = percent;
-    LeveledMaxTorque = BaseTorque * health * (1 + boosted / 100);
-    LeveledMaxSpeed = BaseMaxSpeed * health * (1 + boosted / 100 * (percent >= 0 ? ModsMaxSpeedBoost : 1));
-    if (engine) engine->TopGear = FinalDrive(BaseTorque * (1 + percent / 100));
+void CarController::UpdateFriction(const std::function<float(int slot, int tyre)>& groundFriction) {
+    const float grip = 1 + PartBonus(PowerPartType::Grip, GripStage) / 100;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const int tyre = IsRear(i) ? RearInstalledTiresID : FrontInstalledTiresID;
+        wheels[i].wc->surfaceFrictionCoefficient = grip * groundFriction(static_cast<int>(i), tyre);
+        wheels[i].wc->UpdateFriction();
+    }
+}
+
+void CarController::SetZeroFriction() {
+    SetFrictionCoefficients(0);
+}
+
+void CarController::SetDefaultFriction() {
+    SetFrictionCoefficients(1);
+}
+
+void CarController::SetFrictionCoefficients(float value) {
+    for (const _Wheel& slot : wheels) {
+        WheelComponent& wheel = *slot.wc;
+        wheel.forwardFrictionCoefficient = wheel.sideFrictionCoefficient = wheel.surfaceFrictionCoefficient = value;
+        wheel.UpdateFriction();
+    }
 }
 
 }  // namespace CustomVP

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/driver_input.h"
 #include "game/vehicle/engine_controller.h"
 
 namespace CustomVP {
@@ -17,8 +18,8 @@ constexpr float kHandbrakeStrength = 3;
 }  // namespace
 
 void CarController::DoInput() {
-    xInput = Input::DeviceAxis("Horizontal") + Input::VirtualAxis("Horizontal");
-    yInput = Input::DeviceAxis("Vertical") + Input::VirtualAxis("Vertical");
+    xInput = DriverInput::Steering();
+    yInput = DriverInput::Pedals();
     for (int type = 0; type <= 3; ++type) {
         if (Input::VirtualButtonPressed("SetDiffLock" + std::to_string(type))) SetDiffLock(type);
     }
@@ -27,7 +28,12 @@ void CarController::DoInput() {
     for (int type = 0; type <= 2; ++type) {
         if (Input::VirtualButtonPressed("SetDrive" + std::to_string(type))) SetDrive(type);
     }
-    if (Input::VirtualButtonPressed("Repair")) CarHealth = 100;
+    if (Input::VirtualButtonPressed("Repair")) RepairVehicle();
+}
+
+void CarController::SteerTowards(Vec3 pos) {
+    const Vec3 local = node.InverseTransformPoint(pos);
+    xInput = Clamp(std::atan2(local.x, local.z) * kRadToDeg / maxSteeringAngle, -1, 1);
 }
 
 void CarController::DoCarHandling() {

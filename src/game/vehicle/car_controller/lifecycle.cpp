@@ -1,18 +1,51 @@
 // Set-up, and what happens in each frame.
+#include "engine/render/screen.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/time.h"
+#include "game/foundation/data_store.h"
+#include "game/garage/body_parts_switcher.h"
+#include "game/garage/vehicle_data_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
+#include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/tank_controller.h"
 
 namespace CustomVP {
+namespace {
+
+std::vector<WheelView> ViewsOf(const TankController::Track& track) {
+    std::vector<WheelView> views;
+    for (const Ref<TankWheelCollider>& wheel : track) views.emplace_back(*wheel);
+    return views;
+}
+
+}  // namespace
+
+/// Also at creation, since a stored record is applied before the start.
+void CarController::LinkParts() {
+    m_Rigidbody = node.Get<Rigidbody>();
+    engine = node.Get<EngineController>();
+    bodyPartsSwitcher = node.Get<BodyPartsSwitcher>();
+    vehicleDataManager = node.Get<VehicleDataManager>();
+    tankController = node.Get<TankController>();
+}
+
+VehicleType CarController::Kind() const {
+    return vehicleDataManager ? vehicleDataManager->vehicleType : VehicleType::Any;
+}
 
 void CarController::OnStart() {
-    m_Rigidbody = node.Require<Rigidbody>();
-    engine = node.Get<EngineController>();
+    LinkParts();
     FindLowestPoint();
     SetCalculatedCOM();
+    airControlPower = InverseLerp(-2, 0, float(DataStore::GetInt("AirControl")));
+    HasSnorkel = bodyPartsSwitcher && bodyPartsSwitcher->HasFitted(PartType::Snorkel);
     AssignWheelRoles();
     OnValidate();
+    if (engine) {
+        engine->Diesel = IsDiesel();
+        engine->TurboFitted = TurboStage > 0;
+    }
     for (const Ref<Collider>& collider : BodyColliders) {
         collider->material = Assets::Load<PhysicsMaterial>("Physics/TruckCollider");
         collider->node.SetLayer(kVehicleLayer);
@@ -44,16 +77,26 @@ void CarController::OnFrame() {
     KeepCenterOfMass();
     WheelsOffTheGround = NotGroundedWheels();
     Grounded = WheelsOffTheGround < WheelsCount();
+    PlaceShadow();
     Speed = Dot(m_Rigidbody->velocity, node.Forward()) * kMphPerMetrePerSecond;
     DoInput();
-    if (!vehicleIsActive) return HoldStill();
+    if (!vehicleIsActive || PlayerVehicle::FlyingDrone()) return HoldStill();
     if (Time::Now() >= nextSurfaceManagerDataUpdateTime) GetDataFromSurfaceManager();
     DoCarHandling();
+}
+
+/// The blob stands in for real shadows at the qualities that have none.
+void CarController::PlaceShadow() const {
+    constexpr int kRealShadowQuality = 3;
+    if (!Shadow) return;
+    Shadow->SetActive(Screen::Quality() < kRealShadowQuality);
+    Shadow->SetRotation(LookRotation(kDown, node.Forward()));
 }
 
 void CarController::GetDataFromSurfaceManager() {
     nextSurfaceManagerDataUpdateTime = Time::Now() + SurfaceManagerDataUpdateInterval;
     UpdateMotorPower();
+    CheckOverheating();
 }
 
 void CarController::OnDisable() {
@@ -68,12 +111,35 @@ void CarController::HoldStill() {
     }
 }
 
+std::vector<WheelView> CarController::MainWheels() const {
+    return tankController ? ViewsOf(tankController->borderWheelColliders()) : AllWheels();
+}
+
+std::vector<WheelView> CarController::AllWheels() const {
+    if (tankController) return ViewsOf(tankController->allWheelColliders());
+    std::vector<WheelView> all;
+    all.reserve(wheels.size());
+    for (const _Wheel& slot : wheels) {
+        if (slot.wc) all.emplace_back(*slot.wc);
+    }
+    return all;
+}
+
 int CarController::WheelsCount() const {
-    return static_cast<int>(wheels.size());
+    return static_cast<int>(MainWheels().size());
 }
 
 int CarController::NotGroundedWheels() const {
-    return static_cast<int>(std::ranges::count_if(wheels, [](const _Wheel& slot) { return !slot.wc->IsGrounded; }));
+    return static_cast<int>(std::ranges::count(MainWheels(), false, &WheelView::Grounded));
+}
+
+float CarController::AverageRPM() const {
+    const std::vector<WheelView> main = MainWheels();
+    float mean = 0;
+    for (const WheelView& wheel : main) {
+        if (wheel.Cast()) mean += wheel.Cast()->perFrameRotation() / float(main.size());
+    }
+    return mean;
 }
 
 }  // namespace CustomVP

@@ -56,7 +56,8 @@ public:
     Ref<Node> MyCurrentWinchPoint;  ///< Where that vehicle's cable holds ours.
     std::vector<WinchCable> OtherPlayersCables;
 
-    /// Makes a target of each tree, in place of those it made before. Call it again when a map's trees arrive late.
+    /// Makes a target of each tree in reach, in place of those it made before. Winch mode begins with this, so trees
+    /// that arrive after the scene's start count too.
     void CreateWinchTargets();
     WinchTarget& AddWinchTarget(Vec3 Pos, Node& Parent, bool DynamicTarget);
     /// Null when there is none in reach.
@@ -98,7 +99,6 @@ private:
     void UpdateOtherPlayersCables();
 
     std::vector<Ref<WinchTarget>> WinchTargets;
-    std::vector<Vec3> treePoints;  ///< A forest is too large for a marker on every tree: those in reach get one.
     Ref<Node> treeMarkers;
     Ref<Node> WinchZoneProjector;
     Ref<LineRenderer> lineRenderer;
