@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/equipment/equipment.h"
+#include "content/sounds/vehicle_sounds.h"
 #include "content/scenes/proving_ground.h"
 #include "content/start_up/start_up.h"
 #include "content/vehicles/mule.h"
@@ -8,6 +10,9 @@
 void RegisterContent() {
     RegisterStartUp();
     RegisterScenery();
+    RegisterEquipment();
+    RegisterEngineVoices();
+    RegisterVehicleSounds();
     RegisterMule();
     RegisterProvingGround();
 }

@@ -1,8 +1,11 @@
 #include "content/vehicles/mule.h"
 
+#include "content/equipment/equipment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/shapes/shapes.h"
+#include "game/garage/body_parts_switcher.h"
+#include "game/garage/vehicle_data_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 
@@ -99,11 +102,17 @@ void BuildMule(Node& root) {
     car.BodyColliders.emplace_back(root.AddChild("Body", {0, 0.5f, 0}).Add<BoxCollider>().Set({1.9f, 1.2f, 4.4f}));
     for (const Vec3& corner : {Vec3(-1, 1, 1), {1, 1, 1}, {-1, 1, -1}, {1, 1, -1}})
         car.wheels.push_back({AddWheel(root, kMount * corner)});
+
+    car.DamageWaterline = root.AddChild("Waterline", {0, 0.6f, 1.5f});
+    root.Add<VehicleDataManager>().vehicleType = CustomVP::VehicleType::Truck;
+    AddTowPoints(root.Add<BodyPartsSwitcher>(), {0, -0.04f, 2.3f}, {0, -0.04f, -2.35f}, Vec3(0, 0.66f, -1.45f));
+    AddLights(root, root, {.head = {0.7f, 0.28f, 2.18f}, .tail = {0.78f, 0.42f, -2.18f}});
+    AddEffects(root, {{{0.6f, -0.15f, -2.2f}, Euler(0, 160, 0)}});
+    AddBlobShadow(car, {1.9f, 4.4f});
 }
 
 }  // namespace
 
 void RegisterMule() {
-    Assets::Register<PhysicsMaterial>("Physics/TruckCollider", [] { return PhysicsMaterial{.friction = 0.3f}; });
     RegisterTemplate("Proving/Mule", BuildMule);
 }
