@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/equipment/equipment.h"
-#include "content/sounds/vehicle_sounds.h"
 #include "content/scenes/proving_ground.h"
+#include "content/sounds/vehicle_sounds.h"
 #include "content/start_up/start_up.h"
 #include "content/vehicles/mule.h"
 #include "content/world/scenery.h"

@@ -31,23 +31,33 @@ Path Section(float z, float halfWidth, float halfHeight, float y) {
 
 Mesh BodyMesh() {
     Builder model;
-    model.Add(Loft({Section(0.27f, 0.04f, 0.02f, -0.015f), Section(0.2f, 0.1f, 0.05f, -0.005f), Section(0.05f, 0.14f, 0.078f, 0),
-                    Section(-0.14f, 0.125f, 0.07f, 0), Section(-0.24f, 0.07f, 0.04f, 0)}),
-              kShell)
+    model
+        .Add(Loft({Section(0.27f, 0.04f, 0.02f, -0.015f), Section(0.2f, 0.1f, 0.05f, -0.005f),
+                   Section(0.05f, 0.14f, 0.078f, 0), Section(-0.14f, 0.125f, 0.07f, 0),
+                   Section(-0.24f, 0.07f, 0.04f, 0)}),
+             kShell)
         .Add(Box({0.11f, 0.04f, 0.24f}, 0.016f), kAmber, {0, 0.065f, -0.04f})
         .Add(Box({0.1f, 0.05f, 0.03f}, 0.01f), kFrame, {0, 0, -0.24f})
         .Add(Sphere(0.06f), kFrame, {0, -0.1f, 0.15f})
         .Add(Rod({0, -0.1f, 0.17f}, {0, -0.105f, 0.22f}, 0.038f, 12), kSteel)
         .Add(Sphere(0.031f), kLens, {0, -0.105f, 0.212f})
-        .AddPair(Tube(Rounded({{0.08f, -0.04f, 0.1f}, {0.17f, -0.21f, 0.15f}, {0.17f, -0.21f, -0.17f}, {0.08f, -0.04f, -0.12f}}, 0.05f),
-                      0.011f, 6),
-                 kFrame);
-    const Outline guard{{kRotorRadius + 0.012f, 0.02f}, {kRotorRadius + 0.028f, 0.035f}, {kRotorRadius + 0.012f, 0.06f},
+        .AddPair(
+            Tube(Rounded(
+                     {{0.08f, -0.04f, 0.1f}, {0.17f, -0.21f, 0.15f}, {0.17f, -0.21f, -0.17f}, {0.08f, -0.04f, -0.12f}},
+                     0.05f),
+                 0.011f, 6),
+            kFrame);
+    const Outline guard{{kRotorRadius + 0.012f, 0.02f},
+                        {kRotorRadius + 0.028f, 0.035f},
+                        {kRotorRadius + 0.012f, 0.06f},
                         {kRotorRadius + 0.012f, 0.02f}};
     for (const float end : {1.0f, -1.0f}) {
         const Vec3 motor = kMotor * Vec3(1, 1, end);
         const Vec3 spoke = Normalized(Flat(motor)) * (kRotorRadius + 0.015f) + kUp * 0.03f;
-        model.AddPair(Tube({{0.06f, 0, 0.08f * end}, motor - kUp * 0.02f}, [](float t) { return Lerp(0.04f, 0.022f, t); }), kShell)
+        model
+            .AddPair(
+                Tube({{0.06f, 0, 0.08f * end}, motor - kUp * 0.02f}, [](float t) { return Lerp(0.04f, 0.022f, t); }),
+                kShell)
             .AddPair(Cylinder(0.04f, 0.075f, 10), kFrame, motor)
             .AddPair(Sphere(0.026f, 8), end > 0 ? kGreenLamp : kRedLamp, motor - kUp * 0.045f)
             .AddPair(Lathe(guard, 20), end > 0 ? kAmber : kFrame, motor);
@@ -58,7 +68,9 @@ Mesh BodyMesh() {
 }
 
 Mesh RotorMesh() {
-    const Mesh blade = Extrude({{0, -0.008f}, {0.07f, -0.024f}, {kRotorRadius, -0.006f}, {kRotorRadius, 0.006f}, {0.07f, 0.02f}, {0, 0.008f}}, 0.005f);
+    const Mesh blade = Extrude(
+        {{0, -0.008f}, {0.07f, -0.024f}, {kRotorRadius, -0.006f}, {kRotorRadius, 0.006f}, {0.07f, 0.02f}, {0, 0.008f}},
+        0.005f);
     Builder rotor;
     for (const float turn : {0.0f, 120.0f, 240.0f}) rotor.Add(blade, kFrame, {}, Euler(75, turn, 0));
     return rotor.Add(Sphere(0.02f, 8), kSteel).Build();

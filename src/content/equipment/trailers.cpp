@@ -49,7 +49,8 @@ void AddDeck(Builder& model, const Look& paint) {
         model.Add(Box({2 * kHalfWidth + 0.02f, 0.2f, 0.1f}, 0.015f), paint, {0, kDeckTop - 0.09f, end});
     for (const float z : {-2.2f, -1.75f, 0.9f, 1.55f, 2.2f}) {
         model.AddPair(Box({0.05f, 0.13f, 0.12f}, 0.01f), kFrame, {kHalfWidth + 0.03f, kDeckTop - 0.07f, z});
-        if (std::abs(z) < 2) model.AddPair(Box({0.02f, 0.05f, 0.2f}), kAmber, {kHalfWidth + 0.015f, 0.03f, z + Sign(z) * 0.25f});
+        if (std::abs(z) < 2)
+            model.AddPair(Box({0.02f, 0.05f, 0.2f}), kAmber, {kHalfWidth + 0.015f, 0.03f, z + Sign(z) * 0.25f});
     }
     model.AddPair(Box({0.26f, 0.09f, 0.04f}, 0.012f), kRedLamp, {kHalfWidth - 0.18f, 0.02f, -kHalfLength - 0.05f})
         .Add(Box({0.34f, 0.12f, 0.02f}), {Color::Hex(0xe8e4d8), 0.4f}, {0, 0.02f, -kHalfLength - 0.055f});
@@ -63,20 +64,22 @@ void AddRamps(Builder& model) {
     for (const Vec3& side : {kLeft * 0.2f, kRight * 0.2f})
         AddBeamPair(model, hinge + side, hinge + side + length, {0.04f, 0.07f}, kFrame);
     for (int rung = 1; rung <= kRungs; ++rung)
-        model.AddPair(Box({0.4f, 0.05f, 0.04f}), rung == kRungs ? kAmber : kSteel, hinge + length * (float(rung) / kRungs));
+        model.AddPair(Box({0.4f, 0.05f, 0.04f}), rung == kRungs ? kAmber : kSteel,
+                      hinge + length * (float(rung) / kRungs));
 }
 
 void AddRunningGear(Builder& model) {
     constexpr float kMiddle = (kAxles[0] + kAxles[1]) / 2;
-    const Outline wing{{-0.98f, -0.14f}, {-0.72f, 0.3f},  {0.72f, 0.3f},   {0.98f, -0.14f},
+    const Outline wing{{-0.98f, -0.14f}, {-0.72f, 0.3f},  {0.72f, 0.3f},    {0.98f, -0.14f},
                        {0.93f, -0.14f},  {0.69f, 0.255f}, {-0.69f, 0.255f}, {-0.93f, -0.14f}};
     model.AddPair(Extrude(wing, 0.4f, 0.012f), kSteel, {kWheelX, 0, kMiddle}, Euler(0, 90, 0))
         .AddPair(Box({0.03f, 0.16f, 1.4f}), kFrame, {kHalfWidth + 0.02f, 0.19f, kMiddle});
     for (const float z : kAxles) {
         const float hub = kGround + kWheelRadius;
         model.Add(Rod({-kWheelX, hub, z}, {kWheelX, hub, z}, 0.04f), kFrame)
-            .AddPair(Tube(Rounded({{1, -0.04f, z + 0.38f}, {1, hub - 0.04f, z}, {1, -0.04f, z - 0.38f}}, 0.3f), 0.028f, 4),
-                     kFrame);
+            .AddPair(
+                Tube(Rounded({{1, -0.04f, z + 0.38f}, {1, hub - 0.04f, z}, {1, -0.04f, z - 0.38f}}, 0.3f), 0.028f, 4),
+                kFrame);
     }
 }
 
@@ -90,7 +93,8 @@ void AddDrawbar(Builder& model, const Design& design) {
         .Add(Box({0.95f, 0.3f, 0.38f}, 0.03f), kFrame, {0, 0.25f, 2.8f})
         .Add(Box({0.99f, 0.06f, 0.42f}, 0.02f), kSteel, {0, 0.41f, 2.8f})
         .Add(Rod({0, -0.05f, design.standZ}, {0, 0.5f, design.standZ}, 0.04f), kFrame)
-        .Add(Tube({{0, 0.52f, design.standZ}, {0.17f, 0.52f, design.standZ}, {0.19f, 0.63f, design.standZ}}, 0.014f, 6), kSteel);
+        .Add(Tube({{0, 0.52f, design.standZ}, {0.17f, 0.52f, design.standZ}, {0.19f, 0.63f, design.standZ}}, 0.014f, 6),
+             kSteel);
 }
 
 void AddNeck(Builder& model, const Design& design) {
@@ -111,14 +115,15 @@ void AddNeck(Builder& model, const Design& design) {
 Mesh WheelMesh() {
     constexpr int kHoles = 6;
     constexpr float r = kWheelRadius;
-    const Outline tyre{{0.2f, -0.1f},       {r - 0.05f, -0.125f}, {r, -0.085f},        {r, -0.03f},  {r - 0.016f, 0},
-                       {r, 0.03f},          {r, 0.085f},          {r - 0.05f, 0.125f}, {0.2f, 0.1f}};
+    const Outline tyre{{0.2f, -0.1f}, {r - 0.05f, -0.125f}, {r, -0.085f},        {r, -0.03f}, {r - 0.016f, 0},
+                       {r, 0.03f},    {r, 0.085f},          {r - 0.05f, 0.125f}, {0.2f, 0.1f}};
     const Outline rim{{0, -0.09f}, {0.21f, -0.1f}, {0.21f, 0.11f}, {0.185f, 0.11f}, {0.165f, 0.05f}, {0, 0.07f}};
     Builder wheel;
     wheel.Add(Lathe(tyre, 18, 25), kRubber).Add(Lathe(rim, 18), {Color::Hex(0xe9e6dc), 0.6f});
     wheel.Add(Cylinder(0.05f, 0.1f, 8), kSteel, kUp * 0.08f);
     for (int hole = 0; hole < kHoles; ++hole)
-        wheel.Add(Cylinder(0.03f, 0.03f, 6), kRubber, Euler(0, 360.0f * float(hole) / kHoles, 0) * Vec3(0.12f, 0.05f, 0));
+        wheel.Add(Cylinder(0.03f, 0.03f, 6), kRubber,
+                  Euler(0, 360.0f * float(hole) / kHoles, 0) * Vec3(0.12f, 0.05f, 0));
     return wheel.Build();
 }
 
@@ -141,9 +146,11 @@ void AddWheel(TrailerController& trailer, Vec3 place) {
     wheel.suspensionDamper = 900;
     trailer.wc.emplace_back(wheel);
 
-    Node& seen = trailer.node.AddChild("Wheel", place + kUp * (kGround + kWheelRadius), Euler(0, place.x < 0 ? 180 : 0, 0));
-    AddMesh(seen, Assets::Cached<Mesh>("Trailers/Wheel",
-                                       [] { return Builder().Add(WheelMesh(), Compose({}, Euler(0, 0, -90))).Build(); }));
+    Node& seen =
+        trailer.node.AddChild("Wheel", place + kUp * (kGround + kWheelRadius), Euler(0, place.x < 0 ? 180 : 0, 0));
+    AddMesh(seen, Assets::Cached<Mesh>("Trailers/Wheel", [] {
+                return Builder().Add(WheelMesh(), Compose({}, Euler(0, 0, -90))).Build();
+            }));
     trailer.wheels.emplace_back(seen);
 }
 

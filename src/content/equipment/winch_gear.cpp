@@ -56,13 +56,16 @@ Mesh AnchorMesh() {
     Builder model;
     model.Add(Extrude(shank, 0.06f, 0.012f), {Color::Hex(0xd8401c), 0.7f}, {0, 0, -0.06f}, Euler(0, -90, 0))
         .AddPair(Extrude(fluke, 0.03f, 0.006f), kSteel, {0, -0.2f, -0.86f}, Euler(-42, 0, 0) * Euler(0, 18, 0))
-        .Add(Tube(Rounded({{0.06f, 0, -0.14f}, {0.07f, 0, 0.07f}, {-0.07f, 0, 0.07f}, {-0.06f, 0, -0.14f}}, 0.06f), 0.02f, 6), kSteel)
+        .Add(Tube(Rounded({{0.06f, 0, -0.14f}, {0.07f, 0, 0.07f}, {-0.07f, 0, 0.07f}, {-0.06f, 0, -0.14f}}, 0.06f),
+                  0.02f, 6),
+             kSteel)
         .Add(Rod({-0.1f, 0.01f, -0.14f}, {0.1f, 0.01f, -0.14f}, 0.026f, 6), kFrame)
         .Add(Rod({-0.24f, 0.24f, -1}, {0.24f, 0.24f, -1}, 0.022f), kSteel)
         .AddPair(Rod({0.11f, 0.24f, -1}, {0.27f, 0.24f, -1}, 0.034f), kRubber);
     for (int clod = 0; clod < 3; ++clod) {
         const float out = 0.17f * float(clod);
-        model.AddPair(Rock(Vec3(0.34f, 0.2f, 0.36f) * (1 - 0.8f * out), clod), earth, {0.1f + out, -0.24f, -0.56f - out * 0.7f});
+        model.AddPair(Rock(Vec3(0.34f, 0.2f, 0.36f) * (1 - 0.8f * out), clod), earth,
+                      {0.1f + out, -0.24f, -0.56f - out * 0.7f});
     }
     return model.Build();
 }
@@ -86,6 +89,7 @@ void BuildReachDisc(Node& root) {
 void RegisterWinchGear() {
     RegisterTemplate("Other/WinchTarget", BuildTarget);
     RegisterTemplate("Other/WinchZoneProjector", BuildReachDisc);
-    RegisterTemplate("Other/LandAnchor", [](Node& root) { AddMesh(root, Assets::Cached<Mesh>("Other/Anchor", AnchorMesh)); });
+    RegisterTemplate("Other/LandAnchor",
+                     [](Node& root) { AddMesh(root, Assets::Cached<Mesh>("Other/Anchor", AnchorMesh)); });
     Assets::Register<Material>("Materials/WinchRope", Rope);
 }

@@ -65,7 +65,8 @@ Sound Running(const Voice& voice, float rpm, bool loaded) {
         return pipes.Driven(loaded ? 2.2f : 1);
     });
     sound.MixAround(ticks.Periodic([](const Sound& s) { return s.BandPass(2300, 2); }), 0, 5 * voice.clatter);
-    return sound.Periodic([&](const Sound& s) { return s.LowPass(voice.brightness * (loaded ? 1 : 0.55f)).HighPass(35); });
+    return sound.Periodic(
+        [&](const Sound& s) { return s.LowPass(voice.brightness * (loaded ? 1 : 0.55f)).HighPass(35); });
 }
 
 /// The spark is cut some 13 times a second.
@@ -77,7 +78,9 @@ Sound Stuttering(const Voice& voice) {
 }
 
 Sound TurboWhistle() {
-    return synth::Noise(kLoopSeconds).Periodic([](const Sound& air) { return air.BandPass(1700, 30).BandPass(1700, 4); });
+    return synth::Noise(kLoopSeconds).Periodic([](const Sound& air) {
+        return air.BandPass(1700, 30).BandPass(1700, 4);
+    });
 }
 
 /// Scaled to a mean level, so that the voices and their bands are equally loud however spiky they are.
@@ -102,7 +105,8 @@ void Tune(EngineSoundProcessor::Band& band, float below, float rpm, float above)
 void BuildVoice(Node& root, const std::string& name) {
     constexpr std::array<float, 4> kBandRpm{EngineController::minRpm, 1800, 3300, 5200};
     const auto clip = [&](const std::string& layer, float rms, const std::function<Sound(const Voice&)>& make) {
-        return Assets::Cached<AudioClip>("Sounds/" + name + "/" + layer, [&] { return AtLevel(make(LoadVoice(name)), rms); });
+        return Assets::Cached<AudioClip>("Sounds/" + name + "/" + layer,
+                                         [&] { return AtLevel(make(LoadVoice(name)), rms); });
     };
     auto& sound = root.Add<EngineSoundProcessor>();
     const std::array bands{&sound.idle, &sound.low, &sound.med, &sound.high};
@@ -110,9 +114,11 @@ void BuildVoice(Node& root, const std::string& name) {
         const float rpm = kBandRpm[i];
         const float level = Lerp(0.085f, 0.125f, rpm / kTopRpm);
         Tune(*bands[i], i > 0 ? kBandRpm[i - 1] : 0, rpm, i + 1 < bands.size() ? kBandRpm[i + 1] : 0);
-        bands[i]->offClip = clip("Off" + std::to_string(i), level, [rpm](const Voice& v) { return Running(v, rpm, false); });
+        bands[i]->offClip =
+            clip("Off" + std::to_string(i), level, [rpm](const Voice& v) { return Running(v, rpm, false); });
         if (i == 0) continue;
-        bands[i]->onClip = clip("On" + std::to_string(i), 1.6f * level, [rpm](const Voice& v) { return Running(v, rpm, true); });
+        bands[i]->onClip =
+            clip("On" + std::to_string(i), 1.6f * level, [rpm](const Voice& v) { return Running(v, rpm, true); });
     }
     Tune(sound.limiter, 0.96f * kTopRpm, kTopRpm, 0);
     sound.limiter.onClip = clip("Limiter", 0.17f, Stuttering);

@@ -22,7 +22,9 @@ Sound Clank(float hertz, float seconds) {
 }
 
 Sound Hiss(float hertz, float q) {
-    return synth::Noise(kLoopSeconds).Periodic([=](const Sound& noise) { return noise.BandPass(hertz, q).LowPass(2 * hertz); });
+    return synth::Noise(kLoopSeconds).Periodic([=](const Sound& noise) {
+        return noise.BandPass(hertz, q).LowPass(2 * hertz);
+    });
 }
 
 /// Strews `grain(0..1)` over a loop.
@@ -48,8 +50,10 @@ Sound Gravel() {
 Sound Mud() {
     return Strewn(Hiss(260, 1), 46, 0.6f, [](float size) {
         const float hertz = Lerp(350, 1100, size);
-        return synth::Noise(0.14f, RoundToInt(hertz)).BandPass(hertz, 4).Faded(0.03f, 0.1f).Mix(
-            Sweep(hertz / 4, hertz / 2, 0.08f).Decay(0.025f), 0.03f, 0.25f);
+        return synth::Noise(0.14f, RoundToInt(hertz))
+            .BandPass(hertz, 4)
+            .Faded(0.03f, 0.1f)
+            .Mix(Sweep(hertz / 4, hertz / 2, 0.08f).Decay(0.025f), 0.03f, 0.25f);
     });
 }
 
@@ -77,7 +81,8 @@ void Register(const std::string& path, Plays plays, float peak, const std::funct
 void RegisterVehicleSounds() {
     using enum Plays;
     Register("Sounds/GearShift", Once, 0.25f, [] { return Clank(900, 0.08f).Mix(Thud(150, 80, 0.14f), 0.04f, 0.25f); });
-    Register("Sounds/Hit", Once, 0.7f, [] { return Thud(120, 45, 0.45f).Mix(Clank(330, 0.6f), 0, 7).Mix(Clank(740, 0.25f), 0.07f, 2); });
+    Register("Sounds/Hit", Once, 0.7f,
+             [] { return Thud(120, 45, 0.45f).Mix(Clank(330, 0.6f), 0, 7).Mix(Clank(740, 0.25f), 0.07f, 2); });
     Register("Sounds/WheelBump", Once, 0.45f, [] { return Thud(95, 50, 0.25f).Mix(Clank(480, 0.16f), 0.01f, 1.5f); });
     Register("Sounds/Skid", Always, 0.3f, Skid);
     Register("Sounds/Offroad", Always, 0.9f, Gravel);

@@ -68,7 +68,8 @@ void CarEffects::DoSurfaceSounds() const {
     const CarController& car = *carController;
     const float speed = std::abs(car.Speed);
     const float rumble = car.Grounded ? Clamp01(speed / kFullRumbleSpeed) : 0;
-    const float skid = InverseLerp(kLeastSkidSpeed, kFullSkidSpeed, speed) * (WorstSlip() - kSilentSlip) / (1 - kSilentSlip);
+    const float skid =
+        InverseLerp(kLeastSkidSpeed, kFullSkidSpeed, speed) * (WorstSlip() - kSilentSlip) / (1 - kSilentSlip);
     SkidSound->volume = ground.skid && !car.tankController ? Clamp01(skid) * SkidMaxVolume : 0;
     OffroadSound->volume = ground.offroad ? rumble * OffroadMaxVolume : 0;
     WaterSplashSound->volume = ground.splash ? rumble * MaxSplashVolume : 0;

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr float kRotorSpeed = 2000;       // Degrees a second.
-constexpr float kHumResponse = 5;         // 1/s
-constexpr float kFollowHeightSlack = 3;   // Metres off the height to follow at, before it corrects.
-constexpr float kFollowHeightRamp = 2;    // Metres more, until it does so in full.
+constexpr float kRotorSpeed = 2000;      // Degrees a second.
+constexpr float kHumResponse = 5;        // 1/s
+constexpr float kFollowHeightSlack = 3;  // Metres off the height to follow at, before it corrects.
+constexpr float kFollowHeightRamp = 2;   // Metres more, until it does so in full.
 constexpr float kFollowDistanceRamp = 20;
 
 }  // namespace

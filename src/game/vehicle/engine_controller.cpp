@@ -17,8 +17,8 @@ constexpr float kDynoFullThrottleRpm = 1000;
 constexpr float kSpinLimit = 275;
 constexpr float kThrottleRate = 10;       // 1/s
 constexpr float kLeastTimeInGear = 0.5f;  // s
-constexpr float kQuietShiftTime = 1;  // s. A shift sooner than this after the last makes no sound.
-constexpr float kClutchTime = 0.3f;  // s
+constexpr float kQuietShiftTime = 1;      // s. A shift sooner than this after the last makes no sound.
+constexpr float kClutchTime = 0.3f;       // s
 
 struct SoundSet {
     const char* path;
@@ -29,7 +29,8 @@ SoundSet SoundSetFor(const CustomVP::CarController& car, const EngineController&
     using enum CustomVP::VehicleType;
     if (engine.Diesel) return {"Sounds/DieselTruck", true};
     switch (car.Kind()) {
-        case Truck: return {car.EngineBlockStage >= 2 ? "Sounds/GasTruckBigBlock" : "Sounds/GasTruck", engine.TurboFitted};
+        case Truck:
+            return {car.EngineBlockStage >= 2 ? "Sounds/GasTruckBigBlock" : "Sounds/GasTruck", engine.TurboFitted};
         case SideBySide: return {"Sounds/SideBySide"};
         case Crawler: return {"Sounds/Crawler"};
         default: return {"Sounds/ATV"};

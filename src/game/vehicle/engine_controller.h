@@ -27,8 +27,8 @@ public:
     bool Turbo = false;  ///< Its sound has a turbo layer.
     bool TurboFitted = false;
     bool Diesel = false;
-    float TopGear = kStockTopGear;        ///< The final drive.
-    float FakeRPMTarget = 0;  ///< Above 0, the speed that the dyno holds it at.
+    float TopGear = kStockTopGear;  ///< The final drive.
+    float FakeRPMTarget = 0;        ///< Above 0, the speed that the dyno holds it at.
 
     float RPM = 0;
     int Gear = 0;  ///< 0 is first. It keeps its value in neutral and reverse.

@@ -71,7 +71,8 @@ void LightsController::Shine(float distance) const {
     const float rear = RearVisiblityMultiplier;
     SetBrightness(HeadLights, front * seen(HeadlightsBrightness));
     SetBrightness(RoofLights, front * seen(RooflightsBrightness) / 2);
-    SetBrightness(BrakeLights, rear * seen(BrakeBrightness) * Lerp(0.5f, 1, carController ? carController->Braking : 0));
+    SetBrightness(BrakeLights,
+                  rear * seen(BrakeBrightness) * Lerp(0.5f, 1, carController ? carController->Braking : 0));
 
     const float steering = carController ? carController->Steering : remoteSteering;
     const float blink = std::abs(Repeat(Time::Now(), 1) - 0.5f) < 0.25f ? seen(TurnlightsBrightness) : 0;

@@ -61,7 +61,8 @@ void WinchManager::AttachWinch(Node* landAnchor) {
     if (!WinchMode || !WinchPoint()) return;
     Node* end = SelectedTarget() ? &SelectedTarget()->node : nullptr;
     const auto* other = CarWeWantToAttachTo && !landAnchor ? CarWeWantToAttachTo->Get<BodyPartsSwitcher>() : nullptr;
-    if (other) end = &GetClosestTransform(*other->FrontWinchPoint, *other->RearWinchPoint, PlayerVehicle::Root()->Position());
+    if (other)
+        end = &GetClosestTransform(*other->FrontWinchPoint, *other->RearWinchPoint, PlayerVehicle::Root()->Position());
     myCableType = other ? CableType::CarToCar : CableType::CarToStatic;
     CurrentWinchTarget = landAnchor ? landAnchor : end;
     if (!CurrentWinchTarget) return;

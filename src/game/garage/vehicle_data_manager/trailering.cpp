@@ -1,0 +1,69 @@
+#include "game/garage/vehicle_data_manager.h"
+#include "game/suspension/suspension_controller.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/car_effects.h"
+#include "game/vehicle/engine_controller.h"
+#include "game/vehicle/lights_controller.h"
+#include "game/vehicle/placing.h"
+#include "game/vehicle/tank_controller.h"
+#include "game/vehicle/trailer_controller.h"
+
+namespace {
+
+constexpr float kHeave = 0.5f;  // Metres that a load may rise and sink.
+constexpr float kPitch = 15;    // Degrees that a dummy may rock.
+constexpr float kRoll = 25;
+
+/// The vehicle's own position where it has tracks, or no wheels.
+Vec3 WheelCentre(Node& vehicle) {
+    std::vector<Ref<Node>> wheels;
+    if (const auto* suspension = vehicle.Get<SuspensionController>()) wheels = suspension->GetAllWheels();
+    if (wheels.empty()) {
+        for (const auto& wheel : vehicle.GetAllInChildren<CustomVP::WheelComponent>()) wheels.emplace_back(wheel->node);
+    }
+    Vec3 centre;
+    for (const Node* wheel : wheels) centre += wheel->Position() / float(wheels.size());
+    return vehicle.Get<TankController>() || SqrLength(centre) < 1e-10f ? vehicle.Position() : centre;
+}
+
+template <class... Kinds>
+void Remove(Node& vehicle) {
+    const auto remove = [](Component* component) {
+        if (component) component->DestroyNow();
+    };
+    (remove(vehicle.Get<Kinds>()), ...);
+}
+
+}  // namespace
+
+void VehicleDataManager::LoadOnTrailer(TrailerController& trailer, bool turnToDummy) {
+    if (joint) joint->DestroyNow();
+    AlignOnTrailer(trailer);
+    joint = node.Add<Joint>([&](Joint& tie) {
+        tie.connectedBody = trailer.rb();
+        tie.linear = {Travel::Locked(), Travel::Within(kHeave), Travel::Locked()};
+        tie.angular = {Travel::Within(turnToDummy ? kPitch : 0), Travel::Locked(),
+                       Travel::Within(turnToDummy ? kRoll : 0)};
+        tie.enableCollision = true;
+    });
+    if (turnToDummy) {
+        TurnIntoDummyCar();
+        auto& body = node.Require<Rigidbody>();
+        if (startMass == 0) startMass = body.mass;
+        body.mass = startMass * massOnTrailerModifier;
+    }
+    trailerImOn = trailer;
+    trailer.VehicleLoadedOnMe(node);
+}
+
+Vec3 VehicleDataManager::AlignOnTrailer(TrailerController& trailer) {
+    node.SetRotation(trailer.node.Rotation());
+    node.Move(trailer.node.TransformPoint(trailer.center) - WheelCentre(node));
+    Utility::AlignHeightOnTrailer(node);
+    return trailer.node.InverseTransformPoint(node.Position());
+}
+
+void VehicleDataManager::TurnIntoDummyCar() {
+    Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, LightsController,
+           EngineController>(node);
+}
