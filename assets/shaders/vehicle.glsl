@@ -11,15 +11,17 @@ VARYING vec3 soil;     // Where in the dirt's pattern, and how soon the dirt get
 
 #ifdef VERTEX
 uniform vec4 _DirtBand;  // The mesh's heights at which dirt starts and ends its climb; unset, it is even.
+uniform vec4 _Texture_ST;
+uniform vec4 _Dirt_ST;
 
 void main() {
     worldPoint = (model * vec4(position, 1.0)).xyz;
     worldNormal = WorldNormal();
     albedo = ToLinear(color.rgb);
     surface = finish;
-    tile = uv;
+    tile = uv * _Texture_ST.xy + _Texture_ST.zw;
 #ifdef DIRT_BY_UV
-    soil.xy = uv * 2.0;
+    soil.xy = (uv * _Dirt_ST.xy + _Dirt_ST.zw) * 2.0;
 #else
     soil.xy = vec2(position.z + position.x * 0.83, position.y * 1.7 + position.x * 0.61);
 #endif

@@ -5,6 +5,7 @@
 #include "content/sounds/vehicle_sounds.h"
 #include "content/start_up/start_up.h"
 #include "content/vehicles/mule.h"
+#include "content/wheels/wheels.h"
 #include "content/world/scenery.h"
 
 void RegisterContent() {
@@ -13,6 +14,7 @@ void RegisterContent() {
     RegisterEquipment();
     RegisterEngineVoices();
     RegisterVehicleSounds();
+    RegisterWheels();
     RegisterMule();
     RegisterProvingGround();
 }

@@ -7,8 +7,8 @@
 //   0.6 m on bikes and 0.7 m on monster trucks, and the rest of it is what a wheel can rise: leave room in the arches.
 //   Dampers are not scaled, so a heavy vehicle bounces more.
 // Tyres: any `wheelRadius` and `tyreWidth`. Axles and links grow with the radius.
-// Frame: a rig brings its mounts, and rails from its axle to the middle of the wheelbase. On a truck those run about
-//   0.3 m above the hubs, and the shocks reach 0.65 m.
+// Frame: a rig brings its mounts, and rails from its axle to the middle of the wheelbase. Those run 0.9 of the
+//   wheel's radius above the hubs and half the track apart, and a solid axle's shocks reach 1.6 of the radius.
 // Colliders: keep the body's out from directly under the hubs, where rays look for the ground.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "game/suspension/suspension_value.h"
 
 class Node;
 class SuspensionController;
@@ -40,6 +41,8 @@ struct SuspensionFit {
     Color springColor = Color::Hex(0xe0301e);
     Color linkColor = Color::Hex(0xc9ced4);
     Color frameColor = Color::Hex(0x33363c);
+
+    const AxleFit& Axle(Side side) const { return side == Side::Front ? front : rear; }
 };
 
 /// Builds the rigs under `vehicle` and adds the controller, which loads the wheels when the vehicle wakes. Call it from

@@ -78,6 +78,8 @@ public:
     TexturePtr FrontRimTexture;
     TexturePtr RearRimTexture;
 
+    /// The four colours that a rim's uv picks from; see `BodyShaders::kDiffuseDirt`.
+    static TexturePtr RimColorMap(Color rim, Color beadlock);
     void GenerateRimsTexture();
 
     // ---- Dirt

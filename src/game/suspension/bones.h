@@ -9,6 +9,15 @@ inline constexpr int kX = 0;
 inline constexpr int kY = 1;
 inline constexpr int kZ = 2;
 
+// The sign of the vehicle's x on each side.
+inline constexpr float kLeftSide = -1;
+inline constexpr float kRightSide = 1;
+
+/// The side of a model's wheel: they alternate, left first.
+inline float Outward(int wheel) {
+    return wheel % 2 == 0 ? kLeftSide : kRightSide;
+}
+
 /// Points the bone's z axis at another bone.
 inline void Aim(Node& bone, const Node& target, Vec3 upHint) {
     bone.LookAt(target.Position(), upHint);
@@ -32,6 +41,10 @@ inline void Slide(Node& bone, int axis, float coordinate) {
     Vec3 position = bone.LocalPosition();
     position[axis] = coordinate;
     bone.SetLocalPosition(position);
+}
+
+inline void Nudge(Node& bone, int axis, float distance) {
+    Slide(bone, axis, bone.LocalPosition()[axis] + distance);
 }
 
 /// A point of the world, in the space of the bone's parent.

@@ -4,12 +4,6 @@
 #include "game/suspension/bones.h"
 #include "game/vehicle/car_controller.h"
 
-namespace {
-
-constexpr float kExtraStroke = 0.2f;  // m that a wheel travels beyond "Travel".
-
-}  // namespace
-
 void Suspension::OnCreate() {
     carController = node.GetInParents<CustomVP::CarController>();
 }

@@ -39,6 +39,8 @@ class Suspension : public Component {
 public:
     /// After the wheels and the car controller.
     static constexpr int kOrder = -5;
+    /// Metres that a wheel travels beyond "Travel".
+    static constexpr float kExtraStroke = 0.2f;
 
     std::string SuspensionName;  ///< The key of its values in a set-up record.
     int UpgradeStage = 0;

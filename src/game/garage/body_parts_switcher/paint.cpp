@@ -7,10 +7,15 @@ namespace {
 constexpr float kGlossyReflection = 1;
 constexpr float kMatteReflection = 0.1f;
 
-/// The four colours that a rim's uv picks from; see `BodyShaders::kDiffuseDirt`.
 TexturePtr RimTexture(Color& rim, Color& beadlock) {
     if (IsUnset(rim)) rim = BodyPartsSwitcher::kStockRimColor;
     if (IsUnset(beadlock)) beadlock = BodyPartsSwitcher::kStockBeadlockColor;
+    return BodyPartsSwitcher::RimColorMap(rim, beadlock);
+}
+
+}  // namespace
+
+TexturePtr BodyPartsSwitcher::RimColorMap(Color rim, Color beadlock) {
     auto texture = std::make_shared<Texture>(Int2(2));
     texture->mipmaps = false;
     texture->pixels(0, 0) = Color{0.2f, 0.2f, 0.2f, 1};
@@ -19,8 +24,6 @@ TexturePtr RimTexture(Color& rim, Color& beadlock) {
     texture->pixels(1, 1) = beadlock;
     return texture;
 }
-
-}  // namespace
 
 std::vector<Ref<MeshRenderer>> BodyPartsSwitcher::GetAllRenderers(bool IncludeInactive) const {
     auto renderers = node.GetAllInChildren<MeshRenderer>(IncludeInactive ? Hidden::Include : Hidden::Skip);

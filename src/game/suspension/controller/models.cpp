@@ -5,6 +5,8 @@
 #include "game/garage/vehicle_data_manager.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/motorcycle_assistant.h"
+#include "game/vehicle/tank_controller.h"
 
 namespace {
 
@@ -146,8 +148,11 @@ void SuspensionController::UpdateSuspensions(float SteerAngle, float rpm) {
 void SuspensionController::TurnToMultiplayerCar() {
     if (std::exchange(multiplayerCar, true)) return;
     for (const auto& wheel : node.GetAllInChildren<CustomVP::WheelComponent>(Hidden::Include)) wheel->node.Destroy();
+    for (const auto& wheel : node.GetAllInChildren<TankWheelCollider>(Hidden::Include)) wheel->node.Destroy();
     auto& body = node.Require<Rigidbody>();
     body.mass = kReplicaMass;
     body.useGravity = false;
     if (carController) carController->Destroy();
+    if (auto* tracks = node.Get<TankController>()) tracks->Destroy();
+    if (auto* balance = node.Get<MotorcycleAssistant>()) balance->multiplayer = true;
 }

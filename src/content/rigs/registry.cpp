@@ -1,0 +1,44 @@
+#include "content/rigs/registry.h"
+
+#include <stdexcept>
+
+#include "content/rigs/rigs.h"
+
+const std::vector<RigKind>& RigKinds() {
+    using enum Side;
+    using enum RigClass;
+    static const std::vector<RigKind> kKinds{
+        {"SolidAxleFrontSuspension", Front, Truck, BuildLeafFront},
+        {"SolidAxleRearSuspension", Rear, Truck, BuildLeafRear},
+        {"DoubleSolidAxleRearSuspension", Rear, Truck, BuildLeafTandem, 4},
+        {"ShamanFrontSuspension", Front, Truck, BuildLeafFront},
+        {"ShamanRearSuspension", Rear, Truck, BuildLeafTandem, 4},
+        {"AssetFrontSuspension", Front, Truck, BuildTruckFront},
+        {"AssetRearSuspension", Rear, Truck, BuildTruckRear},
+        {"CrawlerSolidAxleFrontSuspension", Front, Truck, BuildCrawlerAxle},
+        {"CrawlerSolidAxleRearSuspension", Rear, Truck, BuildCrawlerAxle},
+        {"Crawler2SolidAxleFrontSuspension", Front, Truck, BuildCrawlerAxle},
+        {"Crawler2SolidAxleRearSuspension", Rear, Truck, BuildCrawlerAxle},
+        {"Crawler3SolidAxleFrontSuspension", Front, Truck, BuildCrawlerAxle},
+        {"Crawler3SolidAxleRearSuspension", Rear, Truck, BuildCrawlerAxle},
+        {"Crawler4SolidAxleFrontSuspension", Front, Truck, BuildCrawlerAxle},
+        {"Crawler4SolidAxleRearSuspension", Rear, Truck, BuildCrawlerAxle},
+        {"Crawler5SolidAxleFrontSuspension", Front, Truck, BuildCrawlerAxle},
+        {"Crawler5SolidAxleRearSuspension", Rear, Truck, BuildCrawlerAxle},
+        {"MonsterFrontSuspension", Front, Monster, BuildMonsterAxle},
+        {"MonsterRearSuspension", Rear, Monster, BuildMonsterAxle},
+    };
+    return kKinds;
+}
+
+const RigKind& FindRigKind(const std::string& name) {
+    const auto found = std::ranges::find(RigKinds(), name, &RigKind::name);
+    if (found == RigKinds().end()) throw std::invalid_argument("there is no suspension model \"" + name + "\"");
+    return *found;
+}
+
+std::vector<std::string> RigNames() {
+    std::vector<std::string> names;
+    for (const RigKind& kind : RigKinds()) names.push_back(kind.name);
+    return names;
+}

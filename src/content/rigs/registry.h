@@ -1,0 +1,34 @@
+// Every suspension model that a vehicle can be fitted with, and the function that builds its rig.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/suspension/suspension_value.h"
+
+class Rig;
+
+/// What a rig is made for. It decides the kind of rims and tyres.
+enum class RigClass { Truck, Monster, SideBySide, Quad, Bike, Tracked };
+
+struct RigKind {
+    std::string name;  ///< The model's name in the limits table.
+    Side side;
+    RigClass rigClass;
+    void (*build)(Rig&);
+    int wheels = 2;  ///< That carry the vehicle's weight.
+};
+
+const std::vector<RigKind>& RigKinds();
+/// Throws for an unknown name.
+const RigKind& FindRigKind(const std::string& name);
+
+// leaf_axles.cpp
+void BuildLeafFront(Rig& rig);
+void BuildLeafRear(Rig& rig);
+void BuildLeafTandem(Rig& rig);
+// link_axles.cpp
+void BuildTruckFront(Rig& rig);
+void BuildTruckRear(Rig& rig);
+void BuildCrawlerAxle(Rig& rig);
+void BuildMonsterAxle(Rig& rig);
