@@ -36,7 +36,8 @@ TEST_P(Rigs, Flexed) {
     bench.player.Screenshot("rig_" + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Suspension, Rigs, testing::ValuesIn(DistinctRigs()), [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Suspension, Rigs, testing::ValuesIn(DistinctRigs()),
+                         [](const auto& row) { return row.param; });
 
 TEST(Suspension, Options) {
     RigBench bench("AssetFrontSuspension");
@@ -56,7 +57,8 @@ TEST(Suspension, Options) {
 TEST(Suspension, Wheels) {
     RigBench bench("AssetFrontSuspension", RigBench::Physics::Off);
     bench.vehicle->SetActive(false);
-    for (const auto& [kind, width, height] : {std::tuple("", 0.3f, 2.2f), {"ATV", 0.34f, 1.3f}, {"Bike", 0.13f, 0.4f}}) {
+    for (const auto& [kind, width, height] :
+         {std::tuple("", 0.3f, 2.2f), {"ATV", 0.34f, 1.3f}, {"Bike", 0.13f, 0.4f}}) {
         const auto rims = Assets::Names<Template>(fmt::format("Rims/{}Rim", kind));
         const auto tyres = Assets::Names<Template>(fmt::format("Tires/{}Tire", kind));
         for (size_t i = 0; i < std::max(rims.size(), tyres.size()); ++i) {

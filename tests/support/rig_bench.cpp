@@ -35,7 +35,8 @@ void AddDriveTrain(Node& root, const SuspensionFit& fit) {
     root.Add<EngineController>();
     auto& car = root.Add<CustomVP::CarController>();
     car.vehicleIsActive = car.FWD = car.RWD = true;
-    car.BaseTorque = 0.25f * fit.mass * fit.front.wheelRadius;
+    car.BaseTorque = Clamp(0.1f * fit.mass, 40, 300);
+    car.PreventFromSideSliding = fit.mass > 1100;
     car.BrakeTorque = fit.mass;
     car.LateralAntiroll = car.LongitudinalAntiroll = 0;
     const Vec3 size(std::max(fit.front.track, 0.3f), 0.6f, fit.front.position - fit.rear.position + 0.6f);
@@ -55,7 +56,8 @@ SuspensionFit RigBench::FitFor(const std::string& model) {
     return {axle(Side::Front, size.wheelbase / 2), axle(Side::Rear, -size.wheelbase / 2), size.mass};
 }
 
-RigBench::RigBench(const std::string& model, Physics physics) : RigBench(FitFor(model), FindRigKind(model).side, physics) {}
+RigBench::RigBench(const std::string& model, Physics physics)
+    : RigBench(FitFor(model), FindRigKind(model).side, physics) {}
 
 RigBench::RigBench(const SuspensionFit& fit, Side side, Physics physics) : fit(fit), side(side) {
     AddSlab({}, {200, 2, 200}, Color::Hex(0xa98d68));
@@ -79,7 +81,8 @@ void RigBench::Tune(const std::string& name, float value) const {
 void RigBench::Lift(int wheel, float height) {
     constexpr int kSteps = 20;
     const float radius = fit.Axle(side).wheelRadius;
-    Node& block = AddSlab(Flat(Model().Raycasters.at(wheel)->Position()), Vec3(1.5f * radius, 1, 2 * radius), Color::Hex(0x8a857c));
+    Node& block = AddSlab(Flat(Model().Raycasters.at(wheel)->Position()), Vec3(1.5f * radius, 1, 2 * radius),
+                          Color::Hex(0x8a857c));
     for (int step = 0; step < kSteps; ++step) {
         block.Move(kUp * (height / kSteps));
         player.Frames(2);

@@ -64,7 +64,8 @@ TEST_P(EveryRig, FollowsTheGroundSteersAndRollsWithoutPhysics) {
 
     bench.Lift(0, 0.2f);
     for (size_t i = 0; i < holders.size(); ++i)
-        EXPECT_NEAR(holders[i]->Position().y, bench.fit.front.wheelRadius + (i == 0 ? 0.2f : 0), kHubSlack) << "wheel " << i;
+        EXPECT_NEAR(holders[i]->Position().y, bench.fit.front.wheelRadius + (i == 0 ? 0.2f : 0), kHubSlack)
+            << "wheel " << i;
 }
 
 TEST_P(EveryRig, SteersAndRollsForwards) {
@@ -110,7 +111,8 @@ TEST_P(EveryRig, WidensItsPhysicalAndVisibleTrackAlike) {
 
 TEST_P(EveryRig, HoldsTogetherThroughADropAtFullTravel) {
     RigBench bench(GetParam());
-    if (const auto* travel = SuspensionControlLimits::getLimit(GetParam(), "Travel")) bench.Tune("Travel", travel->fMax);
+    if (const auto* travel = SuspensionControlLimits::getLimit(GetParam(), "Travel"))
+        bench.Tune("Travel", travel->fMax);
     bench.vehicle->Move(kUp * 3.0f);
     const auto comesApart = [&] {
         bool apart = false;
@@ -140,6 +142,7 @@ TEST_P(EveryRig, HasALimitForEveryValueAndAModestMesh) {
     EXPECT_LT(triangles, kTrianglesForEachWheel * std::max(kind.wheels, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Suspension, EveryRig, testing::ValuesIn(RigNames()), [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Suspension, EveryRig, testing::ValuesIn(RigNames()),
+                         [](const auto& row) { return row.param; });
 
 }  // namespace

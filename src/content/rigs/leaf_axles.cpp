@@ -88,14 +88,17 @@ void ModelUBolts(Builder& mesh, const BeamAxle& beam, int side) {
 void DressAxle(const BeamAxle& beam, std::array<LeafSpringWheel*, 2> wheels, bool steered,
                std::initializer_list<const Node*> brackets = {}) {
     beam.DressEnds(steered);
-    beam.rig.Dress(beam.housing, [&](Builder& mesh) {
-        beam.ModelHousing(mesh, kHousing);
-        for (const Node* eye : brackets) beam.ModelBracket(mesh, *eye);
-        for (int side : {0, 1}) {
-            ModelUBolts(mesh, beam, side);
-            beam.ModelBracket(mesh, *wheels[side]->ShockDowns);
-        }
-    }).castShadows = true;
+    beam.rig
+        .Dress(beam.housing,
+               [&](Builder& mesh) {
+                   beam.ModelHousing(mesh, kHousing);
+                   for (const Node* eye : brackets) beam.ModelBracket(mesh, *eye);
+                   for (int side : {0, 1}) {
+                       ModelUBolts(mesh, beam, side);
+                       beam.ModelBracket(mesh, *wheels[side]->ShockDowns);
+                   }
+               })
+        .castShadows = true;
     for (int side : {0, 1}) DressLeaf(beam, *wheels[side], side);
 }
 
@@ -135,9 +138,9 @@ BeamAxle AddRearAxle(Rig& rig, std::array<SolidAxleRearWheel*, 2> wheels, float 
 void BuildLeafFront(Rig& rig) {
     auto& model = rig.Begin<SolidAxleFrontSuspension>(kZUpTurned);
     const std::array wheels{&model.FLWheel, &model.FRWheel};
-    BeamAxle beam(rig,
-                  {kZUpTurned, kZRight, solid_axle::kPivotInset, {kZUpTurned, kZUpTurned}, {0, 90, 90}, {kZLeft, kZLeft}},
-                  {wheels[0], wheels[1]});
+    BeamAxle beam(
+        rig, {kZUpTurned, kZRight, solid_axle::kPivotInset, {kZUpTurned, kZUpTurned}, {0, 90, 90}, {kZLeft, kZLeft}},
+        {wheels[0], wheels[1]});
     for (int side : {0, 1}) {
         SolidAxleFrontWheel& wheel = *wheels[side];
         AddSide(beam, wheel, side, kZUpTurned);
@@ -202,7 +205,8 @@ void BuildLeafTandem(Rig& rig) {
     model.RearRearAxleDummy = second.housing;
     std::tie(model.DriveshaftStart, model.DriveshaftEnd) = AddYoke(first, first.Pinion(kHousing), kZUp);
     std::tie(model.Driveshaft3rdStart, model.Driveshaft3rdEnd) = AddYoke(second, second.Pinion(kHousing), kZUp);
-    std::tie(model.DriveshaftConnectingStart, model.DriveshaftConnectingEnd) = AddYoke(first, first.At(0, 0, -0.16f), kZUp);
+    std::tie(model.DriveshaftConnectingStart, model.DriveshaftConnectingEnd) =
+        AddYoke(first, first.At(0, 0, -0.16f), kZUp);
     model.DriveshaftTarget = rig.Bone(rig.root, "DriveshaftTarget", TransferOutput(rig));
     rig.Settle();
 

@@ -40,11 +40,11 @@ FourLink AddFourLink(const BeamAxle& beam, float upperSpread, std::array<Node*, 
     FourLink links;
     for (int side : {0, 1}) {
         const float out = Outward(side);
-        links[side] = {
-            {&rig.Bone(*rails[side], "ArmStart", RailPoint(rig, out, 0.8f * rig.reach) + kDown * 0.14f * g),
-             &rig.Bone(beam.housing, "ArmEnd", beam.At(out * 0.58f, -0.06f, 0.08f))},
-            {&rig.Bone(*rails[side], "UpperArmStart", RailPoint(rig, out, 0.62f * rig.reach) - Vec3(out * 0.07f, 0.02f, 0) * g),
-             &rig.Bone(beam.housing, "UpperArmEnd", beam.At(out * upperSpread, 0.2f, 0.03f))}};
+        links[side] = {{&rig.Bone(*rails[side], "ArmStart", RailPoint(rig, out, 0.8f * rig.reach) + kDown * 0.14f * g),
+                        &rig.Bone(beam.housing, "ArmEnd", beam.At(out * 0.58f, -0.06f, 0.08f))},
+                       {&rig.Bone(*rails[side], "UpperArmStart",
+                                  RailPoint(rig, out, 0.62f * rig.reach) - Vec3(out * 0.07f, 0.02f, 0) * g),
+                        &rig.Bone(beam.housing, "UpperArmEnd", beam.At(out * upperSpread, 0.2f, 0.03f))}};
     }
     return links;
 }
@@ -109,10 +109,12 @@ void DressChoices(const BeamAxle& beam, const AxleChoices& choices, const FourLi
     Rig& rig = beam.rig;
     const float g = rig.gauge;
     for (const auto kind : {Regular, TopLoader}) {
-        rig.Dress(kind == Regular ? *choices.RegularAxle : *choices.RockwellAxle, [&](Builder& mesh) {
-            ModelAxle(mesh, beam, kind, links);
-            extras(mesh);
-        }).castShadows = true;
+        rig.Dress(kind == Regular ? *choices.RegularAxle : *choices.RockwellAxle,
+                  [&](Builder& mesh) {
+                      ModelAxle(mesh, beam, kind, links);
+                      extras(mesh);
+                  })
+            .castShadows = true;
     }
     // Cylinders at the wheels, and the line that feeds them.
     rig.Dress(*choices.RegularBrake, [&](Builder& mesh) {
@@ -130,7 +132,8 @@ void DressChoices(const BeamAxle& beam, const AxleChoices& choices, const FourLi
 // ---- Truck
 
 /// The bones that the truck's front and rear share. `railFrame` turns the mounts of the rails.
-FourLink AddTruckBones(const BeamAxle& beam, TruckAxleBones& model, std::array<TruckAxleWheel*, 2> wheels, Quat railFrame) {
+FourLink AddTruckBones(const BeamAxle& beam, TruckAxleBones& model, std::array<TruckAxleWheel*, 2> wheels,
+                       Quat railFrame) {
     const Rig& rig = beam.rig;
     model.MiddleFrameL = rig.Mounted(rig.root, "MiddleFrameL", RailPoint(rig, -1), railFrame);
     model.MiddleFrameR = rig.Mounted(rig.root, "MiddleFrameR", RailPoint(rig, 1), railFrame);
@@ -143,7 +146,8 @@ FourLink AddTruckBones(const BeamAxle& beam, TruckAxleBones& model, std::array<T
         beam.AddShockBones(side, *rails[side], kZDown, 0.66f, 0.62f);
     }
     model.ControlArms = rig.root.AddChild("ControlArms");
-    model.TrackBarStart = rig.Bone(*rails[0], "TrackBarStart", RailPoint(rig, -1, -0.13f * rig.gauge) + kDown * 0.05f * rig.gauge);
+    model.TrackBarStart =
+        rig.Bone(*rails[0], "TrackBarStart", RailPoint(rig, -1, -0.13f * rig.gauge) + kDown * 0.05f * rig.gauge);
     model.TrackBarEnd = rig.Bone(beam.housing, "TrackBarEnd", beam.At(0.5f, 0.14f, -0.12f));
     model.DriveshaftStartRegularAxlePos = rig.Bone(beam.housing, "RegularPinion", beam.Pinion(Regular));
     model.DrivehsaftStartRockwellAxlePos = rig.Bone(beam.housing, "TopPinion", beam.Pinion(TopLoader));
@@ -268,8 +272,8 @@ void BuildCrawlerAxle(Rig& rig) {
     model.RegularDriveshaft1Start = rig.Bone(*model.RegularAxle, "Yoke", beam.Pinion(Regular));
     model.RegularDriveshaft1End = rig.Bone(*model.RegularAxle, "Shaft", beam.Pinion(Regular));
     model.RockwellDriveshaft1End = rig.Bone(*model.RockwellAxle, "Shaft", beam.Pinion(TopLoader));
-    for (Ref<Node>* bone : {&model.RegularDriveshaft2Start, &model.RegularDriveshaft2End, &model.RockwellDriveshaft2Start,
-                            &model.RockwellDriveshaft2End})
+    for (Ref<Node>* bone : {&model.RegularDriveshaft2Start, &model.RegularDriveshaft2End,
+                            &model.RockwellDriveshaft2Start, &model.RockwellDriveshaft2End})
         *bone = rig.Bone(rig.root, "TransferOutput", TransferOutput(rig));
     rig.Settle();
 
@@ -307,10 +311,12 @@ void BuildMonsterAxle(Rig& rig) {
     rig.Settle();
 
     beam.DressEnds(true, true, 1);
-    rig.Dress(beam.housing, [&](Builder& mesh) {
-        ModelAxle(mesh, beam, TopLoader, links);
-        beam.ModelTruss(mesh);
-    }).castShadows = true;
+    rig.Dress(beam.housing,
+              [&](Builder& mesh) {
+                  ModelAxle(mesh, beam, TopLoader, links);
+                  beam.ModelTruss(mesh);
+              })
+        .castShadows = true;
     DressFrame(rig, model.LWheel, model.RWheel, links);
     DressLinks(rig, links, SpringLook(rig));
     AddLink(rig, *model.LWheel.TieRodEnd, *model.RWheel.TieRodEnd, 0.025f * rig.gauge, LinkLook(rig));

@@ -32,11 +32,11 @@ struct TyreDesign {
 
 struct RimDesign {
     int spokes = 0;
-    Vec2 spokeWidth;      ///< At the hub and at the barrel.
-    float fork = 0;       ///< Degrees between the two arms of a forked spoke.
-    float sweep = 0;      ///< Degrees that a spoke leans.
-    float dish = 0;       ///< How deep the hub lies below the lip, as a share of the width.
-    float plate = 0.3f;   ///< The solid middle, as a share of the radius.
+    Vec2 spokeWidth;     ///< At the hub and at the barrel.
+    float fork = 0;      ///< Degrees between the two arms of a forked spoke.
+    float sweep = 0;     ///< Degrees that a spoke leans.
+    float dish = 0;      ///< How deep the hub lies below the lip, as a share of the width.
+    float plate = 0.3f;  ///< The solid middle, as a share of the radius.
     bool beadlock = false;
     bool laced = false;  ///< Wire spokes from both ends of the hub.
 };

@@ -36,7 +36,10 @@ Mesh Bolt(float radius, float height, float size) {
 Mesh Spoke(Vec2 from, Vec2 to, Vec2 width, float lean) {
     const auto section = [](Vec2 at, float wide, float degrees) {
         const float deep = std::min(wide, 0.025f);
-        Path ring{{at.x, at.y - deep, -wide * 0.6f}, {at.x, at.y - deep, wide * 0.6f}, {at.x, at.y, wide * 0.4f}, {at.x, at.y, -wide * 0.4f}};
+        Path ring{{at.x, at.y - deep, -wide * 0.6f},
+                  {at.x, at.y - deep, wide * 0.6f},
+                  {at.x, at.y, wide * 0.4f},
+                  {at.x, at.y, -wide * 0.4f}};
         for (Vec3& point : ring) point = Euler(0, degrees, 0) * point;
         return ring;
     };
@@ -48,8 +51,12 @@ void AddBarrel(Builder& rim, const WheelSize& size, const RimDesign& design) {
     const float r = size.bead;
     const float lip = 0.46f * size.width;
     const float inner = r - (design.beadlock ? 0.022f : 0.008f);
-    Add(rim, Lathe({{r + 0.016f, 0.36f * size.width}, {r + 0.012f, lip}, {inner, lip}}, kSides), design.beadlock ? kBeadlock : kPainted);
-    Add(rim, Lathe({{inner, lip}, {r - 0.026f, 0.25f * size.width}, {r - 0.024f, -0.3f * size.width}, {r + 0.016f, -lip}}, kSides), kPainted);
+    Add(rim, Lathe({{r + 0.016f, 0.36f * size.width}, {r + 0.012f, lip}, {inner, lip}}, kSides),
+        design.beadlock ? kBeadlock : kPainted);
+    const Vec2 well(r - 0.024f, 0.3f * size.width);
+    Add(rim, Lathe({{inner, lip}, well}, kSides), kPainted);
+    // Dark, so that the spokes stand out against it.
+    Add(rim, Lathe({well, {well.x, -well.y}, {r + 0.016f, -lip}}, kSides), kDark);
     if (design.beadlock) Add(rim, Bolt(r - 0.005f, lip, 0.01f), kBright, kBeadlockBolts);
 }
 
@@ -69,14 +76,24 @@ void AddFace(Builder& rim, const WheelSize& size, const RimDesign& design) {
     const float outer = 0.36f * size.width;
     const float hub = outer - design.dish * size.width;
     const float plate = design.plate * size.bead;
-    const auto faceAt = [&](float radius) { return Vec2(radius, Lerp(hub, outer, InverseLerp(0.06f, barrel, radius))); };
+    const auto faceAt = [&](float radius) {
+        return Vec2(radius, Lerp(hub, outer, InverseLerp(0.06f, barrel, radius)));
+    };
 
     const Vec2 edge = faceAt(plate);
-    Add(rim, Lathe({{0, hub - 0.03f}, edge - Vec2(0, 0.025f), edge + Vec2(0, 0.002f), {0.06f, hub + 0.004f}, {0, hub + 0.004f}}, 12), kPainted);
+    Add(rim,
+        Lathe({{0, hub - 0.03f},
+               edge - Vec2(0, 0.025f),
+               edge + Vec2(0, 0.002f),
+               {0.06f, hub + 0.004f},
+               {0, hub + 0.004f}},
+              12),
+        kPainted);
     Add(rim, Lathe({{0.034f, hub}, {0.03f, hub + 0.04f}, {0, hub + 0.04f}}, 8), kDark);
     Add(rim, Bolt(0.05f, hub + 0.004f, 0.012f), kBright, kNuts);
     for (const float arm : design.fork > 0 ? std::vector{-0.5f, 0.5f} : std::vector{0.0f}) {
-        Add(rim, Spoke(faceAt(plate - 0.015f), faceAt(barrel), design.spokeWidth, design.sweep + arm * design.fork), kPainted, design.spokes);
+        Add(rim, Spoke(faceAt(plate - 0.015f), faceAt(barrel), design.spokeWidth, design.sweep + arm * design.fork),
+            kPainted, design.spokes);
     }
 }
 
@@ -103,7 +120,8 @@ Mesh RimMesh(const WheelSize& size, const RimDesign& design) {
 MaterialPtr RimMaterial() {
     return Assets::Cached<Material>("Rims/Material", [] {
         Material material(BodyShaders::kDiffuseDirt);
-        material.Set("_Texture", BodyPartsSwitcher::RimColorMap(BodyPartsSwitcher::kStockRimColor, BodyPartsSwitcher::kStockBeadlockColor));
+        material.Set("_Texture", BodyPartsSwitcher::RimColorMap(BodyPartsSwitcher::kStockRimColor,
+                                                                BodyPartsSwitcher::kStockBeadlockColor));
         return material;
     });
 }

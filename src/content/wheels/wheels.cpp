@@ -148,9 +148,11 @@ MaterialPtr TrackMaterial(int cleats) {
 void RegisterWheels() {
     for (const WheelKind& kind : kKinds) {
         for (int i = 0; i < kind.rims; ++i)
-            RegisterTemplate(fmt::format("Rims/{}Rim{}", kind.prefix, i), [&kind, i](Node& root) { BuildRim(root, kind, i); });
+            RegisterTemplate(fmt::format("Rims/{}Rim{}", kind.prefix, i),
+                             [&kind, i](Node& root) { BuildRim(root, kind, i); });
         for (int i = 0; i < kind.tyres; ++i)
-            RegisterTemplate(fmt::format("Tires/{}Tire{}", kind.prefix, i), [&kind, i](Node& root) { BuildTyre(root, kind, i); });
+            RegisterTemplate(fmt::format("Tires/{}Tire{}", kind.prefix, i),
+                             [&kind, i](Node& root) { BuildTyre(root, kind, i); });
     }
     RegisterTemplate("TankTracks/TankTracks", BuildTrackUnit);
 }

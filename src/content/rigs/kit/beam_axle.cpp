@@ -58,13 +58,15 @@ Node& BeamAxle::AddJoint(int wheel, Quat frame) {
 void BeamAxle::AddShockBones(int wheel, Node& chassis, Quat topFrame, float bottom, float top, float inward) const {
     // Long enough for its body to fit at full bump.
     const float height = std::max(1.6f * rig.axle.wheelRadius, rig.bump + 0.36f * rig.gauge);
-    wheels_[wheel]->ShockUps = rig.Mounted(chassis, "ShockUps", At(Outward(wheel) * top, 0, inward) + kUp * height, topFrame);
+    wheels_[wheel]->ShockUps =
+        rig.Mounted(chassis, "ShockUps", At(Outward(wheel) * top, 0, inward) + kUp * height, topFrame);
     wheels_[wheel]->ShockDowns = rig.Bone(housing, "ShockDowns", At(Outward(wheel) * bottom, 0.04f, inward));
 }
 
 void BeamAxle::DressEnds(bool steered, bool calipers, int shockVariants) const {
     const MeshPtr cross = rig.Shared("Joint", [&](Builder& mesh) {
-        mesh.Add(Box(Vec3(0.05f, 0.1f, 0.035f) * rig.gauge), kBrass).Add(Box(Vec3(0.04f, 0.035f, 0.1f) * rig.gauge), kChrome);
+        mesh.Add(Box(Vec3(0.05f, 0.1f, 0.035f) * rig.gauge), kBrass)
+            .Add(Box(Vec3(0.04f, 0.035f, 0.1f) * rig.gauge), kChrome);
     });
     for (int i : {0, 1}) {
         SuspensionWheel& wheel = *wheels_[i];
@@ -116,8 +118,10 @@ void BeamAxle::ModelHousing(Builder& mesh, Housing kind) const {
     const Quat towardsPinion = Euler(90 * rig.inward, 0, 0);
     mesh.Add(Rod(centre - end, centre + end, kTubeRadius * g, 10), kCastIron);
     if (kind == Housing::Regular) {
-        const Outline casing{{0.15f, -0.06f}, {0.15f, 0.03f}, {0.11f, 0.12f}, {0.055f, 0.2f}, {0.05f, 0.26f}, {0, 0.26f}};
-        const Outline cover{{0, -0.145f}, {0.07f, -0.14f}, {0.125f, -0.085f}, {0.16f, -0.08f}, {0.16f, -0.06f}, {0.15f, -0.06f}};
+        const Outline casing{{0.15f, -0.06f}, {0.15f, 0.03f}, {0.11f, 0.12f},
+                             {0.055f, 0.2f},  {0.05f, 0.26f}, {0, 0.26f}};
+        const Outline cover{{0, -0.145f},    {0.07f, -0.14f}, {0.125f, -0.085f},
+                            {0.16f, -0.08f}, {0.16f, -0.06f}, {0.15f, -0.06f}};
         mesh.Add(Lathe(casing, 10), kCastIron, centre, towardsPinion, Vec3(g));
         mesh.Add(Lathe(cover, 10), SpringLook(rig), centre, towardsPinion, Vec3(g));
         const auto taper = [&](float t) { return g * Lerp(0.11f, kTubeRadius, std::abs(2 * t - 1)); };

@@ -48,7 +48,8 @@ void ShockSpring(const Rig& rig, Builder& mesh, int variant, float length, float
     const float wire = 0.2f * r;
     const float turns = Clamp(0.8f * length / r, 5, 7);
     mesh.Add(AlongZ(0.2f * length, length, 0.24f * r, 6), kChrome);
-    mesh.Add(Turned({{1.25f * r, bottom}, {1.25f * r, bottom + wire}, {0.35f * r, 0.95f * length}, {0, length}}, 8), kAlloy);
+    mesh.Add(Turned({{1.25f * r, bottom}, {1.25f * r, bottom + wire}, {0.35f * r, 0.95f * length}, {0, length}}, 8),
+             kAlloy);
     mesh.Add(Turned({{0, bottom}, {1.25f * r, bottom}}, 8), kAlloy);
     if (variant == 0) {
         mesh.Add(Coil(top, bottom, r, wire, turns), SpringLook(rig));
@@ -132,11 +133,11 @@ void AddBrakeDisk(const Rig& rig, Node& disk, Vec3 hub) {
     constexpr int kSlots = 4;
     const MeshPtr shared = rig.Shared("BrakeDisk", [&](Builder& mesh) {
         const float r = DiskRadius(rig);
-        mesh.Add(AlongZ(-0.06f * r, 0.06f * r, r, 12), kAlloy);
+        mesh.Add(AlongZ(-0.06f * r, 0.06f * r, r, 12), kCastIron);
         mesh.Add(AlongZ(-0.3f * rig.tyreWidth, 0.3f * rig.tyreWidth, 0.3f * r, 6), kCastIron);
         for (int slot = 0; slot < kSlots; ++slot) {
             const Quat turn = Euler(0, 0, 360.0f * float(slot) / kSlots);
-            mesh.Add(Box(Vec3(0.36f, 0.07f, 0.14f) * r), kRubber, turn * kRight * 0.68f * r, turn * Euler(0, 0, 25));
+            mesh.Add(Box(Vec3(0.36f, 0.07f, 0.14f) * r), kAlloy, turn * kRight * 0.68f * r, turn * Euler(0, 0, 25));
         }
     });
     rig.Attach(disk, shared, DiskCentre(rig, hub), frames::kZRight);
@@ -152,7 +153,8 @@ Mesh Bar(Vec3 from, Vec3 to, float width, float height) {
 
 void Caliper(const Rig& rig, Builder& mesh, Vec3 hub) {
     const float r = DiskRadius(rig);
-    mesh.Add(Box(Vec3(0.45f, 0.9f, 0.42f) * r), SpringLook(rig), DiskCentre(rig, hub) + kForward * rig.inward * 0.86f * r);
+    mesh.Add(Box(Vec3(0.45f, 0.9f, 0.42f) * r), SpringLook(rig),
+             DiskCentre(rig, hub) + kForward * rig.inward * 0.86f * r);
 }
 
 void Bracket(const Rig& rig, Builder& mesh, Vec3 base, Vec3 eye) {

@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr float kWheelMassShare = 0.04f;  // Of the vehicle's.
+// The tyre model is only steady with a wheel's mass in this range, whatever the vehicle's.
+constexpr float kLightestWheel = 40;
+constexpr float kHeaviestWheel = 60;
+constexpr float kWheelMassShare = 0.04f;
 
 /// A model's stock spring.
 struct StockSpring {
@@ -137,7 +140,7 @@ Node& Rig::AddWheel(Node& parent, Vec3 hub, Quat frame) const {
     auto& wheel = Bone(holder, "Wheel", top).Add<CustomVP::WheelComponent>();
     wheel.VisualWheel = Bone(anchor, "VisualWheel", hub);
     wheel.wheelRadius = axle.wheelRadius;
-    wheel.wheelMass = fit.mass * kWheelMassShare;
+    wheel.wheelMass = Clamp(fit.mass * kWheelMassShare, kLightestWheel, kHeaviestWheel);
     wheel.sweepType = CustomVP::WheelSweepType::SPHERE;
     wheel.SpringCurve = SpringCurveFor(fit, kind.side);
 

@@ -15,16 +15,16 @@
 /// The ways a bone can be turned, by where its x, y and z axes point in the vehicle.
 namespace frames {
 
-inline const Quat kUpright;                                     ///< Right, up, front.
-inline const Quat kTurned = LookRotation(kBack, kUp);           ///< Left, up, back.
-inline const Quat kZUp = LookRotation(kUp, kBack);              ///< Right, back, up.
-inline const Quat kZUpTurned = LookRotation(kUp, kForward);     ///< Left, front, up.
-inline const Quat kYRight = LookRotation(kUp, kRight);          ///< Front, right, up.
-inline const Quat kYLeft = LookRotation(kUp, kLeft);            ///< Back, left, up.
-inline const Quat kZRight = LookRotation(kRight, kUp);          ///< Back, up, right.
-inline const Quat kZLeft = LookRotation(kLeft, kUp);            ///< Front, up, left.
-inline const Quat kZDown = LookRotation(kDown, kForward);       ///< Right, front, down.
-inline const Quat kZDownAcross = LookRotation(kDown, kLeft);    ///< Front, left, down.
+inline const Quat kUpright;                                   ///< Right, up, front.
+inline const Quat kTurned = LookRotation(kBack, kUp);         ///< Left, up, back.
+inline const Quat kZUp = LookRotation(kUp, kBack);            ///< Right, back, up.
+inline const Quat kZUpTurned = LookRotation(kUp, kForward);   ///< Left, front, up.
+inline const Quat kYRight = LookRotation(kUp, kRight);        ///< Front, right, up.
+inline const Quat kYLeft = LookRotation(kUp, kLeft);          ///< Back, left, up.
+inline const Quat kZRight = LookRotation(kRight, kUp);        ///< Back, up, right.
+inline const Quat kZLeft = LookRotation(kLeft, kUp);          ///< Front, up, left.
+inline const Quat kZDown = LookRotation(kDown, kForward);     ///< Right, front, down.
+inline const Quat kZDownAcross = LookRotation(kDown, kLeft);  ///< Front, left, down.
 
 }  // namespace frames
 
@@ -38,9 +38,9 @@ public:
     const AxleFit& axle;
     Node& root;  ///< The model's own node.
 
-    const float gauge;      ///< How stout the parts are: 1 for a wheel of 0.4 m.
-    const float inward;     ///< The sign of z that leads to the other axle.
-    const float reach;      ///< The distance to the middle of the wheelbase.
+    const float gauge;   ///< How stout the parts are: 1 for a wheel of 0.4 m.
+    const float inward;  ///< The sign of z that leads to the other axle.
+    const float reach;   ///< The distance to the middle of the wheelbase.
     const float tyreWidth;
     const float halfTrack;  ///< At "Axis width" 0.
     const float bump;       ///< How far a hub can rise from rest.

@@ -5,7 +5,6 @@
 #include "game/garage/vehicle_data_manager.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
-#include "game/vehicle/motorcycle_assistant.h"
 #include "game/vehicle/tank_controller.h"
 
 namespace {
@@ -154,5 +153,4 @@ void SuspensionController::TurnToMultiplayerCar() {
     body.useGravity = false;
     if (carController) carController->Destroy();
     if (auto* tracks = node.Get<TankController>()) tracks->Destroy();
-    if (auto* balance = node.Get<MotorcycleAssistant>()) balance->multiplayer = true;
 }

@@ -32,8 +32,18 @@ void DoLeafSpring(const LeafSpringWheel& wheel) {
 
 std::vector<SuspensionValue*> SolidAxleFrontSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth, &c.Damping, &c.FramesWidth, &c.FrontFrameOffset, &c.LeafSpringMountHeight, &c.PerchHeight,
-            &c.PerchWidth, &c.RearFrameOffset, &c.ShocksGroup, &c.ShocksSize, &c.SpringBracketsUpperMount, &c.Stiffness,
+    return {&c.AxisWidth,
+            &c.Damping,
+            &c.FramesWidth,
+            &c.FrontFrameOffset,
+            &c.LeafSpringMountHeight,
+            &c.PerchHeight,
+            &c.PerchWidth,
+            &c.RearFrameOffset,
+            &c.ShocksGroup,
+            &c.ShocksSize,
+            &c.SpringBracketsUpperMount,
+            &c.Stiffness,
             &c.Travel};
 }
 
@@ -113,9 +123,20 @@ void LeafSprungRear<ControlSet>::PoseSpring(const SolidAxleRearWheel& wheel, flo
 
 std::vector<SuspensionValue*> SolidAxleRearSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth, &c.Damping, &c.FramesWidth, &c.FrontFrameOffset, &c.LeafSpringMountHeight, &c.RearFrameOffset,
-            &c.RearSteering, &c.ShocksGroup, &c.ShocksHeight, &c.ShocksOffset, &c.ShocksSize,
-            &c.SpringBracketsUpperMount, &c.Stiffness, &c.Travel};
+    return {&c.AxisWidth,
+            &c.Damping,
+            &c.FramesWidth,
+            &c.FrontFrameOffset,
+            &c.LeafSpringMountHeight,
+            &c.RearFrameOffset,
+            &c.RearSteering,
+            &c.ShocksGroup,
+            &c.ShocksHeight,
+            &c.ShocksOffset,
+            &c.ShocksSize,
+            &c.SpringBracketsUpperMount,
+            &c.Stiffness,
+            &c.Travel};
 }
 
 void SolidAxleRearSuspension::ApplyValues() {
@@ -147,8 +168,9 @@ void SolidAxleRearSuspension::PoseRig(const PoseInput& input) {
 
 std::vector<SuspensionValue*> SolidAxleDoubleRearSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth, &c.Damping, &c.FramesWidth, &c.LeafSpringMountHeight, &c.RearSteering, &c.ShocksGroup,
-            &c.ShocksHeight, &c.ShocksOffset, &c.ShocksSize, &c.SpringBracketsUpperMount, &c.Stiffness, &c.Travel};
+    return {
+        &c.AxisWidth,    &c.Damping,      &c.FramesWidth, &c.LeafSpringMountHeight,    &c.RearSteering, &c.ShocksGroup,
+        &c.ShocksHeight, &c.ShocksOffset, &c.ShocksSize,  &c.SpringBracketsUpperMount, &c.Stiffness,    &c.Travel};
 }
 
 void SolidAxleDoubleRearSuspension::ApplyValues() {

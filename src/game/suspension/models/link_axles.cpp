@@ -61,8 +61,8 @@ void TruckAxle<ControlSet>::PoseAxle(const PoseInput& input, Node& housing, cons
 
 std::vector<SuspensionValue*> AssetFrontSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth, &c.Damping, &c.MiddleFrameWidth, &c.ShocksGroup, &c.ShocksHeight, &c.ShocksOffset,
-            &c.ShocksSize, &c.Stiffness, &c.Travel, &c.AxleType, &c.BrakeType, &c.ShowArms};
+    return {&c.AxisWidth,  &c.Damping,   &c.MiddleFrameWidth, &c.ShocksGroup, &c.ShocksHeight, &c.ShocksOffset,
+            &c.ShocksSize, &c.Stiffness, &c.Travel,           &c.AxleType,    &c.BrakeType,    &c.ShowArms};
 }
 
 void AssetFrontSuspension::ApplyValues() {
@@ -84,8 +84,9 @@ void AssetFrontSuspension::PoseRig(const PoseInput& input) {
 
 std::vector<SuspensionValue*> AssetRearSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth, &c.Damping, &c.MiddleFrameWidth, &c.RearSteering, &c.ShocksGroup, &c.ShocksHeight,
-            &c.ShocksOffset, &c.ShocksSize, &c.Stiffness, &c.Travel, &c.BrakeType, &c.AxleType, &c.ShowArms};
+    return {&c.AxisWidth,    &c.Damping,      &c.MiddleFrameWidth, &c.RearSteering, &c.ShocksGroup,
+            &c.ShocksHeight, &c.ShocksOffset, &c.ShocksSize,       &c.Stiffness,    &c.Travel,
+            &c.BrakeType,    &c.AxleType,     &c.ShowArms};
 }
 
 void AssetRearSuspension::ApplyValues() {
@@ -112,8 +113,8 @@ float SteeredAxle<ControlSet>::Steering(const PoseInput& input) const {
 
 std::vector<SuspensionValue*> CrawlerSolidAxleSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth, &c.Damping, &c.ShocksGroup, &c.ShocksSize, &c.Stiffness, &c.Travel, &c.RearSteering,
-            &c.AxleType, &c.BrakeType};
+    return {&c.AxisWidth, &c.Damping,      &c.ShocksGroup, &c.ShocksSize, &c.Stiffness,
+            &c.Travel,    &c.RearSteering, &c.AxleType,    &c.BrakeType};
 }
 
 void CrawlerSolidAxleSuspension::ApplyValues() {
