@@ -236,6 +236,37 @@ TEST_F(Ui, AnOverfullWindowWrapsAndScrollsAndRealFaultsAreFound) {
                 ElementsAre(HasSubstr("overlaps"), HasSubstr("leaves"), HasSubstr("does not fit")));
 }
 
+TEST_F(Ui, PagesCoversAndToastsComeAndGo) {
+    std::vector<Ref<Node>> covers;
+    {
+        const Assembly assembly;
+        const auto pages = kit::Page(screen, "Shop").Pages({"Rims", "Tyres"});
+        pages[0].Text("Steel");
+        const auto strip = pages[1].Strip();
+        for (int i = 0; i < 30; ++i) strip.Tile("car", fmt::format("Tyre {}", i), Note(std::to_string(i)));
+        covers.push_back(kit::Cover(screen, "Loading").Hidden());
+    }
+    EXPECT_THAT(player.Texts(), ElementsAre("Shop", "Rims", "Tyres", "Steel"));
+    player.Tap("Tyres");
+    player.Tap("Tyre 29");
+    EXPECT_THAT(log, ElementsAre("29"));
+    covers[0]->SetActive(true);
+    Refuses("Rims", "covered by Screen/Loading");
+
+    kit::Toast("First");
+    kit::Toast("Second");
+    EXPECT_TRUE(player.Sees("Second") && !player.Sees("First") && !player.Sees("Steel"));
+    EXPECT_TRUE(player.WaitFor([&] { return !player.Sees("Second"); }, 4));
+}
+
+TEST_F(Ui, TextLooksTheSameAfterTheGlyphAtlasHasFilledUp) {
+    screen.Title("Velkrath");
+    const Texture before = player.Look();
+    for (int size = 300; size < 400; ++size) ui::RenderGlyph(ui::FindGlyph(ui::Font::Body, 'W'), size, 0, 0);
+    EXPECT_TRUE(player.Look().pixels.Values() == before.pixels.Values());
+    EXPECT_GT(ui::RenderGlyph(ui::FindGlyph(ui::Font::Body, 'W'), 399, 0, 0).pixels.Size().x, 0);
+}
+
 TEST_F(Ui, TagsAreReadOnlyInRichTextAndNeverFromEscapedText) {
     const std::string tagged = "<color=#ff0000>a</color><i>b</i> 1<2 <x>";
     screen.Text(tagged);

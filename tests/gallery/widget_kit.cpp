@@ -120,7 +120,9 @@ TEST(WidgetKit, Window) {
     player.Tap("Game");
     player.Press(KeyCode::Down);
     player.Press(KeyCode::Down);
-    window.Confetti();
-    player.Wait(0.3f);
     player.Screenshot("kit_dropdown");
+    player.Press(KeyCode::Enter);
+    window.Confetti();
+    player.Wait(0.6f);
+    player.Screenshot("kit_confetti");
 }

@@ -11,6 +11,8 @@ constexpr Vec2 kPlainUv{-8, 0};
 constexpr float kIconDescent = 0.125f;
 /// Larger letters look the same wherever in a pixel they start.
 constexpr int kLargestPhasedGlyph = 32;
+/// On a software rasteriser, not reading a texture for this many pixels saves more than another draw costs.
+constexpr float kPixelsWorthADraw = 30000;
 
 int ArcSteps(float radiusInPixels, float degrees) {
     return std::max(CeilToInt(std::sqrt(radiusInPixels) * std::abs(degrees) / 64), 1);
@@ -31,11 +33,16 @@ void Painter::Unclip() {
     place_.clip = {{}, Screen::Size()};
 }
 
-Mesh& Painter::MeshFor(const Texture* texture, bool glyphs) {
-    const bool plain = !texture && !glyphs;
-    if (batches_.empty() || batches_.back().clip != place_.clip || (!plain && batches_.back().texture != texture))
+Mesh& Painter::MeshFor(const Texture* texture) {
+    if (batches_.empty() || batches_.back().clip != place_.clip || (texture && batches_.back().texture != texture))
         batches_.push_back({{}, texture, place_.clip});
     return batches_.back().mesh;
+}
+
+void Painter::BeginPlainBatchIfLarge(const Rect& box) {
+    const Vec2 pixels = box.Size() / pixel_;
+    if (pixels.x * pixels.y > kPixelsWorthADraw && !batches_.empty() && batches_.back().texture)
+        batches_.push_back({{}, nullptr, place_.clip});
 }
 
 Rect Painter::Snapped(const Rect& box) const {
@@ -53,7 +60,8 @@ void Painter::AddVertex(Mesh& mesh, Vec2 point, const Brush& brush, const Rect& 
     mesh.vertices.push_back({.position = {place_.ToScreen(point), 0}, .uv = uv, .color = color});
 }
 
-void Painter::AddQuad(Mesh& mesh, const Rect& box, const Brush& brush) const {
+void Painter::AddQuad(const Rect& box, const Brush& brush) {
+    Mesh& mesh = MeshFor(brush.texture);
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec2& corner : {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)}) {
         AddVertex(mesh, corner, brush, box, 1);
@@ -113,6 +121,7 @@ void Painter::FillOutline(std::span<const EdgePoint> outline, const Brush& brush
 
 void Painter::Box(const Rect& box, const Brush& brush, float radius) {
     if (box.Size().x <= 0 || box.Size().y <= 0 || std::max(brush.top.a, brush.bottom.a) <= 0) return;
+    if (!brush.texture) BeginPlainBatchIfLarge(box);
     if (radius <= 0 && upright_) return Quad(box, brush);
     const Rect snapped = Snapped(box);
     FillOutline(RoundedOutline(snapped, radius), brush, snapped);
@@ -134,7 +143,7 @@ void Painter::Shadow(const Rect& box, Color color, float blur, float radius) {
 }
 
 void Painter::Quad(const Rect& box, const Brush& brush) {
-    AddQuad(MeshFor(brush.texture), Snapped(box), brush);
+    AddQuad(Snapped(box), brush);
 }
 
 void Painter::Disc(Vec2 center, float radius, const Brush& brush) {
@@ -196,7 +205,7 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color, f
     Brush brush(color);
     brush.texture = &GlyphAtlas();
     brush.uv = image.uv;
-    AddQuad(MeshFor(nullptr, true), {pen + image.pixels.min / density, pen + image.pixels.max / density}, brush);
+    AddQuad({pen + image.pixels.min / density, pen + image.pixels.max / density}, brush);
 }
 
 void Painter::Write(const TextBlock& block, const Rect& box, Vec2 align, Color color, float outline) {

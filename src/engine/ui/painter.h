@@ -11,7 +11,7 @@ namespace ui {
 /// Triangles in screen pixels, to be blended in order.
 struct Batch {
     Mesh mesh;
-    const Texture* texture = nullptr;  ///< Null for the glyph atlas. A vertex whose u is below -4 is plain colour.
+    const Texture* texture = nullptr;  ///< Null if all is plain colour, as a vertex whose u is below -4 is anyway.
     Rect clip;
 };
 
@@ -76,8 +76,9 @@ private:
     void AddVertex(Mesh& mesh, Vec2 point, const Brush& brush, const Rect& box, float alpha) const;
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color color, float outline);
     Rect Snapped(const Rect& box) const;
-    Mesh& MeshFor(const Texture* texture, bool glyphs = false);
-    void AddQuad(Mesh& mesh, const Rect& box, const Brush& brush) const;
+    Mesh& MeshFor(const Texture* texture);
+    void BeginPlainBatchIfLarge(const Rect& box);
+    void AddQuad(const Rect& box, const Brush& brush);
 
     std::vector<Batch> batches_;
     Element::Placement place_;

@@ -71,6 +71,7 @@ void Feedback::Dress(Look look) {
     plate->bottomTint = shown == Look::Primary ? Color{1, 0.87f, 0.6f, 1} : kSheen;
     plate->border = framed ? 2 : 1;
     plate->borderColor = framed ? theme.accent : shown == Look::Ghost ? kClear : theme.line;
+    DropEmpty(ink);
     for (ui::Graphic* graphic : ink) graphic->color = shown == Look::Primary ? theme.onAccent : theme.text;
 }
 

@@ -145,7 +145,7 @@ Handle<ui::Text> Parent::Caption(std::string text) const {
 
 Handle<ui::Text> Parent::Stat(std::string label, std::string value) const {
     const Box row = Labelled(std::move(label));
-    Ref<ui::Text>(row.node.GetInChildren<ui::Text>())->color = TheTheme().muted;
+    row.node.Child(0).Require<ui::Text>().color = TheTheme().muted;
     return {*row.Number(std::move(value)).FontSize(TheTheme().button.size), row};
 }
 

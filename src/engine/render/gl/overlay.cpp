@@ -13,9 +13,6 @@ void DrawOverlay() {
     Refresh(ui::GlyphAtlas(), ui::TakeGlyphAtlasEdits());
     Properties properties;
     properties.Set("_ToClip", Vec4(2.0f / Vec2(Screen::Size()), -1, -1));
-    const Program& program = Program::Get("ui");
-    program.Use();
-    program.Apply(properties);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -26,7 +23,10 @@ void DrawOverlay() {
         const Int2 corner = glm::floor(batch.clip.min);
         const Int2 size = glm::max(Int2(glm::ceil(batch.clip.max)) - corner, 0);
         glScissor(corner.x, corner.y, size.x, size.y);
-        Bind(batch.texture ? batch.texture : &ui::GlyphAtlas(), 0);
+        const Program& program = Program::Get("ui", batch.texture ? "" : "#define PLAIN");
+        program.Use();
+        program.Apply(properties);
+        Bind(batch.texture, 0);
         Draw(batch.mesh);
     }
     glDisable(GL_BLEND);
