@@ -1,0 +1,64 @@
+// Where the water is, and how things look and sound from under it.
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "game/terrain/surface_manager.h"
+#include "game/vehicle/player_vehicle.h"
+
+namespace {
+
+constexpr Color kWaterTint{0, 0, 1, 1};
+constexpr float kUnderwaterLoudness = 0.1f;
+constexpr float kTintResponse = 6;  // 1/s
+constexpr float kBlurResponse = 3;  // 1/s
+constexpr float kFullBlur = 10;
+constexpr int kLeastQualityForBlur = 2;
+
+}  // namespace
+
+void SurfaceManager::FindWater() {
+    WaterMeshes.clear();
+    WaterMeshesRects.clear();
+    for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>()) {
+        if (renderer->material != WaterMaterial) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        WaterMeshes.emplace_back(renderer->node);
+        WaterMeshesRects.push_back({XZ(bounds.min), XZ(bounds.max)});
+    }
+}
+
+int SurfaceManager::WhatWaterMeshIsCarOn() const {
+    const Node* car = PlayerVehicle::Root();
+    for (int i = 0; car && i < std::ssize(WaterMeshes); ++i) {
+        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(car->Position()))) return i;
+    }
+    return kNoWater;
+}
+
+std::optional<float> SurfaceManager::WaterLevelAtCar() const {
+    const int index = WhatWaterMeshIsCarOn();
+    return index == kNoWater ? std::nullopt : std::optional(WaterMeshes[index]->Position().y);
+}
+
+bool SurfaceManager::IsCameraInWater() const {
+    if (!Camera::Main() || !PlayerVehicle::Root()) return false;
+    const Vec3 eye = Camera::Main()->node.Position();
+    for (size_t i = 0; i < WaterMeshes.size(); ++i) {
+        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(eye)) && WaterMeshes[i]->Position().y > eye.y) return true;
+    }
+    return false;
+}
+
+void SurfaceManager::UpdateUnderwaterView() {
+    const bool under = IsCameraInWater();
+    AudioListener::Current().damping = under ? kUnderwaterLoudness : 1;
+    Color& tint = Lighting::Current().ambientTint;
+    tint = Lerp(tint, under ? kWaterTint : kWhite, kTintResponse * Time::Delta());
+    if (!Camera::Main()) return;
+    Blur& blur = Camera::Main()->blur;
+    blur.enabled = under && CurrentQuality >= kLeastQualityForBlur;
+    blur.size = blur.enabled ? Lerp(blur.size, kFullBlur, kBlurResponse * Time::Delta()) : 0;
+}
