@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/equipment/equipment.h"
+#include "content/ground/ground.h"
+
 #include "content/scenes/proving_ground.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/start_up/start_up.h"
@@ -15,6 +17,7 @@ void RegisterContent() {
     RegisterEngineVoices();
     RegisterVehicleSounds();
     RegisterWheels();
+    RegisterGround();
     RegisterMule();
     RegisterProvingGround();
 }

@@ -1,0 +1,21 @@
+// What makes a terrain something to drive on: surfaces, mud, spray, marks and weather.
+#pragma once
+
+#include "engine/render/material.h"
+
+class SurfaceManager;
+class Terrain;
+class WeatherController;
+struct Landscape;
+
+/// The scene's surface manager, for a terrain whose water is drawn with `water`. It makes no mud yet.
+SurfaceManager& AddSurfaces(Terrain& terrain, MaterialPtr water);
+/// The same for a landscape, with its bogs ready to sink into.
+SurfaceManager& AddSurfaces(const Landscape& landscape);
+/// Takes the scene's present light as its fair weather. Above `snowLine`, a height, it snows.
+WeatherController& AddWeather(std::optional<float> snowLine = std::nullopt);
+
+void RegisterGround();
+// Its parts.
+void RegisterWheelEffects();
+void RegisterWeather();
