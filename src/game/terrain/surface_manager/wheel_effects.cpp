@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/terrain/surface_manager.h"
+#include "game/terrain/tire_marks_renderer.h"
 #include "game/terrain/weather_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "content/ground/ground.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particles.h"
+#include "engine/render/water.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/graphics.h"
+#include "game/garage/body_parts_switcher.h"
+#include "game/terrain/tire_marks_renderer.h"
+#include "game/terrain/volumetric_tire_track_renderer.h"
+#include "game/terrain/weather_controller.h"
+#include "support/patchwork.h"
+#include "support/player.h"
+
+namespace {
+
+struct Surfaces : testing::Test {
+    float SpeedAfter(Vec2 start, float seconds) {
+        car = field.AddMule(start);
+        player.Wait(1);
+        player.Press(KeyCode::W, seconds);
+        return car->Speed;
+    }
+    float& Dirtiness() { return car->node.Require<BodyPartsSwitcher>().Dirtiness; }
+
+    Player player;
+    Patchwork field;
+    SurfaceManager& manager = *field.manager;
+    Ref<CustomVP::CarController> car;
+};
+
+TEST_F(Surfaces, MudSlowsSinksAndDirtiesATruckAndKeepsItsRuts) {
+    field.Paint("Mud", {{80, 40}, {120, 96}});
+    manager.CreateMudTerrains();
+    const float onRock = SpeedAfter({20, 50}, 4);
+    EXPECT_LT(SpeedAfter({100, 50}, 4), onRock * 0.6f);
+    EXPECT_GT(Dirtiness(), 0.15f);
+
+    const float maxDepth = manager.SurfaceMaterialUnderCar->MaxDepth;
+    const float sunk = Patchwork::kLevel - field.terrain->SampleHeight(car->node.Position());
+    EXPECT_GT(sunk, maxDepth);
+    EXPECT_LE(sunk, maxDepth + 0.7f);
+
+    player.Hold(KeyCode::W);
+    ASSERT_TRUE(player.WaitFor([&] { return car->node.Position().z > 110; }, 30)) << "stuck";
+    const auto& heights = manager.MudTerrains().at(0)->terrain->data->Heights().Values();
+    EXPECT_NEAR(Patchwork::kLevel - std::ranges::min(heights) * 100, maxDepth, 1e-3f);
+    EXPECT_EQ(car->m_Rigidbody->drag, 0);
+}
+
+TEST_F(Surfaces, PatchesBecomeSquaresAndRemovingThemRestoresTheGround) {
+    field.Paint("Mud", {{8, 8}, {32, 16}});
+    field.Paint("Mud", {{32, 16}, {40, 24}});  // Touches the first at a corner.
+    field.Paint("Mud", {{248, 200}, {256, 256}});
+    const std::vector<MudStamp> stamps{{.stampPosition = {20, 0, 12}, .stampSize = 4, .mudDepth = 30, .mudViscosity = 3}};
+    for (int round = 0; round < 3; ++round) {
+        manager.CreateMudTerrains(stamps);
+        manager.CreateMudTerrains(stamps);
+        ASSERT_EQ(manager.MudTerrains().size(), 2);
+        EXPECT_EQ(manager.MudTerrains()[0]->terRect.Size(), Vec2(32));
+        EXPECT_EQ(manager.MudTerrains()[0]->drag, 3);
+        manager.RemoveMudTerrains();
+    }
+    const auto [lowest, highest] = std::ranges::minmax(field.terrain->data->Heights().Values());
+    EXPECT_NEAR(lowest * 100, Patchwork::kLevel, 1e-3f);
+    EXPECT_NEAR(highest * 100, Patchwork::kLevel, 1e-3f);
+}
+
+TEST_F(Surfaces, AStampsViscosityStaysInItsOwnMud) {
+    field.Paint("Mud", {{96, 40}, {104, 56}});
+    field.Paint("Sand", {{80, 70}, {120, 250}});
+    manager.CreateMudTerrains({{.stampPosition = {100, 0, 48}, .stampSize = 8, .mudDepth = 0.1f, .mudViscosity = 1.5f}});
+    SpeedAfter({100, 48}, 0.1f);
+    EXPECT_EQ(car->m_Rigidbody->drag, 1.5f);
+    player.Hold(KeyCode::W);
+    ASSERT_TRUE(player.WaitFor([&] { return car->node.Position().z > 90 && car->Grounded; }, 20));
+    player.Frames(2);
+    EXPECT_EQ(car->m_Rigidbody->drag, manager.SurfaceMaterialUnderCar->AddedDrag);
+    EXPECT_EQ(manager.GetTireFriction(0, 4), manager.SurfaceMaterialUnderCar->TiresFriction[4]);
+    EXPECT_EQ(manager.GetTireFriction(0, 8), 1);
+}
+
+TEST_F(Surfaces, MarksGrowOnSandAndRutsOnSnowButNothingInTheAir) {
+    field.Paint("Sand", {{0, 0}, {50, 250}});
+    field.Paint("Snow", {{80, 0}, {120, 250}});
+    SpeedAfter({25, 10}, 3);
+    const auto& marks = Scene::Find("SandMark")->Require<TireMarksRenderer>();
+    EXPECT_GT(marks.SegmentCount(), 100);
+    EXPECT_FALSE(Scene::FindFirst<VolumetricTireTrackRenderer>()->ShapeFor({}).mesh);
+    car->node.Move(kUp * 30.0f);
+    player.Frames(3);
+    const int onTakeOff = marks.SegmentCount();
+    player.Wait(1);
+    EXPECT_EQ(marks.SegmentCount(), onTakeOff);
+
+    SpeedAfter({100, 10}, 3);
+    EXPECT_GT(Scene::FindFirst<VolumetricTireTrackRenderer>()->ShapeFor({}).WorldBounds().Size().z, 10);
+}
+
+TEST_F(Surfaces, WaterWashesTheBodyAndMufflesWithoutUnmuting) {
+    Node& pond = Node::Create("Pond");
+    pond.SetPosition({100, Patchwork::kLevel + 0.4f, 128});
+    AddWater(pond, {40, 250}, manager.WaterMaterial);
+    SpeedAfter({100, 10}, 0.1f);
+    Dirtiness() = 1;
+    player.Press(KeyCode::W, 3);
+    EXPECT_LT(Dirtiness(), 0.1f);
+
+    AudioListener::volume = 0;
+    Node& eye = Node::Create("Camera").Add<Camera>().node;
+    for (const auto& [height, damping] : {std::pair(-0.2f, 0.1f), std::pair(1.0f, 1.0f)}) {
+        eye.SetPosition(pond.Position() + kUp * height);
+        player.Frames(2);
+        EXPECT_EQ(AudioListener::Current().damping, damping);
+        EXPECT_EQ(AudioListener::volume, 0);
+    }
+}
+
+TEST_F(Surfaces, FuelBurnsOnlyWhileTimeRunsAndFailsTheLevelOnce) {
+    int failures = 0;
+    manager.fuel = {.FuelFillerBar = Node::Create("Bar").Add<ui::Image>(), .levelFail = [&] { ++failures; }};
+    float& level = manager.fuel.FuelFillerBar->fillAmount;
+    SpeedAfter({100, 10}, 2);
+    const float before = level;
+    EXPECT_LT(before, 1);
+    Time::SetScale(0);
+    player.Wait(60);
+    EXPECT_EQ(level, before);
+
+    Time::SetScale(1);
+    level = 0.001f;
+    player.Wait(1);
+    EXPECT_EQ(failures, 1);
+    manager.StartRefillingFuel = true;
+    EXPECT_TRUE(player.WaitFor([&] { return !manager.StartRefillingFuel; }, 8));
+    EXPECT_GT(level, 0.98f);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(Surfaces, RainComesByDegreesAndIsSnowAboveTheSnowLine) {
+    SpeedAfter({100, 10}, 0.1f);
+    const float fairSun = Lighting::Current().sunIntensity;
+    WeatherController& weather = AddWeather(car->node.Position().y + 7.5f);
+    player.Frames(1);
+    weather.ChangeWeatherImmediately(false);
+    weather.ChangeRainState(true);
+    player.Wait(5);
+    EXPECT_EQ(weather.rain->rate, 0);
+    ASSERT_TRUE(player.WaitFor([&] { return weather.overcast == 1; }, 30));
+    EXPECT_NEAR(weather.rainSound->volume, 0.5f, 0.02f);
+    EXPECT_GT(weather.snow->Count(), 0);
+    EXPECT_LT(Lighting::Current().sunIntensity, fairSun / 2);
+}
+
+TEST(MudStampText, IsReadBackAsWrittenAndABadOneChangesNothing) {
+    const std::string line = "2|0.3333333|12.5/3/-40|20|0.3|3";
+    MudStamp stamp;
+    stamp.Deserialize(line + "|ignored");
+    for (const char* bad : {"", "3|0|1/2/3|1|1|1", "0|0|1/2|1|1|1", "0|0|1/2/3|1|1", "0|0|1/2/3|nan|1|1", "0|0|1,5/2/3|1|1|1"}) {
+        EXPECT_THROW(stamp.Deserialize(bad), std::invalid_argument) << bad;
+    }
+    EXPECT_EQ(stamp.Serialize(), line);
+}
+
+}  // namespace
