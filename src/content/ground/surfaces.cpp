@@ -1,7 +1,6 @@
 #include "content/ground/ground.h"
 #include "content/world/landscape.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/yaml.h"
 #include "game/terrain/surface_manager.h"
@@ -67,8 +66,7 @@ SurfaceManager& AddSurfaces(Terrain& terrain, MaterialPtr water) {
 }
 
 SurfaceManager& AddSurfaces(const Landscape& landscape) {
-    const MaterialPtr water = landscape.water.empty() ? nullptr : landscape.water.front()->Require<MeshRenderer>().material;
-    SurfaceManager& manager = AddSurfaces(*landscape.terrain, water);
+    SurfaceManager& manager = AddSurfaces(*landscape.terrain, landscape.waterMaterial);
     std::vector<MudStamp> stamps;
     for (const MudPatch& patch : landscape.mud) {
         stamps.push_back({.stampPosition = AtHeight(patch.at, 0), .stampSize = patch.radius, .mudDepth = patch.depth, .mudViscosity = patch.viscosity});
