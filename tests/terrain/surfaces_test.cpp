@@ -40,7 +40,7 @@ TEST_F(Surfaces, MudSlowsSinksAndDirtiesATruckAndKeepsItsRuts) {
     EXPECT_LT(SpeedAfter({100, 50}, 4), onRock * 0.6f);
     EXPECT_GT(Dirtiness(), 0.15f);
 
-    const float maxDepth = manager.SurfaceMaterialUnderCar->MaxDepth;
+    const float maxDepth = manager.MudTerrains().at(0)->DeformableMaterialMaxDepth;
     const float sunk = Patchwork::kLevel - field.terrain->SampleHeight(car->node.Position());
     EXPECT_GT(sunk, maxDepth);
     EXPECT_LE(sunk, maxDepth + 0.7f);
