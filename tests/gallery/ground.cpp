@@ -42,7 +42,7 @@ TEST_F(Ground, Mud) {
 }
 
 TEST_F(Ground, Ford) {
-    DriveAndShoot("ford", Build("jungle").trails.at(0).PoseAt(70), 11);
+    DriveAndShoot("ford", Build("jungle").trails.at(0).PoseAt(76), 14);
 }
 
 TEST_F(Ground, SnowRuts) {

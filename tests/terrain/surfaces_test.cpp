@@ -56,7 +56,8 @@ TEST_F(Surfaces, PatchesBecomeSquaresAndRemovingThemRestoresTheGround) {
     field.Paint("Mud", {{8, 8}, {32, 16}});
     field.Paint("Mud", {{32, 16}, {40, 24}});  // Touches the first at a corner.
     field.Paint("Mud", {{248, 200}, {256, 256}});
-    const std::vector<MudStamp> stamps{{.stampPosition = {20, 0, 12}, .stampSize = 4, .mudDepth = 30, .mudViscosity = 3}};
+    const std::vector<MudStamp> stamps{
+        {.stampPosition = {20, 0, 12}, .stampSize = 4, .mudDepth = 30, .mudViscosity = 3}};
     for (int round = 0; round < 3; ++round) {
         manager.CreateMudTerrains(stamps);
         manager.CreateMudTerrains(stamps);
@@ -73,7 +74,8 @@ TEST_F(Surfaces, PatchesBecomeSquaresAndRemovingThemRestoresTheGround) {
 TEST_F(Surfaces, AStampsViscosityStaysInItsOwnMud) {
     field.Paint("Mud", {{96, 40}, {104, 56}});
     field.Paint("Sand", {{80, 70}, {120, 250}});
-    manager.CreateMudTerrains({{.stampPosition = {100, 0, 48}, .stampSize = 8, .mudDepth = 0.1f, .mudViscosity = 1.5f}});
+    manager.CreateMudTerrains(
+        {{.stampPosition = {100, 0, 48}, .stampSize = 8, .mudDepth = 0.1f, .mudViscosity = 1.5f}});
     SpeedAfter({100, 48}, 0.1f);
     EXPECT_EQ(car->m_Rigidbody->drag, 1.5f);
     player.Hold(KeyCode::W);
@@ -160,7 +162,8 @@ TEST(MudStampText, IsReadBackAsWrittenAndABadOneChangesNothing) {
     const std::string line = "2|0.3333333|12.5/3/-40|20|0.3|3";
     MudStamp stamp;
     stamp.Deserialize(line + "|ignored");
-    for (const char* bad : {"", "3|0|1/2/3|1|1|1", "0|0|1/2|1|1|1", "0|0|1/2/3|1|1", "0|0|1/2/3|nan|1|1", "0|0|1,5/2/3|1|1|1"}) {
+    for (const char* bad :
+         {"", "3|0|1/2/3|1|1|1", "0|0|1/2|1|1|1", "0|0|1/2/3|1|1", "0|0|1/2/3|nan|1|1", "0|0|1,5/2/3|1|1|1"}) {
         EXPECT_THROW(stamp.Deserialize(bad), std::invalid_argument) << bad;
     }
     EXPECT_EQ(stamp.Serialize(), line);

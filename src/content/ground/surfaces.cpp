@@ -10,13 +10,17 @@ static void Read(const Yaml& yaml, SurfaceMaterial& surface) {
     if (yaml.Get("solid", false)) surface.physicMaterial = Assets::Require<PhysicsMaterial>("Physics/" + yaml.Key());
     if (yaml.Has("type")) surface.surfaceType = yaml["type"].AsEnum<SurfaceType>({"Hard", "Mud", "Mesh", "Snow"});
     if (yaml.Has("particles")) {
-        surface.particlesType = yaml["particles"].AsEnum<ParticlesType>({"None", "MudPieces", "SkidSmoke", "SandDust", "WaterSplash", "Snow"});
+        surface.particlesType = yaml["particles"].AsEnum<ParticlesType>(
+            {"None", "MudPieces", "SkidSmoke", "SandDust", "WaterSplash", "Snow"});
     }
     if (yaml.Has("tracks")) {
-        surface.tireTracks = yaml["tracks"].AsEnum<TireTracks>({"None", "SnowMark", "SandMark", "MudMark", "SnowTrack", "SkidMark"});
+        surface.tireTracks =
+            yaml["tracks"].AsEnum<TireTracks>({"None", "SnowMark", "SandMark", "MudMark", "SnowTrack", "SkidMark"});
     }
-    const std::array sounds{&surface.OffroadSounds, &surface.SkidSounds, &surface.WaterSplashSounds, &surface.mudSounds};
-    for (const Yaml& sound : yaml["sounds"].Items()) *sounds.at(sound.AsEnum<size_t>({"offroad", "skid", "splash", "mud"})) = true;
+    const std::array sounds{&surface.OffroadSounds, &surface.SkidSounds, &surface.WaterSplashSounds,
+                            &surface.mudSounds};
+    for (const Yaml& sound : yaml["sounds"].Items())
+        *sounds.at(sound.AsEnum<size_t>({"offroad", "skid", "splash", "mud"})) = true;
     yaml.Optional("drag", surface.AddedDrag);
     yaml.Optional("hardness", surface.Hardness);
     yaml.Optional("depth", surface.MaxDepth);
@@ -69,14 +73,18 @@ SurfaceManager& AddSurfaces(const Landscape& landscape) {
     SurfaceManager& manager = AddSurfaces(*landscape.terrain, landscape.waterMaterial);
     std::vector<MudStamp> stamps;
     for (const MudPatch& patch : landscape.mud) {
-        stamps.push_back({.stampPosition = AtHeight(patch.at, 0), .stampSize = patch.radius, .mudDepth = patch.depth, .mudViscosity = patch.viscosity});
+        stamps.push_back({.stampPosition = AtHeight(patch.at, 0),
+                          .stampSize = patch.radius,
+                          .mudDepth = patch.depth,
+                          .mudViscosity = patch.viscosity});
     }
     manager.CreateMudTerrains(stamps);
     return manager;
 }
 
 void RegisterGround() {
-    for (const auto& [name, friction] : {std::pair("Physics/Rock", 0.6f), {"Physics/Hard", 0.6f}, {"Physics/Ice", 0.05f}}) {
+    for (const auto& [name, friction] :
+         {std::pair("Physics/Rock", 0.6f), {"Physics/Hard", 0.6f}, {"Physics/Ice", 0.05f}}) {
         Assets::Register<PhysicsMaterial>(name, [friction = friction] { return PhysicsMaterial{friction}; });
     }
     RegisterWheelEffects();

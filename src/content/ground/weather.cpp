@@ -15,7 +15,13 @@ constexpr float kStormSunShare = 0.25f;
 
 AudioClip Thunder(int seed) {
     const auto rolling = [seed](float t) { return 1 + Noise(Vec2(t * 5, 0.5f), seed); };
-    return synth::Noise(4, seed).LowPass(140).Shaped(rolling).Decay(1.3f).Mix(synth::Noise(1, seed).LowPass(1100).Decay(0.2f), 0, 0.3f).Faded(0.03f, 1).Clip();
+    return synth::Noise(4, seed)
+        .LowPass(140)
+        .Shaped(rolling)
+        .Decay(1.3f)
+        .Mix(synth::Noise(1, seed).LowPass(1100).Decay(0.2f), 0, 0.3f)
+        .Faded(0.03f, 1)
+        .Clip();
 }
 
 AudioClip RainNoise() {
@@ -34,7 +40,8 @@ WeatherConrollerResources LoadResources() {
     yaml.Required("weatherChangeRate", res.weatherChangeRate);
     yaml.Required("rainCheckInterval", res.rainCheckInterval);
     yaml.Required("rainChance", res.rainChance);
-    for (int seed = 1; seed <= kThunderClaps; ++seed) res.lightningClips.push_back(std::make_shared<AudioClip>(Thunder(seed)));
+    for (int seed = 1; seed <= kThunderClaps; ++seed)
+        res.lightningClips.push_back(std::make_shared<AudioClip>(Thunder(seed)));
     return res;
 }
 

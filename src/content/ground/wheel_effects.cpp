@@ -49,9 +49,13 @@ void Billowing(ParticleSystem& spray, Color color) {
 }
 
 void RegisterSprays() {
-    RegisterSpray("Mud", ParticleLook::Chunk, [](ParticleSystem& spray) { Thrown(spray, Color::Hex(0x3d2a19), Color::Hex(0x654526), {0.05f, 0.17f}); });
-    RegisterSpray("SandDust", ParticleLook::Puff, [](ParticleSystem& spray) { Billowing(spray, Color::Hex(0xcdb08a, 0.2f)); });
-    RegisterSpray("SkidSmoke", ParticleLook::Puff, [](ParticleSystem& spray) { Billowing(spray, Color::Hex(0xd8d8d8, 0.22f)); });
+    RegisterSpray("Mud", ParticleLook::Chunk, [](ParticleSystem& spray) {
+        Thrown(spray, Color::Hex(0x3d2a19), Color::Hex(0x654526), {0.05f, 0.17f});
+    });
+    RegisterSpray("SandDust", ParticleLook::Puff,
+                  [](ParticleSystem& spray) { Billowing(spray, Color::Hex(0xcdb08a, 0.2f)); });
+    RegisterSpray("SkidSmoke", ParticleLook::Puff,
+                  [](ParticleSystem& spray) { Billowing(spray, Color::Hex(0xd8d8d8, 0.22f)); });
     RegisterSpray("WaterSplash", ParticleLook::Puff, [](ParticleSystem& spray) {
         Thrown(spray, Color::Hex(0xffffff, 0.7f), Color::Hex(0xcfe6ea, 0.5f), {0.12f, 0.3f});
         spray.spread = 45;
@@ -92,7 +96,8 @@ void RegisterMark(const std::string& name, Color color, float lugs) {
     RegisterTemplate("TireTracks/" + name, [=](Node& root) {
         auto& marks = root.Add<TireMarksRenderer>();
         marks.castShadows = false;
-        marks.material = Material::Lit(color, Assets::Cached<Texture>("TireTracks/" + name, [=] { return Tread(lugs); }), Blend::Alpha);
+        marks.material = Material::Lit(
+            color, Assets::Cached<Texture>("TireTracks/" + name, [=] { return Tread(lugs); }), Blend::Alpha);
         marks.material->decal = true;
     });
 }
@@ -102,8 +107,10 @@ Texture SnowRut() {
     const Texture tread = Tread(1);
     return Texture::Painted({64, 32}, [&](Vec2 uv) {
         const float fromEdge = 0.5f - std::abs(uv.x - 0.5f);
-        const float print = float(tread.pixels.Clamped(int(InverseLerp(0.2f, 0.8f, uv.x) * 32), int(uv.y * 64) % 32).a) / 255;
-        const float shade = SmoothRamp(0.1f, 0.2f, fromEdge) * (1 - 0.35f * SmoothRamp(0.2f, 0.32f, fromEdge)) + 0.35f * print;
+        const float print =
+            float(tread.pixels.Clamped(int(InverseLerp(0.2f, 0.8f, uv.x) * 32), int(uv.y * 64) % 32).a) / 255;
+        const float shade =
+            SmoothRamp(0.1f, 0.2f, fromEdge) * (1 - 0.35f * SmoothRamp(0.2f, 0.32f, fromEdge)) + 0.35f * print;
         return Lerp(Color::Hex(0xf1f5fa), Color::Hex(0xa9bcd9), shade + 0.15f * TilingNoise(uv, {8, 4}, 2));
     });
 }

@@ -4,8 +4,9 @@
 
 std::string MudStamp::Serialize() const {
     using text::FromFloat;
-    return fmt::format("{}|{}|{}/{}/{}|{}|{}|{}", stampTextureID, FromFloat(stampRotation), FromFloat(stampPosition.x), FromFloat(stampPosition.y),
-                       FromFloat(stampPosition.z), FromFloat(stampSize), FromFloat(mudDepth), FromFloat(mudViscosity));
+    return fmt::format("{}|{}|{}/{}/{}|{}|{}|{}", stampTextureID, FromFloat(stampRotation), FromFloat(stampPosition.x),
+                       FromFloat(stampPosition.y), FromFloat(stampPosition.z), FromFloat(stampSize),
+                       FromFloat(mudDepth), FromFloat(mudViscosity));
 }
 
 void MudStamp::Deserialize(std::string_view data) {

@@ -48,7 +48,8 @@ void TireMarksRenderer::Fade() {
     const int oldest = m_segmentCount - maxMarks;
     for (int age = std::max(0, -oldest); age < fading; ++age) {
         const int v = 4 * ((oldest + age) % maxMarks);
-        for (int corner = 0; corner < 4; ++corner) m_mesh.vertices[v + corner].color.a = 255 * (age + corner / 2) / fading;
+        for (int corner = 0; corner < 4; ++corner)
+            m_mesh.vertices[v + corner].color.a = 255 * (age + corner / 2) / fading;
     }
 }
 

@@ -100,7 +100,8 @@ Vec3 VolumetricTireTrackRenderer::Right() const {
     return Cross(wheelCollider->wheelCollider->hitNormal, wheelCollider->node.Forward());
 }
 
-VolumetricTireTrackRenderer::Section VolumetricTireTrackRenderer::SectionAt(Vec3 center, float open, float ridge, float floor) const {
+VolumetricTireTrackRenderer::Section VolumetricTireTrackRenderer::SectionAt(Vec3 center, float open, float ridge,
+                                                                            float floor) const {
     const Vec3 normal = wheelCollider->wheelCollider->hitNormal;
     const Vec3 toFloorEdge = Right() * (open * TireWidth / 2);
     const Vec3 band = Right() * (open * BumpWidth);

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kRainFrom = 0.5f;    // Overcast.
-constexpr float kSleetHeight = 15;   // Metres below the snow line.
+constexpr float kRainFrom = 0.5f;   // Overcast.
+constexpr float kSleetHeight = 15;  // Metres below the snow line.
 constexpr float kCloudOffset = 10;  // Metres above and ahead of the camera.
 
 /// Counts up, and answers true each time the interval has passed.
@@ -92,7 +92,8 @@ void WeatherController::Precipitate() {
     const auto pour = [](ParticleSystem* system, float rate) {
         if (!system) return;
         system->rate = rate;
-        if (const Camera* camera = Camera::Main()) system->node.SetPosition(camera->node.Position() + (kUp + camera->node.Forward()) * kCloudOffset);
+        if (const Camera* camera = Camera::Main())
+            system->node.SetPosition(camera->node.Position() + (kUp + camera->node.Forward()) * kCloudOffset);
     };
     pour(rain, (1 - snowBlend) * strength * res->rainMaxEmission);
     pour(snow, snowBlend * strength * res->snowMaxEmission);

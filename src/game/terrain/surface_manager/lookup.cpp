@@ -73,7 +73,8 @@ const SurfaceMaterial* SurfaceManager::GetSurfaceMaterialAtPoint(Vec3 point, con
         const auto found = std::ranges::find(surfaceMaterials, hitCollider->material, &SurfaceMaterial::physicMaterial);
         return hitCollider->material && found != surfaceMaterials.end() ? &*found : nullptr;
     }
-    const auto mud = std::ranges::find_if(mudTerrains_, [&](MudTerrain* mud) { return mud && mud->terRect.Contains(XZ(point)); });
+    const auto mud =
+        std::ranges::find_if(mudTerrains_, [&](MudTerrain* mud) { return mud && mud->terRect.Contains(XZ(point)); });
     if (mud != mudTerrains_.end()) CurrentMudTerrain = *mud;
     return GetSurfaceMaterialByWorldCoords(point);
 }

@@ -30,14 +30,19 @@ void SurfaceManager::InitializeTireFxData(const Car& car) {
     for (const auto& [kind, renderer] : std::exchange(marksRenderers_, {})) renderer->node.Destroy();
     for (const auto& renderer : std::exchange(SnowTracksRenderers, {})) renderer->node.Destroy();
 
-    const auto used = [this](TireTracks kind) { return std::ranges::count(surfaceMaterials, kind, &SurfaceMaterial::tireTracks) > 0; };
-    for (const auto& [kind, name] : {std::pair(TireTracks::SnowMark, "TireTracks/SnowMark"), {TireTracks::SandMark, "TireTracks/SandMark"},
-                                     {TireTracks::MudMark, "TireTracks/MudMark"}, {TireTracks::SkidMark, "TireTracks/SkidMark"}}) {
+    const auto used = [this](TireTracks kind) {
+        return std::ranges::count(surfaceMaterials, kind, &SurfaceMaterial::tireTracks) > 0;
+    };
+    for (const auto& [kind, name] : {std::pair(TireTracks::SnowMark, "TireTracks/SnowMark"),
+                                     {TireTracks::SandMark, "TireTracks/SandMark"},
+                                     {TireTracks::MudMark, "TireTracks/MudMark"},
+                                     {TireTracks::SkidMark, "TireTracks/SkidMark"}}) {
         if (used(kind)) marksRenderers_[kind] = Instantiate(name).Require<TireMarksRenderer>();
     }
     if (!used(TireTracks::SnowTrack) || car.tankController) return;
     for (const CustomVP::_Wheel& slot : car.wheels) {
-        SnowTracksRenderers.emplace_back(Instantiate("TireTracks/SnowTrack").Require<VolumetricTireTrackRenderer>())->wheelCollider = slot.wc;
+        SnowTracksRenderers.emplace_back(Instantiate("TireTracks/SnowTrack").Require<VolumetricTireTrackRenderer>())
+            ->wheelCollider = slot.wc;
     }
 }
 
@@ -66,5 +71,6 @@ void SurfaceManager::UpdateTireMarks(const Car& car, size_t WheelID) {
     record.lastRenderer = record.marksRenderer;
     if (!wheel.IsGrounded || !record.marksRenderer) return;
     const Vec3 point = wheel.wheelCollider->realHitPoint + wheel.node.Forward() * (car.Speed * kLeadPerMph + elapsed);
-    record.lastMarksIndex = record.marksRenderer->AddMark(point, wheel.wheelCollider->hitNormal, kMarkWidth * TyreWidth(car, WheelID < 2), record.lastMarksIndex);
+    record.lastMarksIndex = record.marksRenderer->AddMark(
+        point, wheel.wheelCollider->hitNormal, kMarkWidth * TyreWidth(car, WheelID < 2), record.lastMarksIndex);
 }

@@ -67,7 +67,9 @@ void CopyPaint(const Heightfield& base, const GridRect& square, Heightfield& mud
         const Int2 low(place);
         const Vec2 share = place - Vec2(low);
         for (int i = 0; i < fine.Channels(); ++i) {
-            const auto row = [&](int y) { return Lerp(coarse(low.x, y, used[i]), coarse(low.x + 1, y, used[i]), share.x); };
+            const auto row = [&](int y) {
+                return Lerp(coarse(low.x, y, used[i]), coarse(low.x + 1, y, used[i]), share.x);
+            };
             fine(x, z, i) = Lerp(row(low.y), row(low.y + 1), share.y);
         }
     });
@@ -113,7 +115,8 @@ const SurfaceMaterial* SurfaceManager::MudAt(int x, int y) const {
 
 std::vector<SurfaceManager::MudArea> SurfaceManager::FindMudAreas() const {
     Grid<char> muddy(Int2(BaseTerrain->data->WeightResolution() / ChunkSize));
-    ForEachCell({{0, 0}, muddy.Size() * ChunkSize}, [&](int x, int y) { muddy(x / ChunkSize, y / ChunkSize) |= MudAt(x, y) != nullptr; });
+    ForEachCell({{0, 0}, muddy.Size() * ChunkSize},
+                [&](int x, int y) { muddy(x / ChunkSize, y / ChunkSize) |= MudAt(x, y) != nullptr; });
 
     std::vector<MudArea> areas;
     ForEachCell(muddy.Area(), [&](int chunkY, int chunkX) {
@@ -134,17 +137,20 @@ MudTerrain& SurfaceManager::BuildMudTerrain(const MudArea& area, const std::vect
     const Heightfield& base = *BaseTerrain->data;
     const Vec2 corner = Vec2(area.square.min) * base.CellSize();
     const Vec2 size = Vec2(area.square.Size()) * base.CellSize();
-    const int points = PointsASide(size.x * float(TargetVertexPerMeterNumber), maxSmallTerrainResolution, area.deformableMaterial->MaxResolution);
+    const int points = PointsASide(size.x * float(TargetVertexPerMeterNumber), maxSmallTerrainResolution,
+                                   area.deformableMaterial->MaxResolution);
     const auto data = std::make_shared<Heightfield>(points, AtHeight(size, base.Size().y));
     CopyHeights(base, corner, *data);
     CopyPaint(base, area.square, *data);
 
-    Node& holder = BaseTerrain->node.AddChild(fmt::format("MudTerrain{}", mudTerrains_.size()), AtHeight(corner, -kBelowGround));
+    Node& holder =
+        BaseTerrain->node.AddChild(fmt::format("MudTerrain{}", mudTerrains_.size()), AtHeight(corner, -kBelowGround));
     auto& mud = holder.Add<MudTerrain>();
     mud.terrain = holder.Add<Terrain>([&](Terrain& terrain) { terrain.data = data; });
     mud.DefaultHeights = data->Heights();
     mud.DeformableMaterialMaxDepth = area.deformableMaterial->MaxDepth;
-    mud.terRect = Rect::At(XZ(BaseTerrain->node.Position()) + Vec2(area.square.min) / float(base.Resolution()) * XZ(base.Size()), size);
+    mud.terRect = Rect::At(
+        XZ(BaseTerrain->node.Position()) + Vec2(area.square.min) / float(base.Resolution()) * XZ(base.Size()), size);
     for (const MudStamp& stamp : mudStamps) {
         if (mud.terRect.Contains(XZ(stamp.stampPosition))) mud.drag = std::max(stamp.mudViscosity, 0.0f);
     }
@@ -182,10 +188,15 @@ void SurfaceManager::CreateMudWaterMesh(const Terrain& ter) const {
         const SurfaceMaterial* surface = GetSurfaceMaterialByWorldCoords(ter.node.Position() + AtHeight(place, 0));
         const bool hard = surface && surface->surfaceType == SurfaceType::Hard;
         const float depth = hard ? kHiddenWaterDepth : std::max(surface ? surface->MudWaterDepth : 0, kLeastWaterDepth);
-        mesh->vertices.push_back({AtHeight(place, ter.data->HeightAt(place) - depth), kUp, Vec2(x, z) / float(side - 1), {}, {.gloss = 255}});
+        mesh->vertices.push_back({AtHeight(place, ter.data->HeightAt(place) - depth),
+                                  kUp,
+                                  Vec2(x, z) / float(side - 1),
+                                  {},
+                                  {.gloss = 255}});
         const uint32_t here = z * side + x;
         const uint32_t behind = here - side;
-        if (x > 0 && z > 0) mesh->indices.insert(mesh->indices.end(), {here - 1, behind, behind - 1, here, behind, here - 1});
+        if (x > 0 && z > 0)
+            mesh->indices.insert(mesh->indices.end(), {here - 1, behind, behind - 1, here, behind, here - 1});
     });
     mesh->RecalculateNormals();
     Node& water = ter.node.AddChild("MudWaterMesh");

@@ -47,7 +47,8 @@ bool SurfaceManager::IsCameraInWater() const {
     if (!Camera::Main() || !PlayerVehicle::Root()) return false;
     const Vec3 eye = Camera::Main()->node.Position();
     for (size_t i = 0; i < WaterMeshes.size(); ++i) {
-        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(eye)) && WaterMeshes[i]->Position().y > eye.y) return true;
+        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(eye)) && WaterMeshes[i]->Position().y > eye.y)
+            return true;
     }
     return false;
 }

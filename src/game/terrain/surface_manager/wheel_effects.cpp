@@ -33,7 +33,8 @@ void SurfaceManager::ProcessWheels(Car& car) {
     if (&car != lastCarController || m_fxData.size() != wheels.size()) InitializeTireFxData(car);
     lastCarController = car;
     const CustomVP::CastWheel* first = wheels.at(0).Cast();
-    SurfaceMaterialUnderCar = GetSurfaceMaterialAtPoint(car.node.Position(), first ? first->hitCollider.Get() : nullptr);
+    SurfaceMaterialUnderCar =
+        GetSurfaceMaterialAtPoint(car.node.Position(), first ? first->hitCollider.Get() : nullptr);
     UpdateCarWetness();
     for (size_t i = 0; i < wheels.size(); ++i) {
         if (wheels[i].Cast()) ProcessWheel(car, wheels[i], m_fxData[i]);
@@ -61,7 +62,9 @@ float SurfaceManager::DragOn(const Car& car) const {
 }
 
 void SurfaceManager::LoadParticles() {
-    const auto load = [this](const std::string& name) { return Ref(Instantiate("ParticleEffects/" + name, &node).Require<ParticleSystem>()); };
+    const auto load = [this](const std::string& name) {
+        return Ref(Instantiate("ParticleEffects/" + name, &node).Require<ParticleSystem>());
+    };
     particles_ = {{ParticlesType::MudPieces, load("Mud")},
                   {ParticlesType::SandDust, load("SandDust")},
                   {ParticlesType::SkidSmoke, load("SkidSmoke")},
@@ -72,12 +75,15 @@ void SurfaceManager::LoadParticles() {
 
 int SurfaceManager::ParticleCount(ParticlesType type, const Car& car, const WheelView& wheel) const {
     const float slip = SlipOf(car, wheel);
-    const auto bySlip = [slip](float threshold, int strength) { return slip > threshold ? int(slip * float(strength)) : 0; };
+    const auto bySlip = [slip](float threshold, int strength) {
+        return slip > threshold ? int(slip * float(strength)) : 0;
+    };
     const auto bySpin = [&](float threshold, int strength) { return std::abs(wheel.Rpm()) > threshold ? strength : 0; };
     const float overcast = WeatherController::Instance ? WeatherController::Instance->overcast : 0;
     switch (type) {
         case ParticlesType::MudPieces: return int((overcast + 1) * float(bySlip(MudSlipThreshold, MudEmitStrength)));
-        case ParticlesType::SkidSmoke: return wheel.IsRoadWheel() ? 0 : bySlip(SkidSmokeSlipThreshold, SkidSmokeEmitStrength);
+        case ParticlesType::SkidSmoke:
+            return wheel.IsRoadWheel() ? 0 : bySlip(SkidSmokeSlipThreshold, SkidSmokeEmitStrength);
         case ParticlesType::SandDust: return bySpin(SandDustMinRpm, SandDustEmitStrength);
         case ParticlesType::WaterSplash: return bySpin(WaterSplashMinRpm, WaterSplashEmitStrength);
         case ParticlesType::Snow: return bySpin(SnowRPMThreshold, SnowEmitStrength);
@@ -95,7 +101,8 @@ void SurfaceManager::DoParticles(const Car& car, const WheelView& wheel, const S
 
     if (const int count = ParticleCount(type, car, wheel); count > 0) {
         ParticleSystem& system = *particles_.at(type);
-        system.node.SetWorldPose({point, Euler(wheel.Mount().WorldEuler() + Vec3(kThrowPitch, wheel.Rpm() >= 0 ? 180 : 0, 0))});
+        system.node.SetWorldPose(
+            {point, Euler(wheel.Mount().WorldEuler() + Vec3(kThrowPitch, wheel.Rpm() >= 0 ? 180 : 0, 0))});
         system.Emit(count);
         if (type == ParticlesType::MudPieces) AddDirtToCarBody();
         if (type == ParticlesType::WaterSplash) CleanBody(false);
@@ -107,7 +114,8 @@ void SurfaceManager::DoParticles(const Car& car, const WheelView& wheel, const S
 }
 
 void SurfaceManager::AddDirtToCarBody() {
-    if (const SurfaceMaterial* surface = SurfaceMaterialUnderCar) Soak(surface->DirtinessSpeed, surface->MinimumDirtiness);
+    if (const SurfaceMaterial* surface = SurfaceMaterialUnderCar)
+        Soak(surface->DirtinessSpeed, surface->MinimumDirtiness);
 }
 
 void SurfaceManager::CleanBody(bool useDefault) {
