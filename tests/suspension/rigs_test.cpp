@@ -71,7 +71,9 @@ TEST_P(EveryRig, FollowsTheGroundSteersAndRollsWithoutPhysics) {
 TEST_P(EveryRig, SteersAndRollsForwards) {
     RigBench bench(GetParam());
     bench.Tune("Rear steering", 0.5f);
-    bench.player.Press(KeyCode::W, 0.6f);
+    bench.player.Hold(KeyCode::W);
+    ASSERT_TRUE(bench.player.WaitFor([&] { return bench.car->Speed > 5; }));
+    bench.player.Release(KeyCode::W);
     ExpectRollsForwards(bench, [&] { bench.player.Frames(2); });
 
     bench.player.Hold(KeyCode::D);

@@ -5,6 +5,7 @@
 #include "game/garage/vehicle_data_manager.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/motorcycle_assistant.h"
 #include "game/vehicle/tank_controller.h"
 
 namespace {
@@ -99,6 +100,8 @@ void SuspensionController::BindRearWheels() {
     constexpr int kFrontWheels = 2;
     SetupCarController(kFrontWheels + static_cast<int>(wheels.size()));
     for (size_t i = 0; i < wheels.size(); ++i) carController->wheels[kFrontWheels + i].wc = wheels[i];
+    // The new wheels would otherwise drive on default tyres until the next change of drive mode.
+    carController->SetupFrictionValues();
 }
 
 bool SuspensionController::IsBike() const {
@@ -153,4 +156,5 @@ void SuspensionController::TurnToMultiplayerCar() {
     body.useGravity = false;
     if (carController) carController->Destroy();
     if (auto* tracks = node.Get<TankController>()) tracks->Destroy();
+    if (auto* balance = node.Get<MotorcycleAssistant>()) balance->multiplayer = true;
 }

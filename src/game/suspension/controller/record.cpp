@@ -22,7 +22,7 @@ bool IsSound(const SuspensionData& model) {
 
 bool IsSound(const std::optional<WheelsControls>& set) {
     return set && IsFinite(set->RimSize) && IsFinite(set->WheelsRadius) && IsFinite(set->WheelsWidth) &&
-           std::isfinite(set->TankTracksWheelCollidersRadius);
+           std::isfinite(set->TankTracksWheelCollidersRadius) && set->TankTracksWheelCollidersRadius > 0;
 }
 
 /// An axle without models keeps index 0.
