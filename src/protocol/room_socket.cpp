@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,18 @@ std::optional<ENetAddress> Resolve(const ServerAddress& address) {
 }
 
 void SetPatience(ENetPeer* peer, Patience patience) {
-    enet_peer_timeout(peer, 0, patience.least, patience.most);
+    constexpr uint32_t kOftenEnough = 8;  // The wait doubles with each try, up to this many times the first.
+    enet_peer_timeout(peer, kOftenEnough, patience.least, patience.most);
+}
+
+/// An answer that a stalled game gave late counts as a round trip of many seconds. Left in the estimate, it would put
+/// off every resend, and the noticing of a lost connection, for minutes.
+void ForgetStalls(ENetHost& host) {
+    constexpr uint32_t kSlowestRoundTrip = 400;  // Milliseconds.
+    for (ENetPeer& peer : std::span(host.peers, host.peerCount)) {
+        peer.roundTripTime = std::min(peer.roundTripTime, kSlowestRoundTrip);
+        peer.roundTripTimeVariance = std::min(peer.roundTripTimeVariance, kSlowestRoundTrip / 4);
+    }
 }
 
 }  // namespace
@@ -84,7 +96,10 @@ std::optional<RoomSocket::Event> RoomSocket::Poll(std::chrono::milliseconds wait
     }
 
     ENetEvent event{};
-    if (enet_host_service(host_->enet, &event, wait.count()) <= 0) return std::nullopt;
+    if (enet_host_check_events(host_->enet, &event) <= 0) {
+        ForgetStalls(*host_->enet);
+        if (enet_host_service(host_->enet, &event, wait.count()) <= 0) return std::nullopt;
+    }
     const auto peer = static_cast<Peer>(event.peer - host_->enet->peers);
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Disconnected, peer};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {

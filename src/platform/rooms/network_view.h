@@ -13,7 +13,7 @@ class Session;
 struct StreamWriter {
     std::vector<NetValue> values;
 
-    void Write(NetValue value) { values.push_back(std::move(value)); }
+    void Write(const std::convertible_to<NetValue> auto& value) { values.emplace_back(value); }
 };
 
 /// Gives values back in the order in which they were written.

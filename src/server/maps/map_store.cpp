@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 
@@ -46,14 +48,19 @@ const std::map<std::string, std::string_view> kOrders{
     {"authorAsc", "author, id"}, {"authorDesc", "author DESC, id"}, {"ratingDesc", "rating DESC, id"},
 };
 
+/// Left to itself, the planner walks the index of the sort however few maps pass the filter.
+const char* Source(const MapQuery& query) {
+    if (query.ids) return "maps INDEXED BY sqlite_autoindex_maps_1";  // That of the unique id.
+    if (query.sort == "featured") return "maps INDEXED BY maps_featured";
+    return query.search.empty() ? "maps" : "maps NOT INDEXED";
+}
+
 /// The FROM and WHERE of a query, in which ?1 is the search text and ?2 the ids as a JSON array.
 std::string Selection(const MapQuery& query) {
-    const bool searching = !query.search.empty();
-    // A search reads every map anyway, and that is fastest in the order in which they are stored.
-    std::string sql = searching && !query.ids ? "FROM maps NOT INDEXED WHERE " : "FROM maps WHERE ";
+    std::string sql = fmt::format("FROM {} WHERE ", Source(query));
     sql += query.ids && query.includeHidden ? "1" : "visible";
     if (query.sort == "featured") sql += " AND featured";
-    if (searching) sql += " AND instr(searched, (SELECT lower(?1)))";
+    if (!query.search.empty()) sql += " AND instr(searched, lower(?1))";
     if (query.ids) sql += " AND id IN (SELECT value FROM json_each(?2))";
     return sql;
 }

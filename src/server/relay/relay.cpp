@@ -1,5 +1,7 @@
 #include "server/relay/relay.h"
 
+#include <utility>
+
 namespace server {
 
 using namespace protocol;

@@ -1,5 +1,7 @@
 // Entering and leaving rooms, and the lobby's list of them.
+#include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "protocol/secrets.h"
 #include "server/relay/relay.h"

@@ -1,4 +1,6 @@
 // What travels inside a room: views, calls on them and their streams, and the buffer for late joiners.
+#include <algorithm>
+
 #include "server/relay/relay.h"
 
 namespace server {

@@ -1,0 +1,75 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/net/server_link.h"
+#include "protocol/room_socket.h"
+#include "server/web.h"
+#include "support/local_server.h"
+
+namespace {
+
+/// The real velkrath-server, on a free port, which it names in its one line.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& folder) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velkrath-server";
+        const std::string command =
+            fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'", program.string(), folder.string());
+        output_ = popen(command.c_str(), "r");
+        ServerAddress address;
+        EXPECT_EQ(fscanf(output_, "%d Velkrath server ready on 127.0.0.1:%hu", &id_, &address.port), 2);
+        ServerLink::Use(address);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() {
+        if (output_) End(SIGKILL);
+        ServerLink::Use(std::nullopt);
+    }
+
+    /// Gives its wait status.
+    int End(int signal) {
+        if (id_ > 0) kill(id_, signal);
+        return pclose(std::exchange(output_, nullptr));
+    }
+
+private:
+    FILE* output_ = nullptr;
+    pid_t id_ = 0;
+};
+
+TEST(ServerProgram, KeepsAnAnsweredUploadThroughAKillAndStopsCleanlyOnASignal) {
+    const TemporaryFolder folder;
+    Player player;
+    ServerProcess first(folder.Path());
+    ASSERT_EQ(Ask(player, UploadOf("survivorAB", LevelText("Survivor"))).body, "success");
+    first.End(SIGKILL);
+
+    ServerProcess second(folder.Path());
+    EXPECT_EQ(Ask(player, {.path = "GetMaps.php?ID=survivorAB"}).body, LevelText("Survivor"));
+    EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+TEST(HostedServer, StartsOnlyWhereNoneAnswers) {
+    LocalServer running;
+    const TemporaryFolder folder;
+    const server::Options options{.address = running.Address(), .dataFolder = folder.Path()};
+    EXPECT_EQ(server::StartUnlessRunning(options), nullptr);
+    EXPECT_THROW(server::Server{options}, server::AddressTaken);
+
+    running.Stop();
+    EXPECT_EQ(server::StartUnlessRunning(options)->Address().port, options.address.port);
+    const auto anotherProgram = protocol::RoomSocket::Listen(options.address, 1);
+    EXPECT_NE(server::StartUnlessRunning(options)->Address().port, options.address.port);
+}
+
+TEST(ServerOption, IsAHostWithAnOptionalPort) {
+    EXPECT_EQ(ServerAddress::Parse("trails.example")->Text(), "trails.example:27460");
+    EXPECT_EQ(ServerAddress::Parse("10.0.0.7:80")->Text(), "10.0.0.7:80");
+    for (const char* bad : {"", ":80", "host:", "host:0", "host:65536", "host:80x", "http://host", "me@host"}) {
+        EXPECT_FALSE(ServerAddress::Parse(bad)) << bad;
+    }
+}
+
+}  // namespace
