@@ -71,7 +71,8 @@ protected:
 };
 
 TEST_F(RoomsClient, TheLobbyListsRoomsLiveWithOnlyTheirListedProperties) {
-    const RoomOptions options{2, {{{"Scene", "Quarry"}, {"Password", ""}, {"TrailID", 4}}}, {"Scene", "Password", "Map"}};
+    const RoomOptions options{
+        2, {{{"Scene", "Quarry"}, {"Password", ""}, {"TrailID", 4}}}, {"Scene", "Password", "Map"}};
     RoomGuest zed(server.Address());
     RoomGuest ann(server.Address());
     zed.Enter("zed's", options);
@@ -79,7 +80,8 @@ TEST_F(RoomsClient, TheLobbyListsRoomsLiveWithOnlyTheirListedProperties) {
     Connect(2);
     const RoomInfo listed = Rooms::List().at(0);
     EXPECT_THAT(listed, FieldsAre("zed's", 1, 2, true, true, _));
-    EXPECT_THAT(listed.properties.values, ElementsAre(Pair("Password", NetValue("")), Pair("Scene", NetValue("Quarry"))));
+    EXPECT_THAT(listed.properties.values,
+                ElementsAre(Pair("Password", NetValue("")), Pair("Scene", NetValue("Quarry"))));
 
     zed.Send(protocol::SetOpen{false});
     EXPECT_TRUE(player.WaitOnline([] { return !Rooms::List().at(0).open; }));
@@ -189,7 +191,8 @@ TEST_F(RoomsClient, PlayersShareTheirPropertiesAndTheOldestIsMaster) {
     Rooms::SetTeam(Team::Red);
     EXPECT_THAT(Rooms::PlayersOf(Team::Red), SizeIs(1));
     cy.Send(SetProfile{.profile = {"Cy", {{{"team", uint8_t{2}}}}}});
-    EXPECT_TRUE(player.WaitOnline([&] { return !Rooms::PlayersOf(Team::Blue).empty() && !cy.Got<SetProfile>().empty(); }));
+    EXPECT_TRUE(
+        player.WaitOnline([&] { return !Rooms::PlayersOf(Team::Blue).empty() && !cy.Got<SetProfile>().empty(); }));
 
     EXPECT_FALSE(Rooms::IsMaster());
     ann.reset();

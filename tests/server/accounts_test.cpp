@@ -78,8 +78,8 @@ TEST_F(Accounts, ALeaderboardRanksEachPlayersBestWithTheEarlierFirst) {
     EXPECT_EQ(CodeOf(GetLeaderboard, route, 0, 10), 1195);
     EXPECT_EQ(CodeOf(CreateStatistic, "x'; DROP TABLE scores; --"), Error::kInvalidRequest);
 
-    for (const auto& [name, value] : {std::pair{"Ann", -9500}, {"Bob", -9000}, {"Cy", -8345}, {"Ann", -9000},
-                                      {"Cy", -9900}, {"Bob", -9000}}) {
+    for (const auto& [name, value] :
+         {std::pair{"Ann", -9500}, {"Bob", -9000}, {"Cy", -8345}, {"Ann", -9000}, {"Cy", -9900}, {"Bob", -9000}}) {
         LogInAs(name);
         EXPECT_EQ(CodeOf(CreateStatistic, route), 0);
         EXPECT_EQ(CodeOf(UpdateStatistic, route, value), 0);

@@ -147,7 +147,8 @@ TEST(Mutations, OfHttpRequestsLeaveOthersMapsAlone) {
     std::vector<std::string> samples{vandal.Upload("honestAAAA", vandalism), vandal.Upload("vandalAAAA", vandalism),
                                      vandal.Post("api/login", R"({"installation": ")" + std::string(32, 'b') + "\"}")};
     for (const char* path :
-         {"GetMaps.php?meta&from=0&count=20&sortType=nameAsc&search=%C3%a&favsList=blank999vandalAAAA999&includeHidden=1",
+         {"GetMaps.php?meta&from=0&count=20&sortType=nameAsc&search=%C3%a&favsList=blank999vandalAAAA999&includeHidden="
+          "1",
           "GetMaps.php?ID=vandalAAAA", "MapRemover.php?ID=honestAAAA", "ChangeMapRating.php?ID=vandalAAAA&amount=-1",
           "LevelPics/honestAAAA.jpg", "RoutesHandlerNew.php?submit&playerID=Eve&routeID=routeAAAAA&time=1.5"}) {
         samples.push_back(vandal.Get(path));
