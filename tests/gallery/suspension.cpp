@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/wheels/wheels.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/template.h"
 #include "support/rig_bench.h"
 
@@ -21,6 +22,7 @@ void ViewAxle(const RigBench& bench) {
     const AxleFit& axle = bench.fit.Axle(bench.side);
     const float size = std::max(axle.track, 1.2f);
     const Vec3 centre(0, 0.1f * size, axle.position);
+    Lighting::Current().sunDirection = Normalized(Vec3(-0.5f, -0.7f, -0.7f * Sign(axle.position)));
     bench.View(centre + Vec3(0.55f, 0.42f, 1.55f * Sign(axle.position)) * size, centre);
 }
 
@@ -50,7 +52,8 @@ TEST(Suspension, Options) {
     bench.suspension->RearWheelsControls.RimSize.FloatValue = 1.3f;
     bench.suspension->LoadWheels();
     bench.player.Wait(2);
-    bench.View({3.8f, 1.8f, 4.2f}, {0, -0.2f, 0.3f});
+    Lighting::Current().sunDirection = Normalized(Vec3(-0.8f, -0.7f, -0.3f));
+    bench.View({4.2f, 0.9f, 2.2f}, {0, -0.1f, 0.3f});
     bench.player.Screenshot("rig_options");
 }
 

@@ -6,8 +6,8 @@ using namespace shapes;
 
 namespace {
 
-constexpr Look kCarcass{Color::Hex(0x242528), 0.25f};
-constexpr Look kTread{Color::Hex(0x3a3a3c), 0.1f};
+constexpr Look kCarcass{Color::Hex(0x2d2e32), 0.25f};
+constexpr Look kTread{Color::Hex(0x474748), 0.1f};
 constexpr int kSides = 18;
 
 class TyreShape {

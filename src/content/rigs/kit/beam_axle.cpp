@@ -120,11 +120,14 @@ void BeamAxle::ModelHousing(Builder& mesh, Housing kind) const {
     if (kind == Housing::Regular) {
         const Outline casing{{0.15f, -0.06f}, {0.15f, 0.03f}, {0.11f, 0.12f},
                              {0.055f, 0.2f},  {0.05f, 0.26f}, {0, 0.26f}};
-        const Outline cover{{0, -0.145f},    {0.07f, -0.14f}, {0.125f, -0.085f},
-                            {0.16f, -0.08f}, {0.16f, -0.06f}, {0.15f, -0.06f}};
+        const Outline flange{{0, -0.078f}, {0.158f, -0.078f}, {0.158f, -0.06f}};
+        const Outline cover{{0, -0.135f}, {0.085f, -0.135f}, {0.125f, -0.078f}};
         mesh.Add(Lathe(casing, 10), kCastIron, centre, towardsPinion, Vec3(g));
-        mesh.Add(Lathe(cover, 10), SpringLook(rig), centre, towardsPinion, Vec3(g));
-        const auto taper = [&](float t) { return g * Lerp(0.11f, kTubeRadius, std::abs(2 * t - 1)); };
+        mesh.Add(Lathe(flange, 10), kAlloy, centre, towardsPinion, Vec3(g));
+        mesh.Add(Lathe(cover, 10, 20), SpringLook(rig), centre, towardsPinion, Vec3(g));
+        for (const float rib : {-0.042f, 0.0f, 0.042f})
+            mesh.Add(Box(Vec3(0.135f, 0.012f, 0.02f) * g), kAlloy, At(0, rib, -0.135f));
+        const auto taper = [&](float t) { return g * Lerp(0.085f, kTubeRadius, std::abs(2 * t - 1)); };
         mesh.Add(Tube({centre + kLeft * 0.28f * g, centre, centre + kRight * 0.28f * g}, taper), kCastIron);
         return;
     }

@@ -20,7 +20,7 @@ Mesh AlongZ(float from, float to, float radius, int sides = 8) {
 }
 
 Mesh Coil(float from, float to, float radius, float wire, float turns) {
-    constexpr int kStepsPerTurn = 9;
+    constexpr int kStepsPerTurn = 8;
     const int steps = RoundToInt(turns * kStepsPerTurn);
     Path path;
     for (int i = 0; i <= steps; ++i) {
@@ -90,9 +90,9 @@ Node& AddLink(const Rig& rig, Node& from, Node& to, float radius, const Look& lo
     const std::string name = fmt::format("Link {} {} {} {}", radius, look.color.r, look.color.g, look.color.b);
     return AddStretched(rig, from, to, name, [&](Builder& mesh, float length) {
         const float neck = std::min(3.5f * radius, 0.2f * length);
-        mesh.Add(AlongZ(neck, length - neck, radius), look);
-        mesh.Add(AlongZ(0, length, 0.6f * radius, 5), kBrass);
-        for (const float end : {0.0f, length}) mesh.Add(Sphere(1.4f * radius, 6), kAlloy, kForward * end);
+        mesh.Add(AlongZ(neck, length - neck, radius, 6), look);
+        mesh.Add(AlongZ(0, length, 0.6f * radius, 4), kBrass);
+        for (const float end : {0.0f, length}) mesh.Add(Sphere(1.5f * radius, 5), kAlloy, kForward * end);
     });
 }
 
@@ -162,7 +162,7 @@ void Bracket(const Rig& rig, Builder& mesh, Vec3 base, Vec3 eye) {
     const Vec3 tip = eye + Normalized(eye - base) * 0.04f * rig.gauge;
     for (const Vec3& offset : {aside, -aside})
         mesh.Add(Bar(base + offset, tip + offset, 0.012f * rig.gauge, 0.085f * rig.gauge), FrameLook(rig));
-    mesh.Add(Rod(eye - aside * 1.4f, eye + aside * 1.4f, 0.016f * rig.gauge, 5), kBrass);
+    mesh.Add(Rod(eye - aside * 1.4f, eye + aside * 1.4f, 0.018f * rig.gauge, 4), kBrass);
 }
 
 Vec3 RailPoint(const Rig& rig, float outward, float along) {
