@@ -3,6 +3,7 @@
 #include "app/server_options.h"
 #include "content/content.h"
 #include "content/start_up/lasting_objects.h"
+#include "content/start_up/start_up.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -16,7 +17,7 @@
 namespace {
 
 struct Options {
-    std::string scene = "ProvingGround";
+    std::string scene = kSplashScene;
     std::string dataDir;
     std::optional<ServerAddress> server;
     int quality = Screen::kDefaultQuality;

@@ -1,5 +1,10 @@
 #include "content/start_up/lasting_objects.h"
 
+#include "content/screens/adverts/house_cards.h"
+#include "engine/render/screen.h"
+#include "game/foundation/quality.h"
+#include "game/services/remote_services.h"
+#include "game/services/review_and_share.h"
 #include "engine/storage/yaml.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
@@ -48,11 +53,21 @@ void CreateSounds() {
 }
 
 void CreateAdverts() {
-    Node::Create("AdsManager").Add<AdsManager>([](AdsManager& ads) {
-        ads.admobRewardedIntersitialID = "house/rewarded-interstitial";
-        ads.smallBanneradPosition = ads.adeptiveBanneradPosition = adverts::BannerPosition::Bottom;
-    });
+    auto& ads = Node::Create("AdsManager").Add<AdsManager>();
+    ads.admobRewardedIntersitialID = "house/rewarded-interstitial";
+    ads.smallBanneradPosition = ads.adeptiveBanneradPosition = adverts::BannerPosition::Bottom;
+    ads.ReviewManager = ads.node.Add<ReviewController>();
+    AddHouseCards(ads);
     Node::Create("SecondAdvertNetwork").Add<AdMobScript>();
+}
+
+void CreateServices() {
+    constexpr int kWidthThatStrainsAGraphicsCard = 3840;
+    Node& services = Node::Create("Services");
+    services.Add<FirebaseInitializer>();
+    services.Add<PlayFabLogin>();
+    auto& setup = services.Add<SetupGame>();
+    if (!Screen::ThisMachine().softwareGraphics) setup.minimumResolution = kWidthThatStrainsAGraphicsCard;
 }
 
 }  // namespace
@@ -62,5 +77,7 @@ void CreateLastingObjects() {
     GameState::Begin();
     CreatePlayerData(product["links"]);
     CreateSounds();
+    const Assembly assembly;
     CreateAdverts();
+    CreateServices();
 }

@@ -17,6 +17,7 @@ namespace Faults {
 namespace {
 
 int count = 0;
+void (*told)(const std::string&) = nullptr;
 std::set<std::string> logged;  ///< A fault in a frame step recurs 60 times a second; once in the log is enough.
 
 }  // namespace
@@ -24,7 +25,13 @@ std::set<std::string> logged;  ///< A fault in a frame step recurs 60 times a se
 void Report(const std::type_info& source, const std::exception& error) {
     ++count;
     const auto [line, fresh] = logged.insert(fmt::format("{}: {}", TypeName(source), error.what()));
-    if (fresh) Log::Error("{}", *line);
+    if (!fresh) return;
+    Log::Error("{}", *line);
+    if (told) told(*line);
+}
+
+void AlsoTell(void (*listener)(const std::string&)) {
+    told = listener;
 }
 
 int Count() {

@@ -10,6 +10,8 @@ std::string TypeName(const std::type_info& type);
 namespace Faults {
 
 void Report(const std::type_info& source, const std::exception& error);
+/// `listener` hears each different fault once, as the log does. There is one at a time.
+void AlsoTell(void (*listener)(const std::string& fault));
 /// How many have been caught. A test fails unless this is 0 at its end.
 int Count();
 void Forget();

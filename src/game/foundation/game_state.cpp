@@ -1,9 +1,11 @@
 #include "game/foundation/game_state.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/utility.h"
+#include "platform/online/online_service.h"
 
 namespace {
 
@@ -21,6 +23,18 @@ std::string MakeUpName() {
     const char* trait = random.Pick(kTraits);
     const char* animal = random.Pick(kAnimals);
     return fmt::format("{}{}{}", trait, animal, random.Int(100, 1000));
+}
+
+void BackUp(int amount, Currency currency) {
+    if (!OnlineService::LoggedIn()) return;
+    Log::Info("Client is logged in.. Backup up currency to cloud");
+    const auto saved = [](int64_t) { Log::Info("Saved currency to cloud"); };
+    const auto refused = [](const OnlineService::Error& error) { Log::Info("Could not set currency: {}", error.report); };
+    try {
+        OnlineService::AddCurrency(currency == Currency::Gold ? "GC" : "CC", amount, {saved, refused});
+    } catch (const std::exception&) {
+        Log::Info("Couldn't make cloud backup!");
+    }
 }
 
 }  // namespace
@@ -74,5 +88,6 @@ void GameState::AddCurrency(int amount, Currency currency) {
     StatsData stats = LoadStatsData();
     if (currency == Currency::Money) stats.Money += amount;
     if (currency == Currency::Gold) stats.Gold += amount;
+    BackUp(amount, currency);
     SaveStatsData(stats);
 }

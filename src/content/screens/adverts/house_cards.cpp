@@ -1,0 +1,127 @@
+#include "content/screens/adverts/house_cards.h"
+
+#include "content/screens/tips.h"
+#include "content/screens/title/title.h"
+#include "engine/scene/time.h"
+#include "game/services/ads_manager.h"
+#include "platform/adverts/provider.h"
+
+using adverts::Provider;
+
+namespace {
+
+constexpr int kBannerOrder = kit::kWindowOrder - 1;
+constexpr int kWaitingOrder = kit::kPopupOrder + 10;
+constexpr int kCardOrder = kit::kPopupOrder + 20;
+
+struct CardView : Component {
+    Ref<Node> card;
+    Ref<ui::Text> title;
+    Ref<ui::Text> text;
+    Ref<ui::Text> note;
+    Ref<ui::Image> bar;
+
+    void OnLateFrame() override {
+        const adverts::Advert* advert = Provider::Get().Showing();
+        if (advert && !card->ActiveSelf()) {
+            const Tip tip = NextTip();
+            title->text = tip.title;
+            text->text = tip.text;
+            note->text = advert->kind == adverts::Kind::Rewarded ? "Watch to the end for your reward" : "Driving tip";
+        }
+        card->SetActive(advert != nullptr);
+        bar->fillAmount = Provider::Get().Watched();
+    }
+};
+
+/// A banner would hide the controls under it, so its line takes no taps and fades once it can have been read.
+struct BannerView : Component {
+    static constexpr float kSeconds = 7;
+    static constexpr float kFadeSeconds = 0.5f;
+
+    Ref<ui::Element> line;
+    Ref<ui::Text> text;
+
+    void OnLateFrame() override {
+        const adverts::Advert* banner = Provider::Get().NewestBanner();
+        if (banner && banner != shown_.lock().get()) Show(*banner);
+        line->alpha = Clamp01((shownAt_ + kSeconds - Time::Real()) / kFadeSeconds);
+        node.Child(0).SetActive(banner && line->alpha > 0);
+    }
+
+private:
+    void Show(const adverts::Advert& banner) {
+        using namespace ui::anchor;
+        constexpr std::array kPlaces{kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kCenter};
+        shown_ = banner.weak_from_this();
+        shownAt_ = Time::Real();
+        text->text = NextTip().text;
+        line->Pin(kPlaces.at(static_cast<int>(banner.position)));
+    }
+
+    std::weak_ptr<const adverts::Advert> shown_;
+    float shownAt_ = 0;
+};
+
+/// Hidden.
+kit::Box AddOverlay(Node& parent, const std::string& name, int order, bool blocks) {
+    Node& node = parent.AddChild(name);
+    node.SetActive(false);
+    const kit::Box overlay = kit::Canvas(node, order);
+    node.Require<ui::Canvas>().modal = blocks;
+    overlay->takesPointer = blocks;
+    if (blocks) overlay.Plate(kit::TheTheme().scrim).Fill();
+    return overlay;
+}
+
+void AddCard(Node& parent) {
+    constexpr Vec2 kPicture{640, 260};
+    constexpr float kStageShown = 440;
+    auto& view = parent.Add<CardView>();
+    const kit::Box overlay = AddOverlay(parent, "HouseCard", kCardOrder, true);
+    const kit::Box panel = overlay.Panel().At(kit::kCenter).Gap(12).Animated();
+    title::AddBackdrop(panel.Group().Size(kPicture.x, kPicture.y), kStageShown);
+    view.card = overlay;
+    view.title = panel.Title("").Accent();
+    view.text = panel.Text("").Width(kPicture.x);
+
+    const kit::Box footer = panel.Row().Gap(24);
+    const kit::Box progress = footer.Column().Grow();
+    view.note = progress.Caption("");
+    view.bar = *progress.Progress().Height(6);
+    footer.Button("Skip", kit::kBackKeys, [] { Provider::Get().Skip(); }).Width(136);
+}
+
+void AddBannerLine(Node& parent) {
+    auto& view = parent.AddChild("HouseBanner").Add<BannerView>();
+    const kit::Box line = AddOverlay(view.node, "Canvas", kBannerOrder, false).Row().Pad(10, 1).Gap(6).Backed();
+    line.Icon("lightbulb-outline", 13).Accent();
+    view.text = line.Caption("").FontSize(12).OneLine();
+    view.line = *line;
+}
+
+kit::Box AddWaitingPanel(Node& parent, const std::string& name, const std::string& words, bool blocks) {
+    const kit::Box overlay = AddOverlay(parent, name, kWaitingOrder, blocks);
+    const kit::Box panel = overlay.Row().Pad(24, 16).Gap(16).Backed().Animated();
+    panel.At(blocks ? kit::kCenter : kit::kTop, {0, blocks ? 0 : 96});
+    panel.Spinner();
+    panel.Heading(words).OneLine();
+    return overlay;
+}
+
+Node& AddConfirmation(Node& parent) {
+    const kit::Box overlay = AddOverlay(parent, "RewardConfirmationPanel", kWaitingOrder + 1, false);
+    overlay.Chip("gift", "Watch one short tip to the end, and the reward is yours").At(kit::kCenter, {0, -88});
+    return overlay;
+}
+
+}  // namespace
+
+void AddHouseCards(AdsManager& ads) {
+    ads.Adsreward = AddWaitingPanel(ads.node, "Adsreward", "Getting your reward ready", true);
+    // The game runs on under this one, so it must not take the controls away.
+    ads.Adsfeature = AddWaitingPanel(ads.node, "Adsfeature", "Welcome back. A tip is on its way", false);
+    ads.RewardConfirmationPanel = AddConfirmation(ads.node);
+    AddCard(ads.node);
+    AddBannerLine(ads.node);
+}
