@@ -5,6 +5,7 @@
 #include "content/sounds/cues.h"
 #include "content/sounds/menu_music.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"

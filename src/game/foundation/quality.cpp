@@ -4,8 +4,6 @@
 #include "engine/heightfield/terrain.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/scene/scene.h"
-#include "game/terrain/surface_manager.h"
 
 namespace {
 
@@ -64,8 +62,7 @@ void GraphicsQualityManager::ApplyGraphicsQuality(int level) const {
     const std::optional<float> farPlane = FarPlaneAt(level);
     Camera* camera = Camera::Main();
     if (!farPlane || !camera) return;
-    const SurfaceManager* surfaces = Scene::FindFirst<SurfaceManager>();
-    if (surfaces && surfaces->BaseTerrain) SetDetail(*surfaces->BaseTerrain, level);
+    if (Terrain* ground = Terrain::Active()) SetDetail(*ground, level);
     camera->farClip = *farPlane;
 }
 

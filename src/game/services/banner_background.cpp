@@ -94,5 +94,5 @@ void BannerBgManager::Draw(ui::Painter& painter, const Placeholder& placeholder,
     const Vec2 shift = type == Type::BANNER ? kBannerLabelShift : type == Type::NATIVE ? kNativeLabelShift : Vec2();
     painter.Label(type == Type::NATIVE ? "ADVERTISEMENT" : "AD",
                   upwards(Vec2(at.labelX, at.labelY + label_Height / 2.0f) + shift),
-                  {ui::Font::Bold, float(label_FontSize)}, adLabelColor, ui::anchor::kLeft);
+                  {ui::Font::Strong, float(label_FontSize)}, adLabelColor, ui::anchor::kMidLeft);
 }

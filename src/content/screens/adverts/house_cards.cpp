@@ -76,7 +76,7 @@ kit::Box AddOverlay(Node& parent, const std::string& name, int order, bool block
 
 void AddCard(Node& parent) {
     constexpr Vec2 kPicture{640, 260};
-    constexpr float kStageShown = 440;
+    constexpr title::Band kStageShown{90, 470};
     auto& view = parent.Add<CardView>();
     const kit::Box overlay = AddOverlay(parent, "HouseCard", kCardOrder, true);
     const kit::Box panel = overlay.Panel().At(kit::kCenter).Gap(12).Animated();

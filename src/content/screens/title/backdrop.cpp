@@ -10,8 +10,8 @@ namespace {
 
 /// From far to near.
 constexpr Ridge kRidges[] = {
-    {"Peaks", 470, 318, 96, 4, true, 0, 11, 3, Color::Hex(0xc7606a), Color::Hex(0xffa866)},
-    {"Crags", 390, 262, 70, 4, true, 0, 23, 8, Color::Hex(0x883e62), Color::Hex(0xe27a5c)},
+    {"Peaks", 470, 330, 78, 8, true, 0, 11, 3, Color::Hex(0xc7606a), Color::Hex(0xffa866)},
+    {"Crags", 390, 268, 52, 8, true, 0, 23, 8, Color::Hex(0x883e62), Color::Hex(0xe27a5c)},
     {"Hills", 330, 228, 60, 4, false, 36, 5, 20, Color::Hex(0x4f2c55), Color::Hex(0xa04c58)},
     {"Forest", 340, 172, 44, 4, false, 110, 8, 48, Color::Hex(0x281c3e), Color::Hex(0x4f2a4a)},
 };
@@ -80,8 +80,8 @@ void PaintRidge(const Sketch& stage, float width, const Ridge& ridge, float seco
     stage.painter.Quad({stage({0, hiddenBelow}), stage({width, top})}, brush);
 }
 
-void PaintBackdrop(ui::Painter& painter, const Rect& box, float shown) {
-    const Sketch stage = Sketch{painter}.At(box.min, 0, box.Size().y / shown);
+void PaintBackdrop(ui::Painter& painter, const Rect& box, Band shown) {
+    const Sketch stage = Sketch{painter}.At(box.min, 0, box.Size().y / (shown.top - shown.bottom)).At({0, -shown.bottom});
     const float width = box.Size().x / stage.Scale();
     const float seconds = Time::Real();
     PaintSky(stage, width);
@@ -97,10 +97,11 @@ void PaintBackdrop(ui::Painter& painter, const Rect& box, float shown) {
 
 }  // namespace
 
-kit::Handle<ui::Drawing> AddBackdrop(const kit::Parent& parent, float shown) {
-    const auto backdrop = parent.Drawing({}, [shown](ui::Painter& painter, const Rect& box) { PaintBackdrop(painter, box, shown); });
-    backdrop->element.clips = true;
-    return backdrop.Named("Backdrop").Fill();
+kit::Box AddBackdrop(const kit::Parent& parent, Band shown) {
+    const kit::Box frame = parent.Layer("Backdrop");
+    frame->clips = true;
+    frame.Drawing({}, [shown](ui::Painter& painter, const Rect& box) { PaintBackdrop(painter, box, shown); }).Fill();
+    return frame;
 }
 
 }  // namespace title

@@ -18,8 +18,8 @@ void Cover(Texture& picture, int x, int y, float coverage) {
 }
 
 void PaintSlopes(Texture& picture, const Ridge& ridge) {
-    constexpr int kSlopeSpan = 14;
-    constexpr float kShade = 0.86f;
+    constexpr int kSlopeSpan = 30;
+    constexpr Color kShade{0.84f, 0.84f, 1};
     std::vector<float> skyline(kRidgeWidth);
     for (int x = 0; x < kRidgeWidth; ++x) skyline[x] = ridge.SkylineAt(x);
     for (int y = 0; y < ridge.height; ++y) {
@@ -29,8 +29,8 @@ void PaintSlopes(Texture& picture, const Ridge& ridge) {
             const float depth = skyline[x] - y;
             const int from = x + RoundToInt(wander * Clamp01(depth / 40) - depth * 0.25f);
             const float slope = skyline[Wrapped(from + kSlopeSpan)] - skyline[Wrapped(from - kSlopeSpan)];
-            const float shaded = ridge.jagged ? Clamp01(slope * 2) * SmoothRamp(150, 40, depth) : 0;
-            picture.pixels(x, y) = kWhite.Shade(Lerp(1, kShade, shaded)).WithAlpha(depth * 0.8f + 0.5f);
+            const float shaded = ridge.jagged ? Clamp01(slope * 1.5f) * SmoothRamp(150, 40, depth) : 0;
+            picture.pixels(x, y) = Lerp(kWhite, kShade, shaded).WithAlpha(depth * 0.8f + 0.5f);
         }
     }
 }

@@ -1,4 +1,4 @@
-// The layers of the title's landscape: grey pictures of ridges that repeat sideways, one texel to a stage unit.
+// The layers of the title's landscape: pale pictures of ridges that repeat sideways, one texel to a stage unit.
 #pragma once
 
 #include "engine/render/texture.h"
