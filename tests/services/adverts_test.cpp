@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
-#include "engine/loop/calendar.h"
+#include "engine/core/calendar.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
