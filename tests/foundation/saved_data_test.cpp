@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
+#include "engine/scene/node.h"
 #include "engine/storage/prefs.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
 #include "game/foundation/utility.h"
-#include "engine/scene/node.h"
 #include "support/player.h"
 
 using testing::MatchesRegex;

@@ -74,7 +74,8 @@ TEST(Sounds, MusicIsSwitchedOffByZeroAndSoundByOne) {
 TEST(Sounds, EveryCueAndTheMusicIsAudibleWithoutClippingOrAClickAtItsEnds) {
     Player player;
     std::vector<ClipPtr> clips{AddMenuMusic(Node::Create("Music")).clip};
-    for (const std::string& name : Assets::Names<AudioClip>("Sounds/Cues/")) clips.push_back(Assets::Load<AudioClip>(name));
+    for (const std::string& name : Assets::Names<AudioClip>("Sounds/Cues/"))
+        clips.push_back(Assets::Load<AudioClip>(name));
     for (const ClipPtr& clip : clips) {
         const auto [lowest, highest] = std::ranges::minmax(clip->samples);
         EXPECT_THAT(std::max(-lowest, highest), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.95f)));

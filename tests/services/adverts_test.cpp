@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
 #include "engine/core/calendar.h"
+#include "engine/core/log.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -197,8 +197,8 @@ TEST_F(Adverts, APlaceholderHangsOverTheEdgeThatItsBannerIsAt) {
     using enum BannerPosition;
     using enum AdsManager::BannerAdTypes;
     const std::tuple<BannerPosition, AdsManager::BannerAdTypes, BannerPositionValues> cases[] = {
-        {Top, BANNER, {465, -10, 795, 42}},      {Bottom, NATIVE, {465, 665, 795, 668}},
-        {TopLeft, BANNER, {-10, -10, 320, 45}},  {TopRight, BANNER, {940, -10, 943, 42}},
+        {Top, BANNER, {465, -10, 795, 42}},         {Bottom, NATIVE, {465, 665, 795, 668}},
+        {TopLeft, BANNER, {-10, -10, 320, 45}},     {TopRight, BANNER, {940, -10, 943, 42}},
         {BottomLeft, BANNER, {-10, 655, 320, 658}}, {BottomRight, ADAPTIVE, {0, 655, 943, 658}},
         {Center, BANNER, {465, 325, 795, 377}},
     };
@@ -209,6 +209,7 @@ TEST_F(Adverts, APlaceholderHangsOverTheEdgeThatItsBannerIsAt) {
 
 TEST(AdvertSetUp, TestModeUsesTheTestUnitsAndNoAssetMeansNoAdverts) {
     Player player;
+    player.Frames(3);
     AdsIDS::Instance()->TestAds = true;
     Node::Create("Second manager").Add<AdsManager>();
     player.Frames(3);

@@ -80,7 +80,8 @@ TEST(Login, NamesThePlayerBacksUpCurrencyAndLogsNoSecret) {
     ASSERT_TRUE(player.WaitForReplies());
 
     std::map<std::string, int64_t> balances;
-    for (const char* code : {"GC", "CC"}) OnlineService::AddCurrency(code, 1, {[&, code](int64_t now) { balances[code] = now; }});
+    for (const char* code : {"GC", "CC"})
+        OnlineService::AddCurrency(code, 1, {[&, code](int64_t now) { balances[code] = now; }});
     std::string name;
     OnlineService::CreateStatistic("Lap");
     ASSERT_TRUE(player.WaitForReplies());
@@ -128,7 +129,8 @@ TEST(Analytics, AFaultInGameCodeLeavesACrashReport) {
 }
 
 TEST(Desktop, OpensWebLinksOnly) {
-    for (const char* link : {"http://example.org", "HTTPS://example.org/a?b=c%20d"}) EXPECT_TRUE(Desktop::IsWebLink(link));
+    for (const char* link : {"http://example.org", "HTTPS://example.org/a?b=c%20d"})
+        EXPECT_TRUE(Desktop::IsWebLink(link));
     for (const char* other : {"", "file:///bin/sh", "-https://a", "httpx://a", "https://a b", "https://a\n"}) {
         const Log::Capture log;
         EXPECT_FALSE(Desktop::OpenLink(other));

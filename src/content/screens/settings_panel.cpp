@@ -21,7 +21,8 @@ kit::Window AddSettingsPanel(Node& parent, AudioSource* music, kit::Action close
     window.node.Add<WhenShown>().call = [&settings] { settings.start(); };
 
     settings.Music = music;
-    settings.MusiceSlider = window.Slider("Music", 0, 1, 1, [&settings](float) { settings.musiceSlidervolumeChange(); });
+    settings.MusiceSlider =
+        window.Slider("Music", 0, 1, 1, [&settings](float) { settings.musiceSlidervolumeChange(); });
     settings.soundslider = window.Slider("Sound", 0, 1, 1, [&settings](float) { settings.SoundSlidervolumeChange(); });
     for (ui::Slider* slider : {settings.MusiceSlider, settings.soundslider})
         slider->released.Add([&settings] { settings.SaveVolumn(); });

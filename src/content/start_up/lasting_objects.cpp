@@ -2,14 +2,15 @@
 
 #include "content/screens/adverts/house_cards.h"
 #include "engine/render/screen.h"
-#include "game/foundation/quality.h"
-#include "game/services/remote_services.h"
-#include "game/services/review_and_share.h"
 #include "engine/storage/yaml.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/quality.h"
 #include "game/foundation/sound_manager.h"
+#include "game/services/ads_ids.h"
 #include "game/services/ads_manager.h"
+#include "game/services/remote_services.h"
+#include "game/services/review_and_share.h"
 #include "game/services/second_network.h"
 
 namespace {
@@ -58,7 +59,7 @@ void CreateAdverts() {
     ads.smallBanneradPosition = ads.adeptiveBanneradPosition = adverts::BannerPosition::Bottom;
     ads.ReviewManager = ads.node.Add<ReviewController>();
     AddHouseCards(ads);
-    Node::Create("SecondAdvertNetwork").Add<AdMobScript>();
+    Node::Create("SecondAdvertNetwork").Add<AdMobScript>().testMode = AdsIDS::Instance()->TestAds;
 }
 
 void CreateServices() {

@@ -62,10 +62,12 @@ void BuildSplash() {
     const Assembly assembly;
     Node& root = Node::Create("Splash");
     root.Add<LoadLevel>();
-    const LoadingScreen screen(root, "Title", [] { return InverseLerp(kWordmarkFrom, kWordmarkUntil, Time::SinceSceneLoad()); });
+    const LoadingScreen screen(root, "Title",
+                               [] { return InverseLerp(kWordmarkFrom, kWordmarkUntil, Time::SinceSceneLoad()); });
     RunBar(screen, 0, kFirstSplashShare, LoadLevel::kSeconds);
     if (const auto file = Prefs::SetAsideFile()) {
-        const std::string words = "Your saved data could not be read, so the game starts afresh. The old file is kept as ";
+        const std::string words =
+            "Your saved data could not be read, so the game starts afresh. The old file is kept as ";
         screen.message.Text(words + file->filename().string()).Tint(kit::TheTheme().bad);
     } else {
         screen.message.Heading("Mud, rock, sand and snow. Find your own way through.");

@@ -29,7 +29,9 @@ void BackUp(int amount, Currency currency) {
     if (!OnlineService::LoggedIn()) return;
     Log::Info("Client is logged in.. Backup up currency to cloud");
     const auto saved = [](int64_t) { Log::Info("Saved currency to cloud"); };
-    const auto refused = [](const OnlineService::Error& error) { Log::Info("Could not set currency: {}", error.report); };
+    const auto refused = [](const OnlineService::Error& error) {
+        Log::Info("Could not set currency: {}", error.report);
+    };
     try {
         OnlineService::AddCurrency(currency == Currency::Gold ? "GC" : "CC", amount, {saved, refused});
     } catch (const std::exception&) {

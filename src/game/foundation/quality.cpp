@@ -4,6 +4,8 @@
 #include "engine/heightfield/terrain.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "game/terrain/surface_manager.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ constexpr struct {
     int videoMegabytes;
     Int2 display;
 } kNeeds[] = {
-    {1024, 0, {0, 0}}, {2048, 256, {0, 0}}, {3072, 512, {1280, 720}}, {4096, 1024, {1920, 1080}}, {8192, 2048, {2560, 1440}},
+    {1024, 0, {0, 0}},          {2048, 256, {0, 0}},        {3072, 512, {1280, 720}},
+    {4096, 1024, {1920, 1080}}, {8192, 2048, {2560, 1440}},
 };
 
 /// For levels 0 to 5; distances in metres.
@@ -26,7 +29,8 @@ constexpr struct {
     float plantDistance;
     float plantDensity;
 } kTerrainDetail[] = {
-    {120, 70, 30, 0.1f}, {80, 80, 40, 0.2f}, {40, 90, 65, 0.35f}, {40, 90, 90, 0.5f}, {20, 150, 120, 0.75f}, {10, 300, 150, 1},
+    {120, 70, 30, 0.1f}, {80, 80, 40, 0.2f},    {40, 90, 65, 0.35f},
+    {40, 90, 90, 0.5f},  {20, 150, 120, 0.75f}, {10, 300, 150, 1},
 };
 
 void SetDetail(Terrain& terrain, int level) {
@@ -40,7 +44,8 @@ void SetDetail(Terrain& terrain, int level) {
 }  // namespace
 
 std::optional<float> ViewDistances::FarPlaneAt(int level) const {
-    const std::array planes{camFarForVeryLow, camFarForLow, camFarForMedium, camFarForHigh, camFarForVeryHigh, camFarForUltra};
+    const std::array planes{camFarForVeryLow, camFarForLow,      camFarForMedium,
+                            camFarForHigh,    camFarForVeryHigh, camFarForUltra};
     return level >= 0 && level < std::ssize(planes) ? std::optional(planes[level]) : std::nullopt;
 }
 
@@ -62,7 +67,10 @@ void GraphicsQualityManager::ApplyGraphicsQuality(int level) const {
     const std::optional<float> farPlane = FarPlaneAt(level);
     Camera* camera = Camera::Main();
     if (!farPlane || !camera) return;
-    if (Terrain* ground = Terrain::Active()) SetDetail(*ground, level);
+    // A surface manager that has not started yet has still to take the scene's main ground as its base.
+    const SurfaceManager* surfaces = Scene::FindFirst<SurfaceManager>();
+    Terrain* ground = surfaces && surfaces->BaseTerrain ? surfaces->BaseTerrain.Get() : Terrain::Active();
+    if (ground) SetDetail(*ground, level);
     camera->farClip = *farPlane;
 }
 

@@ -1,7 +1,7 @@
 #include "game/services/remote_services.h"
 
-#include "engine/core/log.h"
 #include "engine/core/calendar.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "game/foundation/game_state.h"
 #include "game/services/remote_switches.h"

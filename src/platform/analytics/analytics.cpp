@@ -5,8 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/faults.h"
 #include "engine/core/calendar.h"
+#include "engine/core/faults.h"
 #include "engine/storage/paths.h"
 
 namespace Analytics {

@@ -81,7 +81,8 @@ void PaintRidge(const Sketch& stage, float width, const Ridge& ridge, float seco
 }
 
 void PaintBackdrop(ui::Painter& painter, const Rect& box, Band shown) {
-    const Sketch stage = Sketch{painter}.At(box.min, 0, box.Size().y / (shown.top - shown.bottom)).At({0, -shown.bottom});
+    const Sketch stage =
+        Sketch{painter}.At(box.min, 0, box.Size().y / (shown.top - shown.bottom)).At({0, -shown.bottom});
     const float width = box.Size().x / stage.Scale();
     const float seconds = Time::Real();
     PaintSky(stage, width);

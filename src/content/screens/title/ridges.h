@@ -9,12 +9,12 @@ inline constexpr int kRidgeWidth = 2048;
 
 struct Ridge {
     const char* name;
-    int height;        ///< Of its picture.
-    float level;       ///< The mean height of its skyline.
-    float relief;      ///< How far the skyline strays from that.
-    int features;      ///< Across the picture; a power of two.
-    bool jagged;       ///< Sharp peaks with a lit and a shaded side.
-    float firHeight;   ///< 0 for none.
+    int height;       ///< Of its picture.
+    float level;      ///< The mean height of its skyline.
+    float relief;     ///< How far the skyline strays from that.
+    int features;     ///< Across the picture; a power of two.
+    bool jagged;      ///< Sharp peaks with a lit and a shaded side.
+    float firHeight;  ///< 0 for none.
     int seed;
     float speed;  ///< Stage units a second.
     Color crest;

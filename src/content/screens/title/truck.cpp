@@ -105,7 +105,11 @@ void PaintBeam(const Sketch& body) {
     constexpr int kLayers = 20;
     for (int i = 1; i <= kLayers; ++i) {
         const float reach = 17.0f * i;
-        body.Shape({{111, 27}, {111 + reach, 27 - reach * 0.17f}, {111 + reach * 1.04f, 31}, {111 + reach, 35 + reach * 0.1f}, {111, 35}},
+        body.Shape({{111, 27},
+                    {111 + reach, 27 - reach * 0.17f},
+                    {111 + reach * 1.04f, 31},
+                    {111 + reach, 35 + reach * 0.1f},
+                    {111, 35}},
                    kLamp.WithAlpha(0.012f));
     }
 }

@@ -68,8 +68,8 @@ void PaintTrack(const Sketch& mark, float revealed) {
         tread.Shape({{5, 1}, {14, 1}, {8, 9}, {-1, 9}}, theme.accent);
         tread.Shape({{1, -9}, {10, -9}, {14, -1}, {5, -1}}, theme.accent);
     }
-    mark.painter.Label("O F F - R O A D", mark({6 + kPitch * kTreads / 2, kMiddle}), {ui::Font::Heading, 25 * mark.Scale()},
-                       theme.text.WithAlpha(SmoothRamp(0.4f, 0.7f, revealed)));
+    mark.painter.Label("O F F - R O A D", mark({6 + kPitch * kTreads / 2, kMiddle}),
+                       {ui::Font::Heading, 25 * mark.Scale()}, theme.text.WithAlpha(SmoothRamp(0.4f, 0.7f, revealed)));
 }
 
 void PaintWordmark(ui::Painter& painter, const Rect& box, float revealed) {
