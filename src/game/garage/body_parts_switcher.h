@@ -9,6 +9,8 @@ class SuspensionController;
 /// overrides, so vehicles that share materials keep their own.
 class BodyPartsSwitcher : public Component {
 public:
+    /// Created after the suspension has loaded the wheels.
+    static constexpr int kOrder = 20;
     static constexpr Color kStockRimColor{0.5f, 0.5f, 0.5f, 1};
     static constexpr Color kStockBeadlockColor{0.1f, 0.1f, 0.1f, 1};
 

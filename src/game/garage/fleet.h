@@ -4,11 +4,9 @@
 #include <optional>
 
 #include "engine/render/material.h"
+#include "game/vehicle/vehicle_type.h"
 
 class Yaml;
-namespace CustomVP {
-enum class VehicleType;
-}
 
 /// The first four are the career's vehicle types, by their stored numbers.
 enum class FleetGroup { Trucks, Crawlers, Atvs, Premium, FieldFinds };

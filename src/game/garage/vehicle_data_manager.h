@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/vehicle/vehicle_type.h"
 
 class Joint;
 class TrailerController;
-namespace CustomVP {
-enum class VehicleType;
-}
 
 enum class TeamSide { none, red, blue };
 
@@ -29,7 +27,7 @@ public:
     VehicleData GetVehicleData() const;
     /// The vehicle as it is now. A dummy's lacks the sections of the components it has lost.
     std::string RecordText() const;
-    /// A dummy saves nothing, since it would lose its tuning.
+    /// A vehicle without its car controller saves nothing, since it would lose its tuning.
     void SaveVehicleData() const;
     /// Applies the stored record; call it before the body is merged. Where there is none, stores the vehicle as it is.
     void LoadVehicleData();
@@ -47,7 +45,4 @@ public:
     Vec3 AlignOnTrailer(TrailerController& trailer);
     /// Strips it to a passive load, for good.
     void TurnIntoDummyCar();
-
-private:
-    bool dummy_ = false;
 };

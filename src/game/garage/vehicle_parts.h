@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/garage/part_groups.h"
-
-namespace CustomVP {
-enum class VehicleType;
-}
+#include "game/vehicle/vehicle_type.h"
 
 struct BodyPart {
     CustomVP::VehicleType vehicleType{};

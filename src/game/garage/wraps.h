@@ -12,5 +12,8 @@ inline Vec4 WrapTiling(Vec4 coords) {
     return {coords.w, coords.z, coords.x, coords.y};
 }
 
-/// The layers, bottom first, over a clear ground.
+/// As many as the bake shader takes.
+inline constexpr int kShownWrapLayers = 12;
+
+/// The layers, bottom first, over a clear ground. Of more than `kShownWrapLayers`, the lowest are left out.
 TexturePtr BakeWraps(const std::vector<Wrap>& layers);

@@ -1,6 +1,7 @@
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/body_shaders.h"
 #include "game/garage/wraps.h"
+#include "game/suspension/suspension_controller.h"
 
 namespace {
 
@@ -11,6 +12,17 @@ TexturePtr RimTexture(Color& rim, Color& beadlock) {
     if (IsUnset(rim)) rim = BodyPartsSwitcher::kStockRimColor;
     if (IsUnset(beadlock)) beadlock = BodyPartsSwitcher::kStockBeadlockColor;
     return BodyPartsSwitcher::RimColorMap(rim, beadlock);
+}
+
+bool HasRims(const WheelsControls& wheels, const Suspension* model) {
+    return !wheels.TankTracks && model && !model->DontLoadWheels;
+}
+
+void PaintRims(const std::vector<Ref<Node>>& rims, const TexturePtr& colors) {
+    for (Node* rim : rims) {
+        if (!rim) continue;
+        for (MeshRenderer* renderer : rim->GetAllInChildren<MeshRenderer>()) renderer->overrides.Set("_Texture", colors);
+    }
 }
 
 }  // namespace
@@ -95,4 +107,9 @@ void BodyPartsSwitcher::BakeWrap() {
 void BodyPartsSwitcher::GenerateRimsTexture() {
     FrontRimTexture = RimTexture(FRimsColor, FBeadlocksColor);
     RearRimTexture = RimTexture(RRimsColor, RBeadlocksColor);
+    if (!suspensionController) return;
+    const SuspensionController& axles = *suspensionController;
+    if (HasRims(axles.FrontWheelsControls, axles.CurrentFrontSuspension)) PaintRims(axles.FrontRims, FrontRimTexture);
+    if (HasRims(axles.RearWheelsControls, axles.CurrentRearSuspension)) PaintRims(axles.RearRims, RearRimTexture);
+    PaintRims(axles.SpareRims, RearRimTexture);
 }

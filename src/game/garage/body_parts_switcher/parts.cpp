@@ -1,5 +1,6 @@
 #include "engine/math/random.h"
 #include "game/garage/body_parts_switcher.h"
+#include "game/suspension/suspension_controller.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ Color RandomColor() {
 }  // namespace
 
 void BodyPartsSwitcher::OnCreate() {
+    suspensionController = node.Get<SuspensionController>();
+    GenerateRimsTexture();
     UpdateEquipment();
 }
 

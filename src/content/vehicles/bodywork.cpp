@@ -1,0 +1,158 @@
+#include "content/vehicles/assembly.h"
+#include "content/rigs/rigs.h"
+#include "content/vehicles/vehicles.h"
+#include "engine/render/sprite.h"
+#include "game/garage/body_parts_switcher.h"
+#include "game/suspension/suspension_controller.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/lights_controller.h"
+
+using body::Mirrored;
+
+namespace {
+
+constexpr float kSpareRadius = 0.4f;  // Of a wheel that nothing has sized.
+
+Node& AddPiece(Node& parent, std::string name, const MeshPtr& mesh, const MaterialPtr& material, Vec3 position = {}) {
+    Node& piece = parent.AddChild(std::move(name), position);
+    if (mesh) AddMesh(piece, mesh, material);
+    return piece;
+}
+
+MaterialPtr GlassMaterial() {
+    return Assets::Cached<Material>("Paint/Glass", [] { return Material::Lit(kWhite, nullptr, Blend::Alpha); });
+}
+
+PartGroup AddGroup(const VehicleAssembly& vehicle, const VehicleModel::Group& source) {
+    PartGroup group{{source.name}, source.type};
+    group.Paintable = true;
+    Node& holder = vehicle.body.AddChild(source.name + " group");
+    for (const VehicleModel::Part& part : source.parts) {
+        const MaterialPtr material = part.bodyPaint ? vehicle.entry.BodyMaterial() : vehicle.model.fittingMaterial;
+        Node& node = AddPiece(holder, part.name, part.mesh, material);
+        node.SetActive(group.Parts.empty());
+        group.Parts.emplace_back(node);
+    }
+    return group;
+}
+
+PartGroup AddSpareWheelGroup(const VehicleAssembly& vehicle, const Pose& place) {
+    PartGroup group{{"Spare wheel"}, PartType::SpareWheelHolder};
+    group.dontBake = true;
+    Node& carrier = vehicle.body.AddChild("SpareWheelHolder");
+    Node& holder = AddSpareWheel(vehicle.root.Require<SuspensionController>(), carrier, place);
+    holder.SetLocalScale(Vec3(std::min(vehicle.model.stance.wheelRadius / kSpareRadius, 1.05f)));
+    Node& none = vehicle.body.AddChild(body::kNoPart);
+    none.SetActive(false);
+    group.Parts = {carrier, none};
+    return group;
+}
+
+Node& AddEngine(const VehicleAssembly& vehicle, const char* name, EngineType type) {
+    const bool single = vehicle.model.saddle;
+    const auto mesh = Assets::Cached<Mesh>(fmt::format("Engines/{}{}", single ? "Single" : "V8", name),
+                                           [=] { return body::EngineMesh(type, single); });
+    return AddPiece(vehicle.body, name, mesh, vehicle.model.fittingMaterial, vehicle.model.mounts.engine);
+}
+
+Glow& AddGlow(Node& parent, Vec3 position, const body::Look& lens) {
+    auto& glow = parent.AddChild("Glow", position).Add<Glow>();
+    glow.color = lens.color;
+    glow.brightness = 0;
+    return glow;
+}
+
+/// Under a node of their own, which a merge would move out of the part and so leave shown for good.
+void AddRoofGlows(LightsController& lights, const PartGroup& group, const body::Deck& roof) {
+    const Vec3 right(roof.halfWidth * 0.55f, roof.y + 0.12f, roof.front + 0.02f);
+    for (Node* part : group.Parts) {
+        if (part->name == body::kNoPart) continue;
+        const bool police = part->name == "PoliceFlasher";
+        LightsController::Lamps& lamps = police ? lights.PoliceLights : lights.RoofLights;
+        lamps.emplace_back(AddGlow(*part, right, police ? body::kBlueLens : body::kLens));
+        lamps.emplace_back(AddGlow(*part, Mirrored(right), police ? body::kRedLens : body::kLens));
+    }
+}
+
+}  // namespace
+
+void AddBodywork(const VehicleAssembly& vehicle) {
+    const VehicleModel& model = vehicle.model;
+    const body::Mounts& mounts = model.mounts;
+    Node& body = vehicle.body;
+    const MaterialPtr paint = vehicle.entry.BodyMaterial();
+    paint->Set("_DirtBand", model.dirtBand);
+
+    auto& parts = vehicle.root.Add<BodyPartsSwitcher>();
+    parts.BaseMesh = AddPiece(body, "BaseMesh", model.body, paint);
+    if (model.glass->TriangleCount() > 0) AddPiece(body, "Glass", model.glass, GlassMaterial());
+    for (const VehicleModel::Group& group : model.groups) parts.partGroups.push_back(AddGroup(vehicle, group));
+    if (mounts.spare) parts.partGroups.push_back(AddSpareWheelGroup(vehicle, *mounts.spare));
+
+    parts.StockEngine = AddEngine(vehicle, "StockEngine", EngineType::Stock);
+    parts.BlowerEngine = AddEngine(vehicle, "BlowerEngine", EngineType::Blower);
+    parts.TurboEngine = AddEngine(vehicle, "TurboEngine", EngineType::Turbo);
+    const auto& car = vehicle.root.Require<CustomVP::CarController>();
+    parts.UpdateEngineModel(car.TurboStage > 0 || car.DieselStage == 4 ? EngineType::Turbo
+                            : car.BlowerStage > 0                      ? EngineType::Blower
+                                                                       : EngineType::Stock);
+
+    parts.Winch = body.AddChild("WinchDrum", model.winch);
+    parts.FrontWinchPoint = body.AddChild("FrontWinchPoint", model.winch);
+    parts.RearWinchPoint = body.AddChild("RearWinchPoint", {0, mounts.rearBumper.y - 0.1f, mounts.rearBumper.z - 0.18f});
+    if (mounts.bed) parts.gooseneckMount = body.AddChild("GooseneckMount", {0, mounts.cargo.y + 0.1f, -model.stance.wheelbase / 2});
+
+    const Yaml& wheels = model.file["wheels"];
+    parts.FRimsColor = parts.RRimsColor = wheels.Get("color", Color::Hex(0xc8ccd2));
+    parts.FBeadlocksColor = parts.RBeadlocksColor = wheels.Get("beadlock", BodyPartsSwitcher::kStockBeadlockColor);
+}
+
+void AddLamps(const VehicleAssembly& vehicle) {
+    constexpr float kSaddleDimming = 0.6f;
+    const body::Mounts& mounts = vehicle.model.mounts;
+    Node& lamps = vehicle.body.AddChild("Lamps");
+    const Vec3 head = mounts.headlamp + kForward * 0.06f;
+    const Vec3 tail = mounts.tailLamp + kBack * 0.06f;
+    auto& lights = vehicle.root.Add<LightsController>();
+    lights.HeadLights = {AddGlow(lamps, head, body::kLens), AddGlow(lamps, Mirrored(head), body::kLens)};
+    lights.BrakeLights = {AddGlow(lamps, tail, body::kRedLens), AddGlow(lamps, Mirrored(tail), body::kRedLens)};
+    lights.BrakeBrightness = lights.TurnlightsBrightness = 2.5f;
+    if (vehicle.model.saddle) {
+        lights.HeadlightsBrightness *= kSaddleDimming;
+        lights.BrakeBrightness *= kSaddleDimming;
+        return;
+    }
+    const Vec3 below = kDown * 0.13f;
+    lights.FRTurnLight = AddGlow(lamps, head + below, body::kAmberLens);
+    lights.FLTurnLight = AddGlow(lamps, Mirrored(head + below), body::kAmberLens);
+    lights.RRTurnLight = AddGlow(lamps, tail + below, body::kAmberLens);
+    lights.RLTurnLight = AddGlow(lamps, Mirrored(tail + below), body::kAmberLens);
+    for (const PartGroup& group : vehicle.root.Require<BodyPartsSwitcher>().partGroups) {
+        if (group.partType == PartType::RoofLight) AddRoofGlows(lights, group, *mounts.roof);
+    }
+}
+
+void AddDriversPlace(const VehicleAssembly& vehicle) {
+    constexpr float kWheelLock = 100;  // Degrees; no further than hands can follow.
+    const VehicleModel& model = vehicle.model;
+    const body::Seating& seating = model.seating;
+    Node& body = vehicle.body;
+    Node& column = body.AddChild("SteeringColumn", seating.steering.position, seating.steering.rotation);
+    Node& wheel = AddPiece(column, "SteeringWheel", model.steering, vehicle.entry.BodyMaterial());
+    wheel.AddChild(DriverMarkers::kRightHand, seating.hand);
+    wheel.AddChild(DriverMarkers::kLeftHand, Mirrored(seating.hand));
+    body.AddChild(DriverMarkers::kHips, seating.hips);
+    body.AddChild(DriverMarkers::kRightFoot, seating.hips + seating.foot);
+    body.AddChild(DriverMarkers::kLeftFoot, seating.hips + Mirrored(seating.foot));
+
+    auto& car = vehicle.root.Require<CustomVP::CarController>();
+    car.SteeringWheel = wheel;
+    car.SteeringWheelMaxAngle = model.saddle ? car.maxSteeringAngle : kWheelLock;
+    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes);
+
+    const float length = std::max(model.bounds.Size().z, model.stance.wheelbase + 2 * model.stance.wheelRadius);
+    car.FollowDistance = 1.3f + length * 0.7f + model.bounds.max.y * 0.75f;
+    car.SideDistance = car.FollowDistance * 0.9f;
+    car.GarageMinDistance = car.FollowDistance * 0.7f;
+    car.GarageMaxDistance = car.FollowDistance * 1.4f;
+}

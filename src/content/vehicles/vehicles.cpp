@@ -1,0 +1,43 @@
+#include "content/vehicles/vehicles.h"
+
+#include "content/vehicles/assembly.h"
+#include "content/vehicles/wrap_pictures.h"
+#include "engine/scene/template.h"
+#include "game/foundation/layers.h"
+#include "game/garage/vehicle_data_manager.h"
+
+namespace {
+
+/// A load weighs this much at most, so that a light trailer can hold it.
+constexpr float kTowedMass = 300;
+
+void BuildVehicle(Node& root, const FleetEntry& entry) {
+    const auto model = Assets::Require<VehicleModel>(entry.TemplatePath());
+    // The root lies within the lower body, which is where the lamps look for it.
+    const float rideHeight = model->colliders.front().min.y + 0.1f;
+    root.SetLayer(kVehicleLayer);
+    Node& body = root.AddChild(entry.kind == CustomVP::VehicleType::Bike ? "BikeBody" : "Bodywork")
+                     .AddChild("Model", kDown * rideHeight);
+    const VehicleAssembly vehicle{entry, *model, root, rideHeight, body};
+
+    auto& data = root.Add<VehicleDataManager>();
+    data.vehicleType = entry.kind;
+    data.VehicleID = entry.id;
+    data.massOnTrailerModifier = std::min(kTowedMass / model->file["drive"]["mass"].As<float>(), 1.0f);
+
+    AddRunningGear(vehicle);
+    AddBodywork(vehicle);
+    AddLamps(vehicle);
+    AddDriversPlace(vehicle);
+}
+
+}  // namespace
+
+void RegisterVehicles() {
+    for (const std::string& id : Fleet::Ids()) {
+        const std::string path = "Vehicles/" + id;
+        Assets::Register<VehicleModel>(path, [id] { return VehicleModel(Fleet::LoadFile(id)); });
+        RegisterTemplate(path, [id](Node& root) { BuildVehicle(root, *Fleet::Find(id)); });
+    }
+    RegisterWrapPictures();
+}
