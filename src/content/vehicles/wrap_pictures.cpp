@@ -32,8 +32,8 @@ Color Flames(Vec2 uv) {
 }
 
 Color Camouflage(Vec2 uv) {
-    const float light = Perlin(uv * Vec2(14, 9)) - 0.56f;
-    const float dark = Perlin(uv * Vec2(17, 11) + 31.7f) - 0.6f;
+    const float light = Noise(uv * Vec2(14, 9)) - 0.12f;
+    const float dark = Noise(uv * Vec2(17, 11), 1) - 0.2f;
     return Ink(std::max(light, dark) * 0.3f, dark > 0 ? 0.35f : 1);
 }
 
@@ -53,7 +53,7 @@ Color Shards(Vec2 uv) {
 }
 
 Color Contours(Vec2 uv) {
-    return Ink(Band(Repeat(Perlin(uv * Vec2(6, 3.5f)) * 10, 1), 0.5f, 0.13f) * 0.04f);
+    return Ink(Band(Repeat(Noise(uv * Vec2(6, 3.5f)) * 5, 1), 0.5f, 0.13f) * 0.04f);
 }
 
 }  // namespace
