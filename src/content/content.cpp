@@ -7,6 +7,7 @@
 #include "content/sounds/vehicle_sounds.h"
 #include "content/start_up/start_up.h"
 #include "content/vehicles/mule.h"
+#include "content/vehicles/vehicles.h"
 #include "content/wheels/wheels.h"
 #include "content/world/scenery.h"
 
@@ -19,5 +20,6 @@ void RegisterContent() {
     RegisterWheels();
     RegisterGround();
     RegisterMule();
+    RegisterVehicles();
     RegisterProvingGround();
 }

@@ -17,13 +17,6 @@ constexpr Color kTailLight = Color::Hex(0xff2414);
 constexpr Color kSignal = Color::Hex(0xffa31a);
 constexpr Vec3 kMirror{-1, 1, 1};
 
-Glow& AddGlow(Node& holder, Vec3 place, Color color) {
-    auto& glow = holder.AddChild("Lamp", place).Add<Glow>();
-    glow.color = color;
-    glow.brightness = 0;
-    return glow;
-}
-
 LightsController::Lamps AddGlows(Node& holder, Vec3 place, Color color) {
     LightsController::Lamps lamps{AddGlow(holder, place, color)};
     if (place.x != 0) lamps.emplace_back(AddGlow(holder, place * kMirror, color));
@@ -59,6 +52,13 @@ void BuildExhaust(Node& root) {
 }
 
 }  // namespace
+
+Glow& AddGlow(Node& holder, Vec3 place, Color color) {
+    auto& glow = holder.AddChild("Lamp", place).Add<Glow>();
+    glow.color = color;
+    glow.brightness = 0;
+    return glow;
+}
 
 LightsController& AddLights(Node& vehicle, Node& body, const LampLayout& lamps) {
     constexpr Vec3 kSignalOffset{0.14f, -0.08f, 0};

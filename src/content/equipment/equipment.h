@@ -4,9 +4,11 @@
 
 #include <optional>
 
+#include "engine/math/color.h"
 #include "engine/scene/node.h"
 
 class BodyPartsSwitcher;
+class Glow;
 class LightsController;
 namespace CustomVP {
 class CarController;
@@ -20,6 +22,8 @@ struct LampLayout {
     std::optional<Vec3> roof;
 };
 
+/// A lamp that is dark until a `LightsController` lists it.
+Glow& AddGlow(Node& holder, Vec3 place, Color color);
 /// The glows, the turn signals beside them and the beam on the road. They hang on `body`, which a bike leans.
 LightsController& AddLights(Node& vehicle, Node& body, const LampLayout& lamps);
 /// The sounds of knocks and ground, and the smoke of a diesel, which leaves each outlet the way it looks.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/vehicles/model.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/node.h"
 #include "game/garage/fleet.h"
 

@@ -1,4 +1,5 @@
 #include "content/vehicles/assembly.h"
+#include "content/equipment/equipment.h"
 #include "content/rigs/rigs.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/sprite.h"
@@ -10,8 +11,6 @@
 using body::Mirrored;
 
 namespace {
-
-constexpr float kSpareRadius = 0.4f;  // Of a wheel that nothing has sized.
 
 Node& AddPiece(Node& parent, std::string name, const MeshPtr& mesh, const MaterialPtr& material, Vec3 position = {}) {
     Node& piece = parent.AddChild(std::move(name), position);
@@ -40,8 +39,7 @@ PartGroup AddSpareWheelGroup(const VehicleAssembly& vehicle, const Pose& place) 
     PartGroup group{{"Spare wheel"}, PartType::SpareWheelHolder};
     group.dontBake = true;
     Node& carrier = vehicle.body.AddChild("SpareWheelHolder");
-    Node& holder = AddSpareWheel(vehicle.root.Require<SuspensionController>(), carrier, place);
-    holder.SetLocalScale(Vec3(std::min(vehicle.model.stance.wheelRadius / kSpareRadius, 1.05f)));
+    AddSpareWheel(vehicle.root.Require<SuspensionController>(), carrier, place);
     Node& none = vehicle.body.AddChild(body::kNoPart);
     none.SetActive(false);
     group.Parts = {carrier, none};
@@ -55,23 +53,10 @@ Node& AddEngine(const VehicleAssembly& vehicle, const char* name, EngineType typ
     return AddPiece(vehicle.body, name, mesh, vehicle.model.fittingMaterial, vehicle.model.mounts.engine);
 }
 
-Glow& AddGlow(Node& parent, Vec3 position, const body::Look& lens) {
-    auto& glow = parent.AddChild("Glow", position).Add<Glow>();
-    glow.color = lens.color;
-    glow.brightness = 0;
-    return glow;
-}
-
-/// Under a node of their own, which a merge would move out of the part and so leave shown for good.
-void AddRoofGlows(LightsController& lights, const PartGroup& group, const body::Deck& roof) {
-    const Vec3 right(roof.halfWidth * 0.55f, roof.y + 0.12f, roof.front + 0.02f);
-    for (Node* part : group.Parts) {
-        if (part->name == body::kNoPart) continue;
-        const bool police = part->name == "PoliceFlasher";
-        LightsController::Lamps& lamps = police ? lights.PoliceLights : lights.RoofLights;
-        lamps.emplace_back(AddGlow(*part, right, police ? body::kBlueLens : body::kLens));
-        lamps.emplace_back(AddGlow(*part, Mirrored(right), police ? body::kRedLens : body::kLens));
-    }
+/// Shows the lamps only while one of the parts is installed.
+void TieLamps(BodyPartsSwitcher& body, std::vector<Ref<Node>> parts, const LightsController::Lamps& lamps) {
+    TriggerPartGroup& trigger = body.triggerPartGroups.emplace_back(TriggerPartGroup{std::move(parts), {}, true});
+    for (Glow* lamp : lamps) trigger.PartsToToggle.emplace_back(lamp->node);
 }
 
 }  // namespace
@@ -97,10 +82,10 @@ void AddBodywork(const VehicleAssembly& vehicle) {
                             : car.BlowerStage > 0                      ? EngineType::Blower
                                                                        : EngineType::Stock);
 
-    parts.Winch = body.AddChild("WinchDrum", model.winch);
-    parts.FrontWinchPoint = body.AddChild("FrontWinchPoint", model.winch);
-    parts.RearWinchPoint = body.AddChild("RearWinchPoint", {0, mounts.rearBumper.y - 0.1f, mounts.rearBumper.z - 0.18f});
-    if (mounts.bed) parts.gooseneckMount = body.AddChild("GooseneckMount", {0, mounts.cargo.y + 0.1f, -model.stance.wheelbase / 2});
+    const Vec3 hitch(0, mounts.rearBumper.y - 0.1f, mounts.rearBumper.z - 0.18f);
+    const Vec3 inBed(0, mounts.cargo.y + 0.1f, -model.stance.wheelbase / 2);
+    AddTowPoints(parts, vehicle.InRoot(model.winch), vehicle.InRoot(hitch),
+                 mounts.bed ? std::optional(vehicle.InRoot(inBed)) : std::nullopt);
 
     const Yaml& wheels = model.file["wheels"];
     parts.FRimsColor = parts.RRimsColor = wheels.Get("color", Color::Hex(0xc8ccd2));
@@ -108,28 +93,20 @@ void AddBodywork(const VehicleAssembly& vehicle) {
 }
 
 void AddLamps(const VehicleAssembly& vehicle) {
-    constexpr float kSaddleDimming = 0.6f;
     const body::Mounts& mounts = vehicle.model.mounts;
-    Node& lamps = vehicle.body.AddChild("Lamps");
-    const Vec3 head = mounts.headlamp + kForward * 0.06f;
-    const Vec3 tail = mounts.tailLamp + kBack * 0.06f;
-    auto& lights = vehicle.root.Add<LightsController>();
-    lights.HeadLights = {AddGlow(lamps, head, body::kLens), AddGlow(lamps, Mirrored(head), body::kLens)};
-    lights.BrakeLights = {AddGlow(lamps, tail, body::kRedLens), AddGlow(lamps, Mirrored(tail), body::kRedLens)};
-    lights.BrakeBrightness = lights.TurnlightsBrightness = 2.5f;
-    if (vehicle.model.saddle) {
-        lights.HeadlightsBrightness *= kSaddleDimming;
-        lights.BrakeBrightness *= kSaddleDimming;
-        return;
-    }
-    const Vec3 below = kDown * 0.13f;
-    lights.FRTurnLight = AddGlow(lamps, head + below, body::kAmberLens);
-    lights.FLTurnLight = AddGlow(lamps, Mirrored(head + below), body::kAmberLens);
-    lights.RRTurnLight = AddGlow(lamps, tail + below, body::kAmberLens);
-    lights.RLTurnLight = AddGlow(lamps, Mirrored(tail + below), body::kAmberLens);
-    for (const PartGroup& group : vehicle.root.Require<BodyPartsSwitcher>().partGroups) {
-        if (group.partType == PartType::RoofLight) AddRoofGlows(lights, group, *mounts.roof);
-    }
+    LampLayout layout{mounts.headlamp + kForward * 0.06f, mounts.tailLamp + kBack * 0.06f};
+    if (mounts.roof) layout.roof = {mounts.roof->halfWidth * 0.55f, mounts.roof->y + 0.12f, mounts.roof->front + 0.02f};
+    LightsController& lights = AddLights(vehicle.root, vehicle.body, layout);
+    if (!layout.roof) return;
+
+    lights.PoliceLights = {AddGlow(vehicle.body, *layout.roof, body::kBlueLens.color),
+                           AddGlow(vehicle.body, Mirrored(*layout.roof), body::kRedLens.color)};
+    auto& parts = vehicle.root.Require<BodyPartsSwitcher>();
+    auto spotlights = std::ranges::find(parts.partGroups, PartType::RoofLight, &PartGroup::partType)->Parts;
+    std::erase_if(spotlights, [](const Node* part) { return part->name == body::kNoPart || part->name == "PoliceFlasher"; });
+    TieLamps(parts, spotlights, lights.RoofLights);
+    TieLamps(parts, {vehicle.body.FindDeep("PoliceFlasher")}, lights.PoliceLights);
+    parts.CheckTriggerPartGroups();
 }
 
 void AddDriversPlace(const VehicleAssembly& vehicle) {

@@ -1,8 +1,8 @@
+#include "content/equipment/equipment.h"
 #include "content/rigs/rigs.h"
 #include "content/vehicles/assembly.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
-#include "game/vehicle/car_effects.h"
 #include "game/vehicle/engine_controller.h"
 
 using CustomVP::CarController;
@@ -91,12 +91,13 @@ void AddSuspension(const VehicleAssembly& vehicle, const Figures& figures) {
     figures.Fill("sag", fit.sag);
     yaml.Optional("springs", fit.springColor);
     yaml.Optional("links", fit.linkColor);
-    FitSuspension(vehicle.root, fit).UpdateSuspensionInUpdate = true;
-}
-
-void AddEffects(const VehicleAssembly& vehicle) {
-    auto& effects = vehicle.root.Add<CustomVP::CarEffects>();
-    effects.ExhaustPoints = {vehicle.body.AddChild("Exhaust", vehicle.model.mounts.exhaust, Euler(-25, 180, 0))};
+    for (AxleFit* axle : {&fit.front, &fit.rear}) {
+        std::erase_if(axle->models, [](const std::string& name) { return !std::ranges::count(RigNames(), name); });
+        if (!axle->models.empty()) continue;
+        axle->models = {axle == &fit.front ? "CrawlerSolidAxleFrontSuspension" : "CrawlerSolidAxleRearSuspension"};
+        axle->track = std::max(axle->track, 1.0f);
+    }
+    FitSuspension(vehicle.root, fit);
 }
 
 }  // namespace
@@ -114,5 +115,6 @@ void AddRunningGear(const VehicleAssembly& vehicle) {
     SetHandling(car, figures);
     AddColliders(vehicle, car, figures);
     AddSuspension(vehicle, figures);
-    AddEffects(vehicle);
+    AddEffects(vehicle.root, {{vehicle.InRoot(vehicle.model.mounts.exhaust), Euler(-25, 180, 0)}});
+    AddBlobShadow(car, XZ(vehicle.model.bounds.Size()));
 }
