@@ -35,7 +35,8 @@ public:
         ASSERT_TRUE(Snapshot::Develop(*shot));
         const Texture cell = shot->Resized(cellSize_);
         const Int2 corner = Int2(count_ % cells_.x, cells_.y - 1 - count_ / cells_.x) * cellSize_;
-        ForEachCell(cell.pixels.Area(), [&](int x, int y) { sheet_.pixels(corner.x + x, corner.y + y) = cell.pixels(x, y); });
+        ForEachCell(cell.pixels.Area(),
+                    [&](int x, int y) { sheet_.pixels(corner.x + x, corner.y + y) = cell.pixels(x, y); });
         ++count_;
     }
     void Save(const std::string& name) const { sheet_.SavePng(ShotFile(name)); }
@@ -100,7 +101,8 @@ TEST_F(FleetGallery, PartsWrapsAndDirt) {
             for (PartGroup& group : body.partGroups) body.InstallBodyPart(group, look % std::ssize(group.Parts));
             body.UpdateEngineModel(static_cast<EngineType>(look % 3));
             body.ChangeCurrentWrap(look, Color::Hex(look % 2 ? 0xf2efe6 : 0xff8a1e), kWholeWrap);
-            if (look == 9) body.WrapLayers = {{3, kWholeWrap, Color::Hex(0x7a7a52)}, {1, kWholeWrap, Color::Hex(0xd02020)}};
+            if (look == 9)
+                body.WrapLayers = {{3, kWholeWrap, Color::Hex(0x7a7a52)}, {1, kWholeWrap, Color::Hex(0xd02020)}};
             body.Dirtiness = look == 7 ? 0.4f : look == 8 ? 0.9f : 0;
             body.MudWetness = look == 8;
             body.UpdateColor(true);
@@ -113,8 +115,8 @@ TEST_F(FleetGallery, PartsWrapsAndDirt) {
 TEST_F(FleetGallery, EachKindInAction) {
     const Pose start = BuildLandscape("ProvingGround").spawns.front();
     ContactSheet sheet({3, 4}, {640, 390});
-    for (const char* id : {"Ranchhand", "Scarab", "Hornet", "Kestrel", "Jackrabbit", "Ermine", "Moonshiner", "Dustdevil",
-                           "Mastodon", "Juggernaut", "Badger", "Mustang"}) {
+    for (const char* id : {"Ranchhand", "Scarab", "Hornet", "Kestrel", "Jackrabbit", "Ermine", "Moonshiner",
+                           "Dustdevil", "Mastodon", "Juggernaut", "Badger", "Mustang"}) {
         Node& vehicle = ParkVehicle(id, start);
         player.Wait(1);
         player.Hold(KeyCode::W);

@@ -1,6 +1,6 @@
-#include "content/vehicles/assembly.h"
 #include "content/equipment/equipment.h"
 #include "content/rigs/rigs.h"
+#include "content/vehicles/assembly.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/render/sprite.h"
 #include "game/garage/body_parts_switcher.h"
@@ -103,7 +103,8 @@ void AddLamps(const VehicleAssembly& vehicle) {
                            AddGlow(vehicle.body, Mirrored(*layout.roof), body::kRedLens.color)};
     auto& parts = vehicle.root.Require<BodyPartsSwitcher>();
     auto spotlights = std::ranges::find(parts.partGroups, PartType::RoofLight, &PartGroup::partType)->Parts;
-    std::erase_if(spotlights, [](const Node* part) { return part->name == body::kNoPart || part->name == "PoliceFlasher"; });
+    std::erase_if(spotlights,
+                  [](const Node* part) { return part->name == body::kNoPart || part->name == "PoliceFlasher"; });
     TieLamps(parts, spotlights, lights.RoofLights);
     TieLamps(parts, {vehicle.body.FindDeep("PoliceFlasher")}, lights.PoliceLights);
     parts.CheckTriggerPartGroups();

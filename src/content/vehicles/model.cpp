@@ -101,7 +101,8 @@ VehicleModel::VehicleModel(const Yaml& source) : file(source), saddle(file.Has("
     for (const FittingGroup& group : fittings) {
         std::vector<Part>& parts = groups.emplace_back(Group{group.name, group.type}).parts;
         for (const Fitting& fitting : group.fittings)
-            parts.push_back({fitting.name, fitting.make ? WithWrapLayout(fitting.make(), bounds) : nullptr, fitting.bodyPaint});
+            parts.push_back(
+                {fitting.name, fitting.make ? WithWrapLayout(fitting.make(), bounds) : nullptr, fitting.bodyPaint});
     }
     fittingMaterial = std::make_shared<Material>(BodyShaders::kColorDirt);
     fittingMaterial->Set("_BaseColor", file.Get("fittings", kTrim.color));

@@ -61,5 +61,6 @@ Color Contours(Vec2 uv) {
 void RegisterWrapPictures() {
     int number = 0;
     for (const auto painter : {Stripes, Flames, Camouflage, Chequers, Shards, Contours})
-        Assets::Register<Texture>(fmt::format("Wraps/Wrap{}", ++number), [painter] { return Texture::Painted(kSize, painter); });
+        Assets::Register<Texture>(fmt::format("Wraps/Wrap{}", ++number),
+                                  [painter] { return Texture::Painted(kSize, painter); });
 }

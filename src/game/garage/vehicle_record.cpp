@@ -105,13 +105,15 @@ void CheckColor(Color color) {
 void CheckWrap(const Wrap& wrap) {
     constexpr float kFarthest = 1000;
     const Vec4 coords = wrap.Coords;
-    Demand(wrap.ID >= 0 && AllWithin({coords.x, coords.y, coords.z, coords.w}, -kFarthest, kFarthest), "a wrap is out of range");
+    Demand(wrap.ID >= 0 && AllWithin({coords.x, coords.y, coords.z, coords.w}, -kFarthest, kFarthest),
+           "a wrap is out of range");
     CheckColor(wrap.color);
 }
 
 void Check(const BodyPartsData& body) {
     Demand(AllWithin({body.Dirtiness}, 0, 1), "the dirt is out of range");
-    for (const Color color : {body.BodyColor, body.FRimsColor, body.FBeadlocksColor, body.RRimsColor, body.RBeadlocksColor})
+    for (const Color color :
+         {body.BodyColor, body.FRimsColor, body.FBeadlocksColor, body.RRimsColor, body.RBeadlocksColor})
         CheckColor(color);
     for (const PartGroupData& group : body.partGroupsData) CheckColor(group.color);
     CheckWrap({body.WrapID, body.WrapCoords, body.WrapColor});
@@ -122,12 +124,14 @@ void Check(const CarControllerData& car) {
     constexpr int kTopStage = 4;
     constexpr float kTuneReach = 10;
     constexpr Vec2 kRatios{0.01f, 100};
-    for (const int stage : {car.EngineBlockStage, car.HeadStage, car.ValvetrainStage, car.GripStage, car.WeightStage,
-                            car.DurabilityStage, car.TurboStage, car.BlowerStage, car.DieselStage, car.GearingStage, car.Ebrake})
+    for (const int stage :
+         {car.EngineBlockStage, car.HeadStage, car.ValvetrainStage, car.GripStage, car.WeightStage, car.DurabilityStage,
+          car.TurboStage, car.BlowerStage, car.DieselStage, car.GearingStage, car.Ebrake})
         Demand(stage >= 0 && stage <= kTopStage, "a stage is out of range");
     Demand(AllWithin(car.GearRatios, kRatios.x, kRatios.y) && AllWithin({car.LowGearRatio}, kRatios.x, kRatios.y),
            "a gear ratio is out of range");
-    Demand(AllWithin({car.FuelRatio, car.TimingRatio, car.PerfectFuelRatio, car.PerfectTimingRatio}, -kTuneReach, kTuneReach),
+    Demand(AllWithin({car.FuelRatio, car.TimingRatio, car.PerfectFuelRatio, car.PerfectTimingRatio}, -kTuneReach,
+                     kTuneReach),
            "the tune is out of range");
     Demand(AllWithin({car.CarHealth}, 0, 100), "the health is out of range");
 }

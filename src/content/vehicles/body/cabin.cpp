@@ -72,7 +72,8 @@ private:
             const float v = top ? 1 - rise : rise;
             const Vec3 own = Lerp(second ? b.foot : a.foot, second ? b.head : a.head, v);
             const Vec3 other = Lerp(second ? a.foot : b.foot, second ? a.head : b.head, v);
-            return MoveTowards(own, other, std::min(margin < 0 ? 0 : margin + inset + across, Distance(own, other) * 0.7f));
+            return MoveTowards(own, other,
+                               std::min(margin < 0 ? 0 : margin + inset + across, Distance(own, other) * 0.7f));
         };
         Path points;
         for (const auto& [second, top] : {std::pair(false, false), {true, false}, {true, true}, {false, true}}) {
@@ -102,8 +103,8 @@ void AddRoof(Sheet& sheet, const Path& heads, const Look& look, float visor) {
         return points;
     };
     Path below = heads;
-    for (const Path& above : {ring(-0.012f, 0), ring(0, kRoofDepth * 0.45f), ring(0.06f, kRoofDepth * 0.82f),
-                              ring(0.24f, kRoofDepth)}) {
+    for (const Path& above :
+         {ring(-0.012f, 0), ring(0, kRoofDepth * 0.45f), ring(0.06f, kRoofDepth * 0.82f), ring(0.24f, kRoofDepth)}) {
         for (size_t i = 0; i + 1 < above.size(); ++i) sheet.Add({below[i], below[i + 1], above[i + 1], above[i]}, look);
         below = above;
     }
@@ -118,7 +119,9 @@ void AddMirrorsAndWipers(Builder& solid, const Post& pillar, const Post& screen)
     solid.AddPair(Box({0.15f, 0.16f, 0.06f}, 0.022f), kTrim, mirror);
     solid.AddPair(Box({0.11f, 0.12f, 0.01f}), kChrome, mirror + kBack * 0.028f);
     for (const float x : {-0.45f, 0.1f}) {
-        const auto at = [&](float shift, float rise) { return Lerp(screen.foot, screen.head, rise) + Vec3(x + shift, 0.01f, 0.012f); };
+        const auto at = [&](float shift, float rise) {
+            return Lerp(screen.foot, screen.head, rise) + Vec3(x + shift, 0.01f, 0.012f);
+        };
         solid.Add(Rod(at(0, 0.2f), at(0.36f, 0.32f), 0.008f, 4), kBlackout);
     }
 }
@@ -146,8 +149,12 @@ void AddCabin(Draft& draft, const Yaml& cabin, const Lines& lines, const Canopy&
     const Post back = centre(rearCorner, -0.01f);
 
     Glazier glazier(cabin.Get("frame", kPaint), cabin.Get("seal", kBlackout));
-    const auto outwardOf = [](const Post& a, const Post& b) { return Normalized(Cross(b.foot - a.foot, a.head - a.foot)); };
-    const auto window = [&](const Post& a, const Post& b, Margins margins) { glazier.Window(a, b, margins, outwardOf(a, b)); };
+    const auto outwardOf = [](const Post& a, const Post& b) {
+        return Normalized(Cross(b.foot - a.foot, a.head - a.foot));
+    };
+    const auto window = [&](const Post& a, const Post& b, Margins margins) {
+        glazier.Window(a, b, margins, outwardOf(a, b));
+    };
     const auto wall = [&](const Post& a, const Post& b) { glazier.Wall(a, b, outwardOf(a, b)); };
     window(screen, frontCorner, {cabin.Get("split", false) ? 0.015f : -1, 0.02f, kSunk + 0.055f});
     wall(frontCorner, side.front());
@@ -158,7 +165,8 @@ void AddCabin(Draft& draft, const Yaml& cabin, const Lines& lines, const Canopy&
     }
     wall(side.back(), rearCorner);
     window(rearCorner, back, {0.1f, -1, kSunk + 0.075f, 0.03f});
-    AddRoof(glazier.solid, {screen.head, frontCorner.head, side.front().head, side.back().head, rearCorner.head, back.head},
+    AddRoof(glazier.solid,
+            {screen.head, frontCorner.head, side.front().head, side.back().head, rearCorner.head, back.head},
             cabin.Get("top", kPaint), cabin.Get("visor", 0.015f));
 
     draft.solid.Add(glazier.solid.BothHalves(30));

@@ -73,8 +73,12 @@ void AddLadderChassis(Draft& draft, const Lines& lines) {
     const float axle = draft.stance.wheelbase / 2 - 0.45f;
     Builder& solid = draft.solid;
     std::vector<Path> rail;
-    for (const Vec2& point : {Vec2(front, draft.mounts.frontBumper.y), {axle + 0.2f, y + 0.06f}, {axle - 0.2f, y},
-                              {0.2f - axle, y}, {-axle - 0.2f, y + 0.06f}, {rear, draft.mounts.rearBumper.y}}) {
+    for (const Vec2& point : {Vec2(front, draft.mounts.frontBumper.y),
+                              {axle + 0.2f, y + 0.06f},
+                              {axle - 0.2f, y},
+                              {0.2f - axle, y},
+                              {-axle - 0.2f, y + 0.06f},
+                              {rear, draft.mounts.rearBumper.y}}) {
         Path& ring = rail.emplace_back();
         for (const Vec2& corner : {Vec2(-1, -1), {1, -1}, {1, 1}, {-1, 1}})
             ring.emplace_back(kRail + corner.x * 0.04f, point.y + corner.y * 0.06f, point.x);
@@ -84,7 +88,8 @@ void AddLadderChassis(Draft& draft, const Lines& lines) {
     solid.Add(Box({0.42f, 0.2f, 0.6f}, 0.05f), kIron, {0, y - 0.03f, 0});
 
     const Vec3 tip = draft.mounts.exhaust = {0.52f, draft.mounts.rearBumper.y - 0.11f, rear - 0.1f};
-    solid.Add(Pipe({{0.26f, y + 0.04f, -axle}, {0.26f, y + 0.04f, rear + 0.5f}, tip + kForward * 0.25f, tip}, 0.035f), kAlloy);
+    solid.Add(Pipe({{0.26f, y + 0.04f, -axle}, {0.26f, y + 0.04f, rear + 0.5f}, tip + kForward * 0.25f, tip}, 0.035f),
+              kAlloy);
     solid.Add(Drum(0.026f, 0.004f, 6), kBlackout, tip);
 }
 

@@ -17,7 +17,8 @@ float Profile::At(float z) const {
 
 void Read(const Yaml& yaml, Profile& profile) {
     profile.points = yaml.As<std::vector<Vec2>>();
-    if (profile.points.size() < 2 || !std::ranges::is_sorted(profile.points, std::greater(), [](Vec2 p) { return p.x; }))
+    if (profile.points.size() < 2 ||
+        !std::ranges::is_sorted(profile.points, std::greater(), [](Vec2 p) { return p.x; }))
         yaml.Fail("expected two or more [z, value] points, from front to back");
 }
 

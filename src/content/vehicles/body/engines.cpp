@@ -14,14 +14,17 @@ void AddV8(Builder& engine) {
 void AddSingle(Builder& engine) {
     engine.Add(Box({0.22f, 0.19f, 0.36f}, 0.04f), kIron, {0, -0.25f, -0.04f});
     engine.Add(shapes::Cylinder(0.08f, 0.28f, 10), kAlloy, {0, -0.25f, -0.04f}, Euler(0, 0, 90));
-    for (int fin = 0; fin < 5; ++fin) engine.Add(Box({0.17f, 0.014f, 0.17f}), kAlloy, {0, -0.03f - 0.027f * float(fin), 0.03f});
+    for (int fin = 0; fin < 5; ++fin)
+        engine.Add(Box({0.17f, 0.014f, 0.17f}), kAlloy, {0, -0.03f - 0.027f * float(fin), 0.03f});
     engine.Add(Box({0.13f, 0.16f, 0.13f}), kTrim, {0, -0.08f, 0.03f});
 }
 
 Mesh Blower() {
     Builder blower;
     blower.Add(Box({0.25f, 0.24f, 0.38f}, 0.04f), kAlloy, {0, 0.04f, 0});
-    blower.Add(Hull({{0.2f, 0.17f, 0.3f, 0.17f, 0.95f}, {-0.05f, 0.16f, 0.29f, 0.15f, 0.9f}, {-0.18f, 0.16f, 0.22f, 0.11f}}), kChrome);
+    blower.Add(
+        Hull({{0.2f, 0.17f, 0.3f, 0.17f, 0.95f}, {-0.05f, 0.16f, 0.29f, 0.15f, 0.9f}, {-0.18f, 0.16f, 0.22f, 0.11f}}),
+        kChrome);
     for (const float x : {-0.095f, 0.0f, 0.095f}) blower.Add(Drum(0.04f, 0.012f, 8), kRedEnamel, {x, 0.232f, 0.226f});
     blower.Add(Box({0.11f, 0.4f, 0.04f}, 0.015f), kBlackout, {0, -0.08f, 0.22f});
     return blower.Build();

@@ -33,19 +33,11 @@ Mesh Headlamp(Lamps style, float size) {
     Builder lamp;
     const auto twice = [&](const Mesh& one, Vec3 offset) { lamp.Add(one, Compose(offset)).Add(one, Compose(-offset)); };
     switch (style) {
-        case Lamps::Round:
-            return RoundLamp(size / 2);
-        case Lamps::Twin:
-            twice(RoundLamp(size / 2), kRight * (size * 0.53f));
-            break;
-        case Lamps::Square:
-            return SquareLamp({size * 1.35f, size});
-        case Lamps::Stacked:
-            twice(SquareLamp({size, size / 2}), kUp * (size / 4));
-            break;
-        case Lamps::Slim:
-            lamp.Add(SquareLamp({size * 3.2f, size}, kBlackout), Compose({}, Euler(0, 0, 9)));
-            break;
+        case Lamps::Round: return RoundLamp(size / 2);
+        case Lamps::Twin: twice(RoundLamp(size / 2), kRight * (size * 0.53f)); break;
+        case Lamps::Square: return SquareLamp({size * 1.35f, size});
+        case Lamps::Stacked: twice(SquareLamp({size, size / 2}), kUp * (size / 4)); break;
+        case Lamps::Slim: lamp.Add(SquareLamp({size * 3.2f, size}, kBlackout), Compose({}, Euler(0, 0, 9))); break;
     }
     return lamp.Build();
 }
@@ -61,12 +53,8 @@ Mesh TailLamp(TailLamps style, Vec2 room) {
             lamp.Add(SquareLamp({0.12f, 0.08f}, kTrim, kAmberLens), Compose({0.03f, -0.125f, 0}));
             break;
         case TailLamps::Round:
-        case TailLamps::Twin:
-            row(RoundLamp(0.07f, kChrome, kRedLens), style == TailLamps::Twin ? 2 : 1, 0.17f);
-            break;
-        case TailLamps::Triple:
-            row(SquareLamp({0.085f, 0.15f}, kChrome, kRedLens), 3, 0.095f);
-            break;
+        case TailLamps::Twin: row(RoundLamp(0.07f, kChrome, kRedLens), style == TailLamps::Twin ? 2 : 1, 0.17f); break;
+        case TailLamps::Triple: row(SquareLamp({0.085f, 0.15f}, kChrome, kRedLens), 3, 0.095f); break;
         case TailLamps::Bar:
             lamp.Add(SquareLamp({room.x * 0.3f, 0.1f}, kTrim, kRedLens), Compose(kLeft * (room.x * 0.15f - 0.06f)));
             break;
@@ -83,13 +71,15 @@ void AddLampPair(Builder& face, const Mesh& lamp, Vec3 place) {
 void AddFront(Draft& draft, const Yaml& front, const Pose& pose, Vec2 size) {
     Builder face;
     const float y = front.Get("y", 0.02f);
-    if (front.Has("mask")) face.Add(Box({size.x - 0.02f, size.y * 0.8f, 0.03f}, 0.012f), front["mask"].As<Look>(), {0, y, 0});
+    if (front.Has("mask"))
+        face.Add(Box({size.x - 0.02f, size.y * 0.8f, 0.03f}, 0.012f), front["mask"].As<Look>(), {0, y, 0});
     AddGrille(face, front["grille"].AsEnum<Grille>({"bars", "slots", "crate", "split"}), front["size"].As<Vec2>(), y,
               front.Get("look", kChrome));
 
     const auto lamp = front["lamp"].As<Vec3>();  // x, y and size
     const Vec3 place(lamp.x, lamp.y, 0.045f);
-    AddLampPair(face, Headlamp(front["lamps"].AsEnum<Lamps>({"round", "twin", "square", "stacked", "slim"}), lamp.z), place);
+    AddLampPair(face, Headlamp(front["lamps"].AsEnum<Lamps>({"round", "twin", "square", "stacked", "slim"}), lamp.z),
+                place);
     const float indicatorY = lamp.y - lamp.z / 2 - 0.045f;
     if (indicatorY > 0.03f - size.y / 2) face.AddPair(Box({0.13f, 0.045f, 0.06f}), kAmberLens, {lamp.x, indicatorY, 0});
 
@@ -108,7 +98,8 @@ void AddRear(Draft& draft, const Yaml& rear, const Pose& pose, Vec2 size) {
     } else if (rear.Has("panel")) {
         face.Add(Box({size.x - 0.02f, 0.2f, 0.024f}, 0.01f), rear["panel"].As<Look>(), {0, place.y, 0});
     }
-    AddLampPair(face, TailLamp(rear["lamps"].AsEnum<TailLamps>({"upright", "round", "twin", "triple", "bar"}), size), place);
+    AddLampPair(face, TailLamp(rear["lamps"].AsEnum<TailLamps>({"upright", "round", "twin", "triple", "bar"}), size),
+                place);
     face.Add(SquareLamp({0.28f, 0.11f}, kTrim, kIvory), Compose({0, 0.1f - size.y / 2, 0.028f}));
 
     draft.solid.Add(face.Build(), Compose(pose.position, pose.rotation));

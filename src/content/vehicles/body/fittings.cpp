@@ -14,8 +14,12 @@ Mesh Beam(float w, float height, float depth, float endRise) {
         Path& ring = rings.emplace_back();
         const float top = height / 2;
         const float bottom = place.y - height / 2;
-        for (const Vec2& point : {Vec2(-0.06f, top), {depth - 0.03f, top}, {depth, top - 0.03f}, {depth, bottom + 0.04f},
-                                  {depth - 0.04f, bottom}, {-0.06f, bottom}})
+        for (const Vec2& point : {Vec2(-0.06f, top),
+                                  {depth - 0.03f, top},
+                                  {depth, top - 0.03f},
+                                  {depth, bottom + 0.04f},
+                                  {depth - 0.04f, bottom},
+                                  {-0.06f, bottom}})
             ring.emplace_back(place.x, point.y, place.z + point.x);
     }
     return shapes::Loft(rings);
@@ -40,7 +44,8 @@ Mesh BullBar(float w) {
     Builder bar;
     bar.Add(PlateBumper(w));
     bar.Add(Pipe(Across({{w * 0.44f, 0.46f, 0.14f}, {w * 0.48f, 0.05f, 0.12f}}), kTube), kCoated);
-    bar.AddPair(Pipe({{w * 0.45f, 0.38f, 0.135f}, {w * 0.95f, 0.37f, 0.07f}, {w * 0.93f, 0.05f, 0.06f}}, 0.02f), kCoated);
+    bar.AddPair(Pipe({{w * 0.45f, 0.38f, 0.135f}, {w * 0.95f, 0.37f, 0.07f}, {w * 0.93f, 0.05f, 0.06f}}, 0.02f),
+                kCoated);
     for (const float x : {-0.27f, 0.27f}) bar.Add(RoundLamp(0.075f, kTrim, kAmberLens), Compose({w * x, 0.17f, 0.17f}));
     return bar.Build();
 }
@@ -77,7 +82,8 @@ Mesh RoofRack(const Deck& roof, float length) {
     const float x = roof.halfWidth - 0.03f;
     Builder rack;
     for (const float y : {roof.y + 0.07f, roof.y + 0.18f})
-        rack.Add(Pipe(Across({{0, y, front}, {x, y, front}, {x, y, roof.rear}, {0.001f, y, roof.rear}}), 0.017f), kCoated);
+        rack.Add(Pipe(Across({{0, y, front}, {x, y, front}, {x, y, roof.rear}, {0.001f, y, roof.rear}}), 0.017f),
+                 kCoated);
     const int bays = std::max(RoundToInt(length / 0.45f), 2);
     for (int i = 0; i <= bays; ++i) {
         const float z = Lerp(front - 0.14f, roof.rear + 0.14f, float(i) / float(bays));
@@ -95,16 +101,20 @@ Mesh BedBar(const Deck& bed, const Deck& roof) {
     const auto foot = [&](float back) { return Vec3(bed.halfWidth, bed.y - 0.02f, bed.front - back); };
     return Builder()
         .Add(Pipe(Across({head, foot(0.08f)}), 0.038f, 0.16f), kCoated)
-        .Add(Pipe(Across({head + Vec3(0, -0.01f, -0.14f), foot(std::min(0.95f, bed.Length()))}), 0.038f, 0.16f), kCoated)
+        .Add(Pipe(Across({head + Vec3(0, -0.01f, -0.14f), foot(std::min(0.95f, bed.Length()))}), 0.038f, 0.16f),
+             kCoated)
         .Build();
 }
 
 Mesh BedTent(const Deck& bed, const Deck& roof) {
-    const auto section = [&](float z, float sag) { return Section{z, bed.y - 0.08f, roof.y + 0.1f - sag, bed.halfWidth + 0.07f, 0.92f}; };
+    const auto section = [&](float z, float sag) {
+        return Section{z, bed.y - 0.08f, roof.y + 0.1f - sag, bed.halfWidth + 0.07f, 0.92f};
+    };
     std::vector<Section> sections;
     constexpr int kHalfBays = 6;
     for (int i = 0; i <= kHalfBays; ++i)
-        sections.push_back(section(Lerp(bed.front - 0.04f, bed.rear + 0.02f, float(i) / kHalfBays), i % 2 ? 0.035f : 0));
+        sections.push_back(
+            section(Lerp(bed.front - 0.04f, bed.rear + 0.02f, float(i) / kHalfBays), i % 2 ? 0.035f : 0));
     return Builder().Add(Hull(sections), kCanvas).Build();
 }
 
@@ -135,16 +145,22 @@ Mesh RunningBoard(const Deck& sill, bool tube) {
     const Vec3 rear(front.x, front.y, sill.rear + 0.06f);
     const Vec3 in(-0.3f, 0.05f, 0);
     if (tube) return Builder().AddPair(Pipe({front + in, front, rear, rear + in}, 0.032f), kCoated).Build();
-    return Builder().AddPair(Block(front + Vec3(0.03f, 0.02f, 0), rear + Vec3(-0.3f, -0.025f, 0), 0.015f), kAlloy).Build();
+    return Builder()
+        .AddPair(Block(front + Vec3(0.03f, 0.02f, 0), rear + Vec3(-0.3f, -0.025f, 0), 0.015f), kAlloy)
+        .Build();
 }
 
 Mesh Snorkel(Vec3 cowl, Vec3 top, float scale, bool military) {
     Builder snorkel;
     const Vec3 foot = cowl + Vec3(0.02f, -0.08f, 0);
-    snorkel.Add(Pipe({foot + Vec3(-0.05f, 0, 0.38f) * scale, foot + kForward * (0.3f * scale), foot + kForward * 0.03f, top}, 0.042f * scale), kCoated);
+    snorkel.Add(
+        Pipe({foot + Vec3(-0.05f, 0, 0.38f) * scale, foot + kForward * (0.3f * scale), foot + kForward * 0.03f, top},
+             0.042f * scale),
+        kCoated);
     if (military) return snorkel.Add(shapes::Cylinder(0.09f * scale, 0.1f * scale, 10), kCoated, top).Build();
     snorkel.Add(Box(Vec3(0.11f, 0.12f, 0.18f) * scale, 0.02f), kCoated, top + kForward * 0.03f);
-    return snorkel.Add(Box(Vec3(0.08f, 0.08f, 0.02f) * scale), kBlackout, top + kForward * (0.03f + 0.085f * scale)).Build();
+    return snorkel.Add(Box(Vec3(0.08f, 0.08f, 0.02f) * scale), kBlackout, top + kForward * (0.03f + 0.085f * scale))
+        .Build();
 }
 
 Mesh RepairPack() {
@@ -178,12 +194,18 @@ void AddBumpers(std::vector<FittingGroup>& groups, const Mounts& m, float scale)
                        {"NoBumper"},
                        {"RearBumper1", at(m.rearBumper, 180, PlateBumper)},
                        {"RearBumper2", at(m.rearBumper, 180, TubeBumper)}}});
-    groups.push_back({"Winch", PartType::Other, {{kNoPart}, {"Winch", [=] { return Placed(WinchMesh(), WinchPlace(m, scale), scale); }}}});
+    groups.push_back({"Winch",
+                      PartType::Other,
+                      {{kNoPart}, {"Winch", [=] { return Placed(WinchMesh(), WinchPlace(m, scale), scale); }}}});
 }
 
 void AddRoofGear(std::vector<FittingGroup>& groups, const Deck& roof, const std::optional<Deck>& bed) {
-    FittingGroup cage{"Cage", PartType::Cage, {{kNoPart}, {"RoofCageShort", [=] { return RoofRack(roof, std::min(roof.Length() - 0.2f, 0.85f)); }}}};
-    if (roof.Length() > 1.4f) cage.fittings.push_back({"RoofCageLong", [=] { return RoofRack(roof, roof.Length() - 0.25f); }});
+    FittingGroup cage{
+        "Cage",
+        PartType::Cage,
+        {{kNoPart}, {"RoofCageShort", [=] { return RoofRack(roof, std::min(roof.Length() - 0.2f, 0.85f)); }}}};
+    if (roof.Length() > 1.4f)
+        cage.fittings.push_back({"RoofCageLong", [=] { return RoofRack(roof, roof.Length() - 0.25f); }});
     if (bed) {
         cage.fittings.push_back({"BedCage", [=] { return BedBar(*bed, roof); }});
         cage.fittings.push_back({"TentCage_Covered", [=] { return BedTent(*bed, roof); }});
@@ -194,13 +216,21 @@ void AddRoofGear(std::vector<FittingGroup>& groups, const Deck& roof, const std:
         return [=] { return RoofLamps(roof, count, height, lamp); };
     };
     const float width = 2 * roof.halfWidth - 0.12f;
-    const auto flasher = [width](int i) { return Builder().Add(Box({width / 2, 0.1f, 0.18f}, 0.03f), i ? kBlueLens : kRedLens).Build(); };
+    const auto flasher = [width](int i) {
+        return Builder().Add(Box({width / 2, 0.1f, 0.18f}, 0.03f), i ? kBlueLens : kRedLens).Build();
+    };
     groups.push_back({"Roof lights",
                       PartType::RoofLight,
                       {{kNoPart},
                        {"RoofLights1", row(4, 0.17f, [](int) { return RoundLamp(0.085f, kTrim); })},
-                       {"RoofLights2", row(5, 0.1f, [](int) { return SquareLamp({0.14f, 0.1f}, kTrim, kAmberLens); })},
-                       {"LedLightsLong", row(8, 0.06f, [width](int) { return SquareLamp({width / 8, 0.07f}, kTrim); })},
+                       {"RoofLights2", row(5, 0.1f,
+                                           [](int) {
+                                               return SquareLamp({0.14f, 0.1f}, kTrim, kAmberLens);
+                                           })},
+                       {"LedLightsLong", row(8, 0.06f,
+                                             [width](int) {
+                                                 return SquareLamp({width / 8, 0.07f}, kTrim);
+                                             })},
                        {"PoliceFlasher", row(2, 0.1f, flasher)}}});
 }
 
@@ -229,13 +259,16 @@ std::vector<FittingGroup> FittingGroups(const Mounts& m, float scale) {
                            {"RunningBoard2", [=] { return RunningBoard(*m.sill, true); }},
                            {"RunningBoard3", [=] { return RunningBoard(*m.sill, false); }}}});
     }
-    const Vec3 intake = m.roof ? Vec3(m.roof->halfWidth + 0.1f, m.roof->y + 0.02f, m.roof->front + 0.02f) : m.cowl + kUp * 0.42f;
+    const Vec3 intake =
+        m.roof ? Vec3(m.roof->halfWidth + 0.1f, m.roof->y + 0.02f, m.roof->front + 0.02f) : m.cowl + kUp * 0.42f;
     groups.push_back({"Snorkel",
                       PartType::Snorkel,
                       {{kNoPart},
                        {"SnorkelSport", [=] { return Snorkel(m.cowl, intake, scale, false); }},
                        {"SnorkelMilitary", [=] { return Snorkel(m.cowl, intake, scale, true); }}}});
-    groups.push_back({"Repair pack", PartType::Other, {{kNoPart}, {"RepairPack", [=] { return Placed(RepairPack(), m.cargo, scale); }}}});
+    groups.push_back({"Repair pack", PartType::Other, {{kNoPart}, {"RepairPack", [=] {
+                                                                       return Placed(RepairPack(), m.cargo, scale);
+                                                                   }}}});
     return groups;
 }
 

@@ -97,8 +97,9 @@ Mesh Wing(const std::vector<WingPoint>& path, float thickness, float lip) {
         const float inner = path[i].inner;
         const float outer = path[i].outer;
         const float shoulder = std::min(0.06f, (outer - inner) * 0.4f);
-        rings.push_back({at(inner, thickness), at(outer - shoulder, thickness * 0.7f), at(outer, thickness * 0.2f - lip / 2),
-                         at(outer, -lip), at(outer - shoulder, -0.004f), at(inner, -0.004f)});
+        rings.push_back({at(inner, thickness), at(outer - shoulder, thickness * 0.7f),
+                         at(outer, thickness * 0.2f - lip / 2), at(outer, -lip), at(outer - shoulder, -0.004f),
+                         at(inner, -0.004f)});
     }
     return shapes::Loft(rings, shapes::Ends::Capped, 42);
 }
@@ -135,7 +136,8 @@ Mesh Block(Vec3 min, Vec3 max, float bevel) {
 Mesh RoundLamp(float r, const Look& housing, const Look& lens) {
     const Quat forward = Euler(90, 0, 0);
     return Builder()
-        .Add(shapes::Lathe({{0, -r * 0.9f}, {r * 0.8f, -r * 0.65f}, {r, 0}, {r * 0.82f, r * 0.04f}}, 12, 55), housing, {}, forward)
+        .Add(shapes::Lathe({{0, -r * 0.9f}, {r * 0.8f, -r * 0.65f}, {r, 0}, {r * 0.82f, r * 0.04f}}, 12, 55), housing,
+             {}, forward)
         .Add(shapes::Lathe({{r * 0.82f, r * 0.04f}, {0, r * 0.2f}}, 12), lens, {}, forward)
         .Build();
 }

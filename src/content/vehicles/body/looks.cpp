@@ -6,10 +6,10 @@ namespace body {
 
 void Read(const Yaml& yaml, Look& look) {
     static const std::map<std::string, Look> kNamed{
-        {"paint", kPaint},     {"shade", kDarkPaint}, {"black", kBlackout},  {"trim", kTrim},
-        {"lining", kLining},   {"iron", kIron},       {"alloy", kAlloy},     {"chrome", kChrome},
-        {"ivory", kIvory},     {"leather", kLeather}, {"canvas", kCanvas},   {"red", kRedEnamel},
-        {"lens", kLens},       {"amber", kAmberLens}, {"red lens", kRedLens}};
+        {"paint", kPaint},   {"shade", kDarkPaint}, {"black", kBlackout},  {"trim", kTrim},
+        {"lining", kLining}, {"iron", kIron},       {"alloy", kAlloy},     {"chrome", kChrome},
+        {"ivory", kIvory},   {"leather", kLeather}, {"canvas", kCanvas},   {"red", kRedEnamel},
+        {"lens", kLens},     {"amber", kAmberLens}, {"red lens", kRedLens}};
     if (yaml.Scalar().starts_with('#')) {
         look = kIvory;
         look.color = yaml.As<Color>();

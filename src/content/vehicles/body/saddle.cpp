@@ -10,7 +10,8 @@ constexpr Vec3 kGrip{0.33f, 0.1f, -0.07f};  // From the top of the stem.
 /// About the top of the stem, upright and facing forward.
 Mesh Handlebars(const Look& guards) {
     return Builder()
-        .Add(Pipe(Across({{0.07f, 0.02f, 0}, {0.16f, kGrip.y, -0.02f}, kGrip + Vec3(0.06f, 0, -0.02f)}), 0.013f, 0.04f), kAlloy)
+        .Add(Pipe(Across({{0.07f, 0.02f, 0}, {0.16f, kGrip.y, -0.02f}, kGrip + Vec3(0.06f, 0, -0.02f)}), 0.013f, 0.04f),
+             kAlloy)
         .AddPair(Rod(kGrip - Vec3(0.06f, 0, -0.018f), kGrip + Vec3(0.065f, 0, -0.02f), 0.02f, 6), kBlackout)
         .AddPair(Box({0.17f, 0.07f, 0.025f}, 0.01f), guards, kGrip + Vec3(-0.01f, 0, 0.09f), Euler(-15, 18, 0))
         .Add(Rod({-0.11f, 0.085f, -0.012f}, {0.11f, 0.085f, -0.012f}, 0.024f, 6), guards)
@@ -26,8 +27,12 @@ void AddCradle(Builder& solid, const Stance& stance, const Seating& seating, flo
     const float pivot = seating.hips.z + 0.06f;
     const float rail = seating.hips.y - 0.22f;
     const Vec3 neck = quad ? Vec3(x * 0.7f, rail - 0.04f, front) : Vec3(0.02f, head.y - 0.16f, head.z + 0.05f);
-    solid.AddPair(Pipe({neck, {x * 0.8f, floor + 0.02f, front - 0.06f}, {x, floor, pivot}, {x, rail, pivot - 0.04f}}, kTube), look);
-    solid.AddPair(Pipe({neck, {x, rail + 0.04f, head.z - 0.2f}, {x, rail, pivot}, {x, rail + 0.06f, pivot - 0.62f}}, kTube), look);
+    solid.AddPair(
+        Pipe({neck, {x * 0.8f, floor + 0.02f, front - 0.06f}, {x, floor, pivot}, {x, rail, pivot - 0.04f}}, kTube),
+        look);
+    solid.AddPair(
+        Pipe({neck, {x, rail + 0.04f, head.z - 0.2f}, {x, rail, pivot}, {x, rail + 0.06f, pivot - 0.62f}}, kTube),
+        look);
     solid.AddPair(Rod({x, floor + 0.12f, pivot}, {x, rail + 0.04f, pivot - 0.45f}, kTube * 0.8f, 5), look);
     solid.Add(Block({-x, floor - 0.025f, pivot}, {x, floor - 0.005f, front - 0.1f}), kAlloy);
     solid.Add(Rod(head, seating.steering * (kForward * (quad ? 0.5f : 0.2f)), 0.022f, 6), kTrim);
@@ -62,7 +67,9 @@ void AddSaddleFrame(Draft& draft, const Yaml& saddle) {
     mounts.cowl = seating.steering.position + Vec3(0.12f, -0.25f, 0.12f);
     const Vec3 silencer = mounts.exhaust + Vec3(0, -0.07f, 0.4f);
     solid.Add(Pipe({mounts.engine + Vec3(0, -0.08f, 0.1f), mounts.engine + Vec3(0.1f, -0.12f, 0.24f),
-                    mounts.engine + Vec3(0.15f, -0.14f, -0.05f), silencer}, 0.02f), kChrome);
+                    mounts.engine + Vec3(0.15f, -0.14f, -0.05f), silencer},
+                   0.02f),
+              kChrome);
     solid.Add(Rod(silencer, mounts.exhaust, 0.048f), kAlloy);
     solid.Add(Rod(mounts.exhaust, mounts.exhaust + Vec3(0, 0.006f, -0.035f), 0.032f), kBlackout);
 

@@ -3,7 +3,7 @@
 namespace body {
 namespace {
 
-constexpr float kWall = 0.05f;    // Of a door or a bed's side, inside the shoulder.
+constexpr float kWall = 0.05f;  // Of a door or a bed's side, inside the shoulder.
 constexpr float kSeam = 0.012f;
 constexpr float kWidest = 0.62f;  // As a share of the side's height.
 constexpr float kStep = 0.004f;   // The length of a wall that stands across the body.
@@ -161,8 +161,8 @@ std::vector<Rib> Shell::Cut(float z) const {
     const float hem = std::min(Hem(z), shoulder);
     const float wellX = std::min(wellX_, SideX(floor, z) - 0.15f);
     std::vector<Rib> ribs{{{0, floor, z}, kBlackout}, {{wellX, floor, z}, kBlackout}, {{wellX, hem, z}, kBlackout}};
-    for (const auto& [share, look] : {std::pair(0.0f, sill_), {0.17f, flank_}, {0.42f, flank_}, {kWidest, stripe_},
-                                      {kWidest + 0.11f, kPaint}}) {
+    for (const auto& [share, look] :
+         {std::pair(0.0f, sill_), {0.17f, flank_}, {0.42f, flank_}, {kWidest, stripe_}, {kWidest + 0.11f, kPaint}}) {
         const float y = Clamp(Lerp(lines_.bottom.At(0), lines_.top.At(z), share), hem, shoulder);
         ribs.push_back({{SideX(y, z), y, z}, look});
     }
@@ -253,7 +253,8 @@ void Shell::AddMarkers(Builder& solid) const {
     for (const float end : {1.0f, -1.0f}) {
         const float z = EndZ(end) - end * (corner_ + 0.08f);
         const float y = lines_.top.At(z) - round_ - 0.07f;
-        if (y > Hem(z) + 0.05f) solid.AddPair(Box({0.016f, 0.045f, 0.1f}), end > 0 ? kAmberLens : kRedLens, OnSide(y, z));
+        if (y > Hem(z) + 0.05f)
+            solid.AddPair(Box({0.016f, 0.045f, 0.1f}), end > 0 ? kAmberLens : kRedLens, OnSide(y, z));
     }
 }
 

@@ -25,8 +25,10 @@ public:
             if (station == 0 || station == Bays()) solid.Add(Rod(belt, Mirrored(belt), kTube, 6), look_);
             if (station == Bays()) break;
             const float next = Station(station + 1);
-            solid.AddPair(Rod(belt, lines_.Belt(next), kTube, 6), look_).AddPair(Rod(floor, Floor(next), kTube, 6), look_);
-            solid.AddPair(next > -0.1f ? Rod(belt, Floor(next), kBrace, 5) : Rod(floor, lines_.Belt(next), kBrace, 5), look_);
+            solid.AddPair(Rod(belt, lines_.Belt(next), kTube, 6), look_)
+                .AddPair(Rod(floor, Floor(next), kTube, 6), look_);
+            solid.AddPair(next > -0.1f ? Rod(belt, Floor(next), kBrace, 5) : Rod(floor, lines_.Belt(next), kBrace, 5),
+                          look_);
             solid.AddPair(shapes::Sphere(kTube * 1.15f, 5), look_, belt);
         }
     }
@@ -40,7 +42,9 @@ public:
             };
             return Panel({at(bay, low), at(bay + 1, low), at(bay + 1, high), at(bay, high)});
         };
-        solid.AddPair(band(from, 0.68f, 0), kPaint).AddPair(band(0.68f, 0.8f, 0), stripe).AddPair(band(0.8f, 0.97f, 0), kPaint);
+        solid.AddPair(band(from, 0.68f, 0), kPaint)
+            .AddPair(band(0.68f, 0.8f, 0), stripe)
+            .AddPair(band(0.8f, 0.97f, 0), kPaint);
     }
 
     /// From the nose back to `cowl`, raised along its middle.
@@ -48,10 +52,12 @@ public:
         const auto cut = [&](float z, float drop) {
             const Vec3 edge = lines_.Belt(z) + Vec3(kTube + 0.012f, kTube - drop, drop);
             const auto at = [&](float share, float rise) { return Vec3(edge.x * share, edge.y + rise, edge.z); };
-            return Path{at(1, -0.06f), at(0.98f, -0.01f), at(0.88f, 0.02f), at(0.42f, 0.045f), at(0.3f, 0.08f), at(0, 0.085f)};
+            return Path{at(1, -0.06f),     at(0.98f, -0.01f), at(0.88f, 0.02f),
+                        at(0.42f, 0.045f), at(0.3f, 0.08f),   at(0, 0.085f)};
         };
         std::vector<Path> cuts{cut(Station(0), 0.07f)};
-        for (int station = 0; station <= Bays() && Station(station) >= cowl; ++station) cuts.push_back(cut(Station(station), 0));
+        for (int station = 0; station <= Bays() && Station(station) >= cowl; ++station)
+            cuts.push_back(cut(Station(station), 0));
         Sheet hood;
         for (size_t c = 1; c < cuts.size(); ++c) {
             for (size_t i = 0; i + 1 < cuts[c].size(); ++i) {
@@ -122,12 +128,15 @@ void AddCage(Draft& draft, const Yaml& cage, const Lines& lines, const Canopy& c
     solid.Add(Pipe(Across({front + Vec3(0, -0.025f, -0.01f)}), kTube), look);
     solid.AddPair(Rod(rear + Vec3(-0.04f, -0.03f, 0.04f), Mirrored(foot(canopy.base.y)), kBrace, 5), look);
     if (cage.Get("screen bars", false))
-        solid.AddPair(Rod({0.03f, lines.top.At(canopy.base.x) + 0.05f, canopy.base.x}, front - Vec3(0.2f, 0.02f, 0), kBrace, 5), look);
+        solid.AddPair(
+            Rod({0.03f, lines.top.At(canopy.base.x) + 0.05f, canopy.base.x}, front - Vec3(0.2f, 0.02f, 0), kBrace, 5),
+            look);
     if (cage.Has("top")) {
         const auto section = [&](Vec3 corner, float shift) {
             return Section{corner.z + shift, corner.y + 0.005f, corner.y + 0.06f, corner.x + 0.02f, 0.85f};
         };
-        solid.Add(Hull({section(front - kUp * 0.025f, 0.05f), section(front, -0.14f), section(rear, -0.02f)}), cage["top"].As<Look>());
+        solid.Add(Hull({section(front - kUp * 0.025f, 0.05f), section(front, -0.14f), section(rear, -0.02f)}),
+                  cage["top"].As<Look>());
     }
     draft.mounts.cowl = foot(canopy.base.x) + kRight * kTube;
     draft.mounts.roof = {x, front.y + 0.05f, front.z, rear.z};

@@ -21,7 +21,8 @@ bool HasRims(const WheelsControls& wheels, const Suspension* model) {
 void PaintRims(const std::vector<Ref<Node>>& rims, const TexturePtr& colors) {
     for (Node* rim : rims) {
         if (!rim) continue;
-        for (MeshRenderer* renderer : rim->GetAllInChildren<MeshRenderer>()) renderer->overrides.Set("_Texture", colors);
+        for (MeshRenderer* renderer : rim->GetAllInChildren<MeshRenderer>())
+            renderer->overrides.Set("_Texture", colors);
     }
 }
 

@@ -25,7 +25,8 @@ void KeepInRange(VehicleRecord& record) {
 bool HasParts(const BodyPartsSwitcher& body, const BodyPartsData& data) {
     return std::ranges::all_of(data.partGroupsData, [&](const PartGroupData& stored) {
         const auto group = std::ranges::find(body.partGroups, stored.GroupName, &PartGroup::GroupName);
-        return group == body.partGroups.end() || (stored.InstalledPart >= 0 && stored.InstalledPart < std::ssize(group->Parts));
+        return group == body.partGroups.end() ||
+               (stored.InstalledPart >= 0 && stored.InstalledPart < std::ssize(group->Parts));
     });
 }
 
