@@ -1,23 +1,21 @@
-#include <gtest/gtest.h>
-
-#include "engine/heightfield/heightfield.h"
-#include "engine/scene/template.h"
-#include "game/vehicle/car_controller.h"
-#include "game/vehicle/engine_controller.h"
-#include "support/player.h"
+#include "engine/math/noise.h"
+#include "engine/math/random.h"
+#include "engine/scene/time.h"
+#include "game/vehicle/motorcycle_assistant.h"
+#include "range.h"
+#include "support/autopilot.h"
 
 namespace {
 
-/// The mule, settled in the middle of a level field.
-struct Handling : testing::Test {
-    Handling() {
-        Node::Create("Field").Add<TerrainCollider>().Set(std::make_shared<Heightfield>(513, Vec3(4000, 10, 4000)));
-        car = Instantiate("Proving/Mule", Pose{{2000, 1, 2000}}).Get<CustomVP::CarController>();
-        player.Wait(4);
-    }
+struct Handling : Range {
+    Handling() { Spawn(); }
 
-    Player player;
-    Ref<CustomVP::CarController> car;
+    /// Parks the truck facing `heading` on a slope that rises along z.
+    void OnSlope(float degrees, float heading = 0) {
+        Shape(200, [=](Vec2 place) { return place.y * std::tan(degrees * kDegToRad); });
+        const Quat lean = Euler(-degrees, 0, 0);
+        Spawn("Proving/Mule", {lean * kUp * 0.75f, lean * Euler(0, heading, 0)});
+    }
 };
 
 TEST_F(Handling, RestsOnItsSpringsWithoutJitter) {
@@ -40,6 +38,179 @@ TEST_F(Handling, AcceleratesThroughTheGearsThenBrakesAndReverses) {
     player.Hold(KeyCode::W);
     EXPECT_FALSE(player.WaitFor([&] { return car->Speed > 80; }, 30));
     EXPECT_GE(car->engine->Gear, 2);
+}
+
+TEST_F(Handling, StaysParkedOnASlope) {
+    for (const float heading : {0.0f, 90.0f, 180.0f}) {
+        OnSlope(20, heading);
+        const Vec3 parked = Position();
+        player.Wait(10);
+        printf("creep %g from %g\n", Distance(Position(), parked), Length(parked));
+        EXPECT_LT(Distance(Position(), parked), 0.15f) << heading;
+    }
+}
+
+TEST_F(Handling, LowRangeHoldsFirstGearAndAManualBoxGoesThroughNeutralToReverse) {
+    Tap("SetLowGear");
+    player.Hold(KeyCode::W);
+    EXPECT_FALSE(player.WaitFor([&] { return car->engine->Gear > 0; }, 8));
+    EXPECT_GT(car->Speed, 10);
+
+    player.Release(KeyCode::W);
+    Spawn();
+    car->transmissionType = CustomVP::TransmissionType::Manual;
+    for (const int shown : {-1, -2, -2}) {
+        Tap("ShiftDown");
+        EXPECT_EQ(car->engine->ShownGear(), shown);
+    }
+    player.Hold(KeyCode::W);
+    ASSERT_TRUE(player.WaitFor([&] { return car->Speed < -10; }, 15));
+    EXPECT_NEAR(car->AverageRPM(), car->wheels[0].wc->wheelCollider->perFrameRotation(), 1);
+}
+
+TEST_F(Handling, TurnsRightOnItsRadius) {
+    player.Hold(KeyCode::D);
+    Cruise(10, 8);
+    const float radius = Length(car->m_Rigidbody->velocity) / car->m_Rigidbody->angularVelocity.y;
+    printf("radius %g\n", radius);
+    EXPECT_NEAR(radius, 6, 1.2f);
+}
+
+TEST_F(Handling, OnlyFourWheelDriveClimbsThirtyDegrees) {
+    for (const auto& [drive, climbs] : {std::pair("SetDrive2", true), std::pair("SetDrive0", false)}) {
+        OnSlope(30);
+        Tap(drive);
+        const float from = Position().y;
+        player.Press(KeyCode::W, 6);
+        printf("climb %g\n", Position().y - from);
+        EXPECT_EQ(Position().y - from > 3, climbs) << drive;
+    }
+}
+
+TEST_F(Handling, DrivesOnAfterAPause) {
+    player.Press(KeyCode::W, 1);
+    Time::SetScale(0);
+    player.Press(KeyCode::W, 1);
+    Time::SetScale(1);
+    player.Press(KeyCode::W, 2);
+    EXPECT_GT(car->Speed, 25);
+    EXPECT_GT(car->engine->RPM, 3000);
+}
+
+TEST_F(Handling, GripComesFromTheGroundTheTyresAndTheGripPart) {
+    car->GripStage = 2;
+    car->RearInstalledTiresID = 3;
+    car->UpdateFriction([](int, int tyre) { return tyre == 3 ? 0.5f : 1; });
+    EXPECT_FLOAT_EQ(car->wheels[1].wc->wheelCollider->currentSurfaceFrictionCoef, 1.1f);
+    EXPECT_FLOAT_EQ(car->wheels[2].wc->wheelCollider->currentSurfaceFrictionCoef, 0.55f);
+    car->SetZeroFriction();
+    player.Press(KeyCode::W, 1);
+    EXPECT_LT(car->Speed, 0.1f);
+}
+
+TEST_F(Handling, InTheAirThePedalsPitchItAndStuntsAreCalledOut) {
+    const auto throwUp = [&](Vec3 spin, float seconds) {
+        Spawn();
+        car->m_Rigidbody->velocity = kUp * 25.0f;
+        car->m_Rigidbody->angularVelocity = spin;
+        player.Wait(seconds);
+        return std::exchange(notices, {});
+    };
+    using Notices = std::vector<std::string>;
+    EXPECT_EQ(throwUp(kLeft * 2.0f, 3.5f), Notices{"Backflip!"});
+    EXPECT_EQ(throwUp(kRight * 2.0f, 3.5f), Notices{"Frontflip!"});
+    EXPECT_EQ(throwUp({}, 0.5f), Notices{});
+    player.Press(KeyCode::W, 1.5f);
+    EXPECT_GT(car->LongTilt, 0.4f);
+    player.Press(KeyCode::D, 1);
+    EXPECT_GT(car->node.Forward().x, 0.1f);
+
+    car->AirControlForce = 0;
+    car->m_Rigidbody->angularVelocity = kUp * 6.0f;
+    player.Wait(1.3f);
+    EXPECT_EQ(notices, Notices{"Roll over!"});
+}
+
+TEST_F(Range, ATrackedVehiclePivotsInPlaceAndDrives) {
+    Spawn("Proving/Tracked");
+    const Vec3 start = Position();
+    player.Hold(KeyCode::D);
+    ASSERT_TRUE(player.WaitFor([&] { return car->node.Forward().x > 0.99f; }, 5));
+    ASSERT_TRUE(player.WaitFor([&] { return car->node.Forward().z < -0.99f; }, 5));
+    printf("pivot drift %g t %g\n", Distance(Position(), start), Time::Now());
+    EXPECT_LT(Distance(Position(), start), 1.5f);
+    player.Release(KeyCode::D);
+    player.Press(KeyCode::W, 5);
+    EXPECT_GT(car->Speed, 10);
+    EXPECT_GT(car->engine->RPM, 2000);
+    player.Hold(KeyCode::S);
+    EXPECT_TRUE(player.WaitFor([&] { return car->Speed < -5; }));
+}
+
+TEST_F(Range, ABikeStaysUprightWhicheverWayItGoesAndLeansIntoBends) {
+    Shape(800, [](Vec2 place) { return 0.5f * Noise(place / 9.0f); });
+    for (const float heading : {0.0f, 90.0f}) {
+        Spawn("Proving/Bike", {kUp * 1.3f, Euler(0, heading, 3)});
+        float worst = 0;
+        Cruise(22, 30, [&] { worst = std::max(worst, std::abs(car->LatTilt)); });
+        printf("bike %g dist %g\n", std::asin(worst) * kRadToDeg, Length(Position()));
+        EXPECT_LT(std::asin(worst) * kRadToDeg, 15) << heading;
+        EXPECT_GT(Dot(Position(), Euler(0, heading, 0) * kForward), 200);
+    }
+    player.Hold(KeyCode::D);
+    Cruise(22, 0.8f);
+    EXPECT_LT(car->node.Require<MotorcycleAssistant>().lean, -15);
+    EXPECT_LT(car->node.Forward().z, -0.5f);
+}
+
+class AnyKind : public Range, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, AnyKind, testing::Values("Proving/Mule", "Proving/Tracked", "Proving/Bike"));
+
+TEST_P(AnyKind, SurvivesTenMinutesOfRandomInputOnRoughGround) {
+    constexpr float kBowl = 150;
+    Shape(400, [](Vec2 place) { return 7 * FractalNoise(place / 35.0f, 4) + 2 * std::max(Length(place) - kBowl, 0.0f); });
+    Spawn(GetParam(), {ground->OnGround({}) + kUp * 2.0f});
+    constexpr std::array kButtons{"SetDrive0", "SetDrive2", "SetDiffLock0", "SetDiffLock3", "SetLowGear", "SetHighGear", "Ebrake", "Repair"};
+    Random random(7);
+    float driven = 0;
+    for (int second = 0; second < 600; ++second) {
+        Input::SetVirtualAxis("Horizontal", random.Float(-1, 1));
+        Input::SetVirtualAxis("Vertical", std::min(random.Float(-1, 3), 1.0f));
+        Tap(random.Pick(kButtons));
+        const Vec3 before = Position();
+        const auto broken = [&] {
+            return !IsFinite(Position()) || !IsFinite(car->node.Rotation()) || !std::isfinite(car->engine->RPM) ||
+                   Position().y < ground->OnGround(Position()).y - 0.3f;
+        };
+        ASSERT_FALSE(player.WaitFor(broken, 56 / 60.0f)) << "after " << second << " s";
+        driven += Distance(Position(), before);
+        if (car->node.Up().y < 0.3f && std::abs(car->Speed) < 2) car->FlipCar();
+    }
+    printf("driven %g\n", driven);
+    EXPECT_GT(driven, 1000);
+}
+
+TEST_P(AnyKind, TheAutopilotTakesItRoundBendsAndPastARock) {
+    Shape(300, [](Vec2 place) { return 2 * Noise(place / 30.0f); });
+    Spawn(GetParam(), {ground->OnGround({}) + kUp * 1.2f});
+    Node& rock = Node::Create("Rock");
+    rock.SetPosition(ground->OnGround({30, 0, 60}));
+    rock.Add<BoxCollider>().Set({2, 6, 3});
+
+    const std::vector<Vec3> route{{0, 0, 60}, {60, 0, 60}, {60, 0, 30}, {52, 0, 45}, {20, 0, 0}, {20, 0, -20}};
+    Autopilot autopilot(player, route);
+    float fastest = 0;
+    float atFirstBend = 0;
+    const auto arrived = [&] {
+        fastest = std::max(fastest, car->Speed);
+        if (autopilot.PointsPassed() == 0) atFirstBend = car->Speed;
+        return autopilot.Arrived();
+    };
+    ASSERT_TRUE(autopilot.DriveUntil(arrived, 120)) << autopilot.PointsPassed() << " points passed";
+    printf("auto t %g stuck %d fastest %g bend %g\n", Time::Now(), autopilot.TimesStuck(), fastest, atFirstBend);
+    EXPECT_GE(autopilot.TimesStuck(), 1);
+    EXPECT_LT(atFirstBend, 0.7f * fastest);
+    EXPECT_LT(Distance(Flat(Position()), route.back()), 3);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void BuildDrone(Node& root) {
 
     auto& drone = root.Add<DroneController>();
     drone.flyForce = 55;
-    drone.heightForce = 26;
+    drone.heightForce = 20;
     drone.steerSpeed = 6;
     drone.leanSpeed = 5;
     drone.maxLeanAngle = 20;

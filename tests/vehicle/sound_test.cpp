@@ -1,0 +1,132 @@
+#include <numeric>
+
+#include "engine/audio/synth.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/storage/prefs.h"
+#include "game/garage/vehicle_data_manager.h"
+#include "game/vehicle/car_effects.h"
+#include "game/vehicle/engine_sound_processor.h"
+#include "range.h"
+
+namespace {
+
+const std::vector<std::string> kVoices{"GasTruckBigBlock", "DieselTruck", "GasTruck", "Crawler", "SideBySide", "ATV"};
+
+float Rms(const std::vector<float>& samples) {
+    return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f) / float(samples.size()));
+}
+
+/// The kink at the seam, against the sharpest one elsewhere in the loop.
+float SeamKink(const std::vector<float>& loop) {
+    const size_t n = loop.size();
+    const auto kink = [&](size_t i) { return std::abs(loop[(i + n - 1) % n] - 2 * loop[i] + loop[(i + 1) % n]); };
+    float sharpest = 0;
+    for (size_t i = 1; i + 1 < n; ++i) sharpest = std::max(sharpest, kink(i));
+    return std::max(kink(0), kink(n - 1)) / sharpest;
+}
+
+/// The mean pitch of a sound's power, in hertz.
+float Brightness(const std::vector<float>& samples) {
+    std::vector<float> slopes(samples.size());
+    std::adjacent_difference(samples.begin(), samples.end(), slopes.begin());
+    return Rms(slopes) / Rms(samples) * AudioClip::kRate / (2 * kPi);
+}
+
+struct VehicleSound : Range {
+    VehicleSound() { Prefs::SetFloat("SfxVolume", 1); }
+    EngineSoundProcessor& Voice() const { return *car->node.GetInChildren<EngineSoundProcessor>(); }
+    AudioSource& Source(const std::string& name) const { return car->node.FindDeep(name)->Require<AudioSource>(); }
+};
+
+TEST_F(VehicleSound, EveryLoopClosesWithoutAClickAndEachVoiceIsItsOwn) {
+    std::vector<std::string> names{"Skid", "Offroad", "MudSound", "WaterSplash"};
+    names.insert(names.end(), kVoices.begin(), kVoices.end());
+    std::vector<float> pitches;
+    for (const std::string& name : names) {
+        Node& sound = Instantiate("Sounds/" + name);
+        if (auto* voice = sound.Get<EngineSoundProcessor>()) {
+            voice->OnStart();
+            pitches.push_back(Brightness(voice->med.onClip->samples));
+        }
+        for (const Ref<AudioSource>& source : sound.GetAll<AudioSource>()) {
+            const std::vector<float>& loop = source->clip->samples;
+            printf("%s rms %.3f peak %.2f hz %.0f seam %.2f\n", name.c_str(), Rms(loop), std::ranges::max(loop), Brightness(loop), SeamKink(loop));
+            EXPECT_LT(SeamKink(loop), 1) << name;
+            EXPECT_GT(Rms(loop), 0.01f) << name;
+        }
+    }
+    std::ranges::sort(pitches);
+    for (size_t i = 1; i < pitches.size(); ++i) EXPECT_GT(pitches[i], 1.1f * pitches[i - 1]);
+}
+
+TEST_F(VehicleSound, TheEngineSwellsWithoutClippingAndLeavesNoLayerHanging) {
+    Audio::OpenRecorder();
+    Spawn();
+    car->node.AddChild("Ears", {0, 2, -4}).Add<Camera>();
+    const auto listen = [&](float seconds) {
+        std::vector<float> heard;
+        for (int frame = 0; frame < RoundToInt(60 * seconds); ++frame) {
+            player.Frames(1);
+            std::ranges::copy(Audio::Record(1 / 60.0f), std::back_inserter(heard));
+        }
+        return heard;
+    };
+    const float idling = Rms(listen(1));
+    player.Hold(KeyCode::W);
+    const std::vector<float> driving = listen(6);
+    printf("idle %g drive %g peak %g\n", idling, Rms(driving), std::ranges::max(driving));
+    EXPECT_GT(idling, 0.02f);
+    EXPECT_GT(Rms(driving), 1.5f * idling);
+    EXPECT_LT(std::ranges::max(driving), 0.9f);
+
+    player.Release(KeyCode::W);
+    car->m_Rigidbody->Stop();
+    player.Wait(3);
+    EXPECT_EQ(Voice().high.offSound->volume + Voice().med.offSound->volume, 0);
+    car->engine->SetEnabled(false);
+    listen(0.2f);
+    EXPECT_LT(Rms(listen(0.2f)), 1e-3f);
+}
+
+TEST_F(VehicleSound, TheVoiceGoesWithTheEngineAndOnlyADieselSmokes) {
+    using enum CustomVP::VehicleType;
+    struct Case {
+        CustomVP::VehicleType kind;
+        CustomVP::CarControllerData data;
+        std::string voice;
+        bool turbo = false;
+    };
+    for (const Case& row : std::vector<Case>{{Truck, {}, "GasTruck"},
+                                             {Truck, {.EngineBlockStage = 2, .TurboStage = 1}, "GasTruckBigBlock", true},
+                                             {Crawler, {.DieselStage = 4}, "DieselTruck", true},
+                                             {SideBySide, {.TurboStage = 1}, "SideBySide"},
+                                             {Bike, {}, "ATV"}}) {
+        car = Instantiate("Proving/Mule", Pose{kUp}).Require<CustomVP::CarController>();
+        car->vehicleDataManager->vehicleType = row.kind;
+        car->SetCarControllerData(row.data);
+        player.Press(KeyCode::W, 0.7f);
+        EXPECT_EQ(Voice().node.name, row.voice);
+        EXPECT_EQ(Voice().Turbo, row.turbo) << row.voice;
+        EXPECT_EQ(car->node.GetInChildren<ParticleSystem>()->Count() > 0, row.data.IsDiesel()) << row.voice;
+        car->node.DestroyNow();
+    }
+}
+
+TEST_F(VehicleSound, TheGroundIsHeardUnderRollingWheelsAndAKnockOnTheBody) {
+    Spawn();
+    car->node.Require<CustomVP::CarEffects>().ground = {.skid = true, .offroad = true};
+    Cruise(30, 8);
+    EXPECT_FLOAT_EQ(Source("Offroad").volume, 0.2f);
+    EXPECT_EQ(Source("Skid").volume + Source("MudSound").volume, 0);
+    Input::SetVirtualButton("Ebrake", true);
+    player.Wait(0.3f);
+    EXPECT_GT(Source("Skid").volume, 0.9f);
+
+    Node& wall = Node::Create("Wall");
+    wall.SetPosition(Position() + kForward * 5.0f);
+    wall.Add<BoxCollider>().Set({10, 10, 2});
+    EXPECT_TRUE(player.WaitFor([&] { return Source("Hit").IsPlaying(); }, 1));
+}
+
+}  // namespace
