@@ -1,24 +1,35 @@
-// How much faster than real time a truck can be driven over hills, without drawing.
+// How much faster than real time a truck laps the proving ground, through its bog and bumps, without drawing.
 #include <benchmark/benchmark.h>
 
+#include "content/ground/ground.h"
+#include "content/world/landscape.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "game/vehicle/player_vehicle.h"
 #include "support/autopilot.h"
 
 namespace {
 
+constexpr int kFrames = 10 * 60 * 60;
+
 void DrivingTruck(benchmark::State& state) {
-    Player player("ProvingGround");
-    const Vec3 start = PlayerVehicle::Root()->Position();
+    Player player;
+    const Landscape landscape = BuildLandscape("ProvingGround");
+    AddSurfaces(landscape);
+    const Trail& loop = landscape.TrailNamed("Loop");
+    PlayerVehicle::Register(PlayerVehicle::Source::FreeRoam, &Instantiate("Proving/Mule", loop.PoseAt(0) * Pose{kUp}));
     std::vector<Vec3> laps;
-    for (int i = 0; i < 400; ++i) laps.push_back(start + kForward * (i % 2 == 0 ? -120.0f : 0.0f));
+    for (int metres = 10; metres < 8000; metres += 10)
+        laps.push_back(loop.PoseAt(Repeat(float(metres), loop.Length())).position);
+
     Autopilot autopilot(player, laps);
     for (auto _ : state) {
         autopilot.Step();
         player.Frames(1);
     }
     state.counters["speed x_real_time"] = {Time::kFrame, benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["driven m"] = 10.0 * double(autopilot.PointsPassed());
 }
-BENCHMARK(DrivingTruck)->Iterations(60 * 600)->UseRealTime();
+BENCHMARK(DrivingTruck)->Iterations(kFrames)->UseRealTime();
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 using CustomVP::CarController;
 using CustomVP::kMphPerMetrePerSecond;
 
-constexpr float kDeadZone = 0.15f;  // The part of a stick's or trigger's travel that does nothing.
+constexpr float kDeadZone = 0.15f;    // The part of a stick's or trigger's travel that does nothing.
 constexpr float kFullLockAngle = 28;  // Degrees off the aim.
 constexpr float kCrawl = 3;           // m/s
 constexpr float kCornering = 3;       // m/s², as is `kSlowing`.

@@ -15,6 +15,7 @@ namespace {
 struct Equipment : Range {
     Equipment() {
         Shape(400, [](Vec2) { return 0.0f; });
+        IdleSurfaces().maxDroneHeight = 30;
         Spawn();
         camera = Node::Create("Camera").Add<Camera>();
         LookFrom({0, 6, -9});
@@ -55,7 +56,6 @@ struct Winch : Equipment {
         const float before = Distance(Position(), point);
         Input::SetVirtualButton("TowWinch", true);
         EXPECT_TRUE(player.WaitFor([&] { return Distance(Position(), point) < before - 5; }, 5));
-        printf("winch speed %g\n", car->Speed);
     }
 
     WinchManager& winch = Node::Create("Winch").Add<WinchManager>();
@@ -99,7 +99,8 @@ TEST_F(Winch, OnlyAFreshStillTapWithinReachDropsTheAnchor) {
 TEST_F(Winch, ForgetsTargetsAndCablesWhoseVehicleHasGone) {
     Node& other = Node::Create("Other");
     winch.AddWinchTarget({5, 0, 0}, other, true);
-    winch.OtherPlayersCables.push_back({.lineRenderer = WinchManager::CreateLineRenderer("Cable:a"), .CableID = "a", .Car = other});
+    winch.OtherPlayersCables.push_back(
+        {.lineRenderer = WinchManager::CreateLineRenderer("Cable:a"), .CableID = "a", .Car = other});
     Plant({0, 0, 12});
     Tap("ToggleWinch");
     ASSERT_TRUE(winch.SelectedTarget()->DynamicTarget);
@@ -128,7 +129,13 @@ TEST(WinchPull, InUnitsOfTheRopesForce) {
         {{.toTarget = {0, 6, 8}, .slackLength = 9, .speed = 10}, {0, 0, 2}},
         {{.toTarget = kForward, .towing = true}, {}},
         {{.cableType = kCar, .toTarget = ahead, .slackLength = 11, .traction = kRight}, {}},
-        {{.cableType = kCar, .toTarget = ahead, .slackLength = 11, .towing = true, .velocity = kBack, .traction = kRight}, {1, 0, 5}}};
+        {{.cableType = kCar,
+          .toTarget = ahead,
+          .slackLength = 11,
+          .towing = true,
+          .velocity = kBack,
+          .traction = kRight},
+         {1, 0, 5}}};
     for (size_t i = 0; i < rows.size(); ++i) {
         Tug tug = rows[i].first;
         tug.ropeForce = 1;
@@ -153,7 +160,6 @@ struct Towing : Equipment, testing::WithParamInterface<const char*> {
             return autopilot.Arrived();
         };
         EXPECT_TRUE(autopilot.DriveUntil(arrived, 60));
-        printf("gap %g\n", widest);
         return widest;
     }
 
@@ -194,7 +200,6 @@ TEST_P(Towing, CarriesAVehicleThroughBendsAndAFlip) {
     car->FlipCar();
     player.Wait(3);
     const Vec3 onDeck = trailer.node.InverseTransformPoint(load.node.Position());
-    printf("deck %g %g %g\n", onDeck.x, onDeck.y, onDeck.z);
     EXPECT_LT(Distance(onDeck, trailer.center + kUp * 0.8f), 0.2f);
     EXPECT_TRUE(trailer.straps.at(3)->Live());
     EXPECT_FALSE(trailer.CanSwap());
@@ -210,13 +215,11 @@ TEST_P(Towing, CarriesAVehicleThroughBendsAndAFlip) {
 TEST_F(Equipment, TheDroneFliesWithinItsLimitsWhileTheCarStands) {
     auto& drone = Instantiate("Drones/Drone0", Pose{kUp * 4.0f}).Require<DroneController>();
     PlayerVehicle::SetFlownDrone(&drone);
-    drone.maxHeight = 30;
     drone.wantedY = 90;
     const Vec3 parked = Position();
     player.Hold(KeyCode::Space);
     player.Press(KeyCode::W, 30);
     player.Release(KeyCode::Space);
-    printf("drone %g %g\n", drone.node.Position().x, drone.node.Position().y);
     EXPECT_NEAR(drone.node.Position().x, 205, 12);
     EXPECT_NEAR(drone.node.Position().y, 35, 6);
     EXPECT_LT(Distance(Position(), parked), 0.01f);

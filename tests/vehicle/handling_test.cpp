@@ -45,7 +45,6 @@ TEST_F(Handling, StaysParkedOnASlope) {
         OnSlope(20, heading);
         const Vec3 parked = Position();
         player.Wait(10);
-        printf("creep %g from %g\n", Distance(Position(), parked), Length(parked));
         EXPECT_LT(Distance(Position(), parked), 0.15f) << heading;
     }
 }
@@ -65,6 +64,9 @@ TEST_F(Handling, LowRangeHoldsFirstGearAndAManualBoxGoesThroughNeutralToReverse)
     }
     player.Hold(KeyCode::W);
     ASSERT_TRUE(player.WaitFor([&] { return car->Speed < -10; }, 15));
+    player.Release(KeyCode::W);
+    player.Wait(0.5f);
+    EXPECT_LT(car->AverageRPM(), -5);
     EXPECT_NEAR(car->AverageRPM(), car->wheels[0].wc->wheelCollider->perFrameRotation(), 1);
 }
 
@@ -72,7 +74,6 @@ TEST_F(Handling, TurnsRightOnItsRadius) {
     player.Hold(KeyCode::D);
     Cruise(10, 8);
     const float radius = Length(car->m_Rigidbody->velocity) / car->m_Rigidbody->angularVelocity.y;
-    printf("radius %g\n", radius);
     EXPECT_NEAR(radius, 6, 1.2f);
 }
 
@@ -82,7 +83,6 @@ TEST_F(Handling, OnlyFourWheelDriveClimbsThirtyDegrees) {
         Tap(drive);
         const float from = Position().y;
         player.Press(KeyCode::W, 6);
-        printf("climb %g\n", Position().y - from);
         EXPECT_EQ(Position().y - from > 3, climbs) << drive;
     }
 }
@@ -137,7 +137,6 @@ TEST_F(Range, ATrackedVehiclePivotsInPlaceAndDrives) {
     player.Hold(KeyCode::D);
     ASSERT_TRUE(player.WaitFor([&] { return car->node.Forward().x > 0.99f; }, 5));
     ASSERT_TRUE(player.WaitFor([&] { return car->node.Forward().z < -0.99f; }, 5));
-    printf("pivot drift %g t %g\n", Distance(Position(), start), Time::Now());
     EXPECT_LT(Distance(Position(), start), 1.5f);
     player.Release(KeyCode::D);
     player.Press(KeyCode::W, 5);
@@ -153,7 +152,6 @@ TEST_F(Range, ABikeStaysUprightWhicheverWayItGoesAndLeansIntoBends) {
         Spawn("Proving/Bike", {kUp * 1.3f, Euler(0, heading, 3)});
         float worst = 0;
         Cruise(22, 30, [&] { worst = std::max(worst, std::abs(car->LatTilt)); });
-        printf("bike %g dist %g\n", std::asin(worst) * kRadToDeg, Length(Position()));
         EXPECT_LT(std::asin(worst) * kRadToDeg, 15) << heading;
         EXPECT_GT(Dot(Position(), Euler(0, heading, 0) * kForward), 200);
     }
@@ -168,9 +166,11 @@ INSTANTIATE_TEST_SUITE_P(, AnyKind, testing::Values("Proving/Mule", "Proving/Tra
 
 TEST_P(AnyKind, SurvivesTenMinutesOfRandomInputOnRoughGround) {
     constexpr float kBowl = 150;
-    Shape(400, [](Vec2 place) { return 7 * FractalNoise(place / 35.0f, 4) + 2 * std::max(Length(place) - kBowl, 0.0f); });
+    Shape(400,
+          [](Vec2 place) { return 7 * FractalNoise(place / 35.0f, 4) + 2 * std::max(Length(place) - kBowl, 0.0f); });
     Spawn(GetParam(), {ground->OnGround({}) + kUp * 2.0f});
-    constexpr std::array kButtons{"SetDrive0", "SetDrive2", "SetDiffLock0", "SetDiffLock3", "SetLowGear", "SetHighGear", "Ebrake", "Repair"};
+    constexpr std::array kButtons{"SetDrive0",  "SetDrive2",   "SetDiffLock0", "SetDiffLock3",
+                                  "SetLowGear", "SetHighGear", "Ebrake",       "Repair"};
     Random random(7);
     float driven = 0;
     for (int second = 0; second < 600; ++second) {
@@ -186,7 +186,6 @@ TEST_P(AnyKind, SurvivesTenMinutesOfRandomInputOnRoughGround) {
         driven += Distance(Position(), before);
         if (car->node.Up().y < 0.3f && std::abs(car->Speed) < 2) car->FlipCar();
     }
-    printf("driven %g\n", driven);
     EXPECT_GT(driven, 1000);
 }
 
@@ -207,7 +206,6 @@ TEST_P(AnyKind, TheAutopilotTakesItRoundBendsAndPastARock) {
         return autopilot.Arrived();
     };
     ASSERT_TRUE(autopilot.DriveUntil(arrived, 120)) << autopilot.PointsPassed() << " points passed";
-    printf("auto t %g stuck %d fastest %g bend %g\n", Time::Now(), autopilot.TimesStuck(), fastest, atFirstBend);
     EXPECT_GE(autopilot.TimesStuck(), 1);
     EXPECT_LT(atFirstBend, 0.7f * fastest);
     EXPECT_LT(Distance(Flat(Position()), route.back()), 3);

@@ -48,7 +48,8 @@ void BuildBike(Node& root) {
     car.monsterTruckCOM = root.AddChild("Centre", kDown * 0.6f);
     root.Require<Rigidbody>().SetInertia({120, 120, 400});
     for (const float z : {0.72f, -0.72f}) {
-        auto& wheel = root.AddChild("Mount", kForward * z).AddChild("Holder").AddChild("Wheel").Add<CustomVP::WheelComponent>();
+        auto& wheel =
+            root.AddChild("Mount", kForward * z).AddChild("Holder").AddChild("Wheel").Add<CustomVP::WheelComponent>();
         wheel.wheelRadius = 0.35f;
         wheel.wheelMass = 40;
         wheel.sweepType = CustomVP::WheelSweepType::SPHERE;
@@ -84,6 +85,13 @@ void Range::Shape(float width, const std::function<float(Vec2)>& heightAt) {
     ground = field.Add<Terrain>();
     ground->data = data;
     field.Add<TerrainCollider>().Set(data);
+}
+
+SurfaceManager& Range::IdleSurfaces() {
+    return Node::Create("Surfaces").Add<SurfaceManager>([this](SurfaceManager& surfaces) {
+        surfaces.BaseTerrain = ground;
+        surfaces.SetEnabled(false);
+    });
 }
 
 void Range::Spawn(const std::string& path, const Pose& pose) {

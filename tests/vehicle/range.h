@@ -4,6 +4,7 @@
 
 #include "engine/heightfield/terrain.h"
 #include "engine/scene/template.h"
+#include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -17,6 +18,8 @@ struct Range : testing::Test {
     void Spawn(const std::string& path = "Proving/Mule", const Pose& pose = {kUp});
     /// Gives the field that width, and its height at each place.
     void Shape(float width, const std::function<float(Vec2)>& heightAt);
+    /// A surface manager for the field that only holds what the test gives it.
+    SurfaceManager& IdleSurfaces();
     /// Presses an on-screen button and lets go.
     void Tap(const std::string& button);
     /// Presses the pedals for a steady speed in mph.

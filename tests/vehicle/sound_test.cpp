@@ -5,7 +5,6 @@
 #include "engine/render/particles.h"
 #include "engine/storage/prefs.h"
 #include "game/garage/vehicle_data_manager.h"
-#include "game/vehicle/car_effects.h"
 #include "game/vehicle/engine_sound_processor.h"
 #include "range.h"
 
@@ -51,7 +50,6 @@ TEST_F(VehicleSound, EveryLoopClosesWithoutAClickAndEachVoiceIsItsOwn) {
         }
         for (const Ref<AudioSource>& source : sound.GetAll<AudioSource>()) {
             const std::vector<float>& loop = source->clip->samples;
-            printf("%s rms %.3f peak %.2f hz %.0f seam %.2f\n", name.c_str(), Rms(loop), std::ranges::max(loop), Brightness(loop), SeamKink(loop));
             EXPECT_LT(SeamKink(loop), 1) << name;
             EXPECT_GT(Rms(loop), 0.01f) << name;
         }
@@ -75,7 +73,6 @@ TEST_F(VehicleSound, TheEngineSwellsWithoutClippingAndLeavesNoLayerHanging) {
     const float idling = Rms(listen(1));
     player.Hold(KeyCode::W);
     const std::vector<float> driving = listen(6);
-    printf("idle %g drive %g peak %g\n", idling, Rms(driving), std::ranges::max(driving));
     EXPECT_GT(idling, 0.02f);
     EXPECT_GT(Rms(driving), 1.5f * idling);
     EXPECT_LT(std::ranges::max(driving), 0.9f);
@@ -97,11 +94,12 @@ TEST_F(VehicleSound, TheVoiceGoesWithTheEngineAndOnlyADieselSmokes) {
         std::string voice;
         bool turbo = false;
     };
-    for (const Case& row : std::vector<Case>{{Truck, {}, "GasTruck"},
-                                             {Truck, {.EngineBlockStage = 2, .TurboStage = 1}, "GasTruckBigBlock", true},
-                                             {Crawler, {.DieselStage = 4}, "DieselTruck", true},
-                                             {SideBySide, {.TurboStage = 1}, "SideBySide"},
-                                             {Bike, {}, "ATV"}}) {
+    for (const Case& row :
+         std::vector<Case>{{Truck, {}, "GasTruck"},
+                           {Truck, {.EngineBlockStage = 2, .TurboStage = 1}, "GasTruckBigBlock", true},
+                           {Crawler, {.DieselStage = 4}, "DieselTruck", true},
+                           {SideBySide, {.TurboStage = 1}, "SideBySide"},
+                           {Bike, {}, "ATV"}}) {
         car = Instantiate("Proving/Mule", Pose{kUp}).Require<CustomVP::CarController>();
         car->vehicleDataManager->vehicleType = row.kind;
         car->SetCarControllerData(row.data);
@@ -115,7 +113,8 @@ TEST_F(VehicleSound, TheVoiceGoesWithTheEngineAndOnlyADieselSmokes) {
 
 TEST_F(VehicleSound, TheGroundIsHeardUnderRollingWheelsAndAKnockOnTheBody) {
     Spawn();
-    car->node.Require<CustomVP::CarEffects>().ground = {.skid = true, .offroad = true};
+    const SurfaceMaterial gravel{.OffroadSounds = true, .SkidSounds = true};
+    IdleSurfaces().SurfaceMaterialUnderCar = &gravel;
     Cruise(30, 8);
     EXPECT_FLOAT_EQ(Source("Offroad").volume, 0.2f);
     EXPECT_EQ(Source("Skid").volume + Source("MudSound").volume, 0);

@@ -27,7 +27,7 @@ Node& AddBeam(Node& holder, Vec3 headlamp) {
     auto& beam = holder.AddChild("Beam", {0, headlamp.y, headlamp.z + 0.1f}, Euler(8, 0, 0)).Add<Light>();
     beam.kind = Light::Kind::Spot;
     beam.color = kHeadlight;
-    beam.intensity = 3;
+    beam.intensity = 2;
     beam.range = 35;
     beam.spotAngle = 70;
     beam.node.SetActive(false);

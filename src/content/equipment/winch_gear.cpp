@@ -24,9 +24,9 @@ TexturePtr Emblem(const std::string& name, int size, Color (*colorAt)(Vec2 fromM
 /// A ring with four ticks and a dot, edged in black so that it shows against leaves.
 Color Sight(Vec2 p) {
     const float radius = Length(p);
-    const float ring = std::abs(radius - 0.66f) - 0.06f;
-    const float ticks = std::max(std::min(std::abs(p.x), std::abs(p.y)) - 0.05f, std::abs(radius - 0.66f) - 0.22f);
-    const float outside = std::min({ring, ticks, radius - 0.14f});
+    const float ring = std::abs(radius - 0.66f) - 0.1f;
+    const float ticks = std::max(std::min(std::abs(p.x), std::abs(p.y)) - 0.08f, std::abs(radius - 0.66f) - 0.25f);
+    const float outside = std::min({ring, ticks, radius - 0.2f});
     return Lerp(kBlack, kGreen, SmoothRamp(0.015f, -0.01f, outside)).WithAlpha(SmoothRamp(0.07f, 0.04f, outside));
 }
 
@@ -74,7 +74,7 @@ void BuildTarget(Node& root) {
     root.Add<WinchTarget>();
     auto& sight = root.AddChild("Sight").Add<Sprite>();
     sight.texture = Emblem("Other/WinchSight", 128, Sight);
-    sight.size = Vec2(1.5f);
+    sight.size = Vec2(1.8f);
     sight.facesCamera = true;
     sight.material->onTop = true;  // The point it marks is inside a trunk or a vehicle.
 }

@@ -1,10 +1,12 @@
 #include "content/scenes/proving_ground.h"
 
+#include "content/ground/ground.h"
 #include "content/world/landscape.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/vehicle/player_vehicle.h"
 
 namespace {
 
@@ -19,8 +21,10 @@ struct Chase : Component {
 };
 
 void BuildProvingGround() {
-    const Pose start = BuildLandscape("ProvingGround").spawns.front();
-    Node& mule = Instantiate("Proving/Mule", start * Pose{kUp});
+    const Landscape landscape = BuildLandscape("ProvingGround");
+    AddSurfaces(landscape);
+    Node& mule = Instantiate("Proving/Mule", landscape.spawns.front() * Pose{kUp});
+    PlayerVehicle::Register(PlayerVehicle::Source::FreeRoam, &mule);
     Node& camera = Node::Create("Camera");
     camera.SetPosition(mule.Position() + kBack * 8.0f);
     camera.Add<Camera>();

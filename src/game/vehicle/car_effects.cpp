@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 
@@ -65,15 +66,19 @@ void CarEffects::DoWheelBumpSounds() const {
 }
 
 void CarEffects::DoSurfaceSounds() const {
+    static const SurfaceMaterial silent;
+    const SurfaceManager* surfaces = SurfaceManager::Instance;
+    const SurfaceMaterial& ground =
+        surfaces && surfaces->SurfaceMaterialUnderCar ? *surfaces->SurfaceMaterialUnderCar : silent;
     const CarController& car = *carController;
     const float speed = std::abs(car.Speed);
     const float rumble = car.Grounded ? Clamp01(speed / kFullRumbleSpeed) : 0;
     const float skid =
         InverseLerp(kLeastSkidSpeed, kFullSkidSpeed, speed) * (WorstSlip() - kSilentSlip) / (1 - kSilentSlip);
-    SkidSound->volume = ground.skid && !car.tankController ? Clamp01(skid) * SkidMaxVolume : 0;
-    OffroadSound->volume = ground.offroad ? rumble * OffroadMaxVolume : 0;
-    WaterSplashSound->volume = ground.splash ? rumble * MaxSplashVolume : 0;
-    MudSound->volume = ground.mud ? rumble : 0;
+    SkidSound->volume = ground.SkidSounds && !car.tankController ? Clamp01(skid) * SkidMaxVolume : 0;
+    OffroadSound->volume = ground.OffroadSounds ? rumble * OffroadMaxVolume : 0;
+    WaterSplashSound->volume = ground.WaterSplashSounds ? rumble * MaxSplashVolume : 0;
+    MudSound->volume = ground.mudSounds ? rumble : 0;
 }
 
 float CarEffects::WorstSlip() const {

@@ -12,22 +12,12 @@ class CarController;
 /// A vehicle's sounds, other than its engine's, and its diesel smoke.
 class CarEffects : public Component {
 public:
-    /// The sounds that a kind of ground makes.
-    struct GroundSounds {
-        bool skid = false;
-        bool offroad = false;
-        bool splash = false;
-        bool mud = false;
-    };
-
     std::vector<Ref<Node>> ExhaustPoints;  ///< Each looks the way its smoke goes.
     float MinCollisionSoundForce = 2000;
     float SkidMaxVolume = 1;
     float MaxSplashVolume = 0.5f;
     float MinWheelBumpValue = 1;  ///< Tenths of a metre of compression in one frame.
     float OffroadMaxVolume = 0.2f;
-
-    GroundSounds ground;  ///< Of what the vehicle stands on.
 
     void OnCreate() override;
     void OnFrame() override;

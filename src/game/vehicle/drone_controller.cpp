@@ -6,6 +6,7 @@
 #include "engine/math/noise.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "game/terrain/surface_manager.h"
 #include "game/vehicle/driver_input.h"
 
 namespace {
@@ -24,7 +25,10 @@ void DroneController::OnCreate() {
 }
 
 void DroneController::OnStart() {
-    if (const Terrain* ground = Terrain::Active()) {
+    const SurfaceManager* surfaces = SurfaceManager::Instance;
+    if (!surfaces) return;
+    if (surfaces->maxDroneHeight != 0) maxHeight = surfaces->maxDroneHeight;
+    if (const Terrain* ground = surfaces->BaseTerrain) {
         areaMin = XZ(ground->node.Position());
         areaMax = areaMin + XZ(ground->data->Size());
     }

@@ -24,9 +24,8 @@ public:
     float followDistance = 30;
     float followHeight = 10;
 
-    float maxHeight = kInfinity;  ///< In the world. Above it, it may only descend.
-    float wantedY = 0;            ///< The heading, which the camera sets.
-    bool active = true;           ///< Takes the player's input.
+    float wantedY = 0;   ///< The heading, which the camera sets.
+    bool active = true;  ///< Takes the player's input.
 
     // ---- Published
     float sideTilt = 0;  ///< The smoothed inputs, about -1..1.
@@ -64,7 +63,8 @@ private:
 
     Vec3 input;  ///< Right, up and forward.
     Vec3 lastMpTilt;
-    Vec2 areaMin{-kInfinity};  ///< The flight area, in the world's x and z.
+    float maxHeight = kInfinity;  ///< In the world. Above it, it may only descend.
+    Vec2 areaMin{-kInfinity};     ///< The flight area, in the world's x and z.
     Vec2 areaMax{kInfinity};
     Ref<Node> followedObject;
     Ref<Component> myTview;

@@ -5,6 +5,7 @@
 #include "game/foundation/data_store.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -97,6 +98,10 @@ void CarController::GetDataFromSurfaceManager() {
     nextSurfaceManagerDataUpdateTime = Time::Now() + SurfaceManagerDataUpdateInterval;
     UpdateMotorPower();
     CheckOverheating();
+    const SurfaceManager* surfaces = SurfaceManager::Instance;
+    if (!surfaces) return;
+    if (const std::optional<float> level = surfaces->WaterLevelAtCar()) CheckWaterDamage(*level);
+    UpdateFriction([surfaces](int slot, int tyre) { return surfaces->GetTireFriction(slot, tyre); });
 }
 
 void CarController::OnDisable() {

@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/winch/winch_manager.h"
@@ -28,7 +29,7 @@ bool WinchManager::InReach(Vec3 point) const {
 void WinchManager::CreateWinchTargets() {
     if (treeMarkers) treeMarkers->DestroyNow();
     DropEmpty(WinchTargets);
-    const Terrain* ground = Terrain::Active();
+    const Terrain* ground = SurfaceManager::Instance ? SurfaceManager::Instance->BaseTerrain.Get() : nullptr;
     if (!ground) return;
     treeMarkers = ground->node.AddChild("WinchTargets");
     for (const TreeInstance& tree : ground->data->Trees()) {
