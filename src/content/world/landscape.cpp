@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/world/generator/site.h"
+#include "content/world/trail_wear.h"
 #include "engine/physics/collider.h"
 
 namespace {
@@ -32,6 +33,15 @@ std::vector<Pose> Spawns(const LandscapeRecipe& recipe, const Landscape& landsca
     return spawns;
 }
 
+void WearTrails(const LandscapeRecipe& recipe, const Landscape& landscape) {
+    for (size_t i = 0; i < landscape.trails.size(); ++i) {
+        auto& wear = landscape.root->AddChild("Wheel tracks").Add<TrailWear>();
+        wear.terrain = landscape.terrain;
+        wear.trail = landscape.trails[i];
+        wear.layer = recipe.trails[i].layer;
+    }
+}
+
 }  // namespace
 
 const Trail& Landscape::TrailNamed(std::string_view name) const {
@@ -59,6 +69,7 @@ Landscape BuildLandscape(const LandscapeRecipe& recipe) {
     for (const Pose& spawn : landscape.spawns) site.KeepClear(XZ(spawn.position), 3);
     Dress(site, *landscape.terrain, landscape.root->AddChild("Dressing"));
     Plant(site, *data);
+    WearTrails(recipe, landscape);
     Enclose(site, *landscape.root);
     ground.Add<TerrainCollider>().Set(data);
     Lighting::Current() = recipe.light;

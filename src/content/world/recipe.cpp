@@ -136,6 +136,7 @@ static void Read(const Yaml& yaml, Growth& growth) {
     yaml.Optional("height", growth.height);
     yaml.Optional("trail", growth.trail);
     yaml.Optional("shore", growth.shore);
+    yaml.Optional("thirsty", growth.thirsty);
     yaml.Optional("layers", growth.layers);
 }
 
@@ -169,6 +170,7 @@ void Read(const Yaml& yaml, LandscapeRecipe& recipe) {
     if (yaml.Has("light")) ReadLight(yaml["light"], recipe.light);
     if (yaml.Has("waterLook")) ReadWaterLook(yaml["waterLook"], recipe.waterLook);
     yaml.Optional("slopeColor", recipe.slopeColor);
+    yaml.Optional("cliffColor", recipe.cliffColor);
     yaml.Optional("peakColor", recipe.peakColor);
     yaml.Optional("ground", recipe.ground);
     yaml.Optional("shoreLayer", recipe.shoreLayer);

@@ -122,7 +122,8 @@ struct Growth {
     float maxSlope = 32;
     Vec2 height{0, kInfinity};
     Vec2 trail{2.5f, kInfinity};      ///< Metres from the edge of the nearest trail or clearing.
-    Vec2 shore{1.5f, kInfinity};      ///< Metres from water.
+    Vec2 shore{1.5f, kInfinity};      ///< Metres from water, ice or a dry bed.
+    bool thirsty = false;  ///< For this one only open water has a shore.
     std::vector<std::string> layers;  ///< Empty for any.
 };
 
@@ -170,7 +171,8 @@ struct LandscapeRecipe {
     Relief relief;
     Lighting light;
     WaterLook waterLook;
-    Color slopeColor = Color::Hex(0x5d7058);  ///< Of the mountains beyond the rim.
+    Color slopeColor = Color::Hex(0x5d7058);  ///< These three are of the mountains beyond the rim.
+    Color cliffColor = Color::Hex(0x6a6c70);
     Color peakColor = Color::Hex(0x8a8f8c);
 
     std::vector<Coat> ground;  ///< Painted in order; the first covers everything. At most 8 layers in all.

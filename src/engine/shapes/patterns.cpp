@@ -134,6 +134,13 @@ void Cracks(Texture& texture, const Style& style) {
     });
 }
 
+void Strata(Texture& texture, const Style& style) {
+    Wash(texture, style, [&](Vec2 uv) {
+        const float bed = TilingNoise(uv, {1, style.count}, 3, style.seed, 0.6f);
+        return std::pair(0.5f + 0.7f * bed + 0.4f * SmoothRamp(-0.03f, 0.03f, bed) - 0.2f, 1.0f);
+    });
+}
+
 void Ripples(Texture& texture, const Style& style) {
     Wash(texture, style, [&](Vec2 uv) {
         const float phase =

@@ -29,6 +29,8 @@ void Pebbles(Texture& texture, const Style& style);
 void Plates(Texture& texture, const Style& style);
 /// A broken net of lines, `size` wide.
 void Cracks(Texture& texture, const Style& style);
+/// Level beds of uneven thickness, as in a sandstone cliff. `count` is a power of two.
+void Strata(Texture& texture, const Style& style);
 /// Wavy ridges, as the wind leaves in sand.
 void Ripples(Texture& texture, const Style& style);
 

@@ -16,14 +16,22 @@ float Radius(const Node& thing) {
     return std::max(reach.x, reach.y) * thing.LocalScale().x;
 }
 
-/// Beds a strewn thing into the ground, or takes it away if it is in the way.
+bool OnCliff(const Terrain& terrain, Vec3 foot, float radius) {
+    constexpr float kSteepest = 0.75f;  ///< Rise over run.
+    const float reach = radius + 2;
+    return std::ranges::any_of(std::array{kLeft, kRight, kForward, kBack}, [&](Vec3 side) {
+        return foot.y - terrain.SampleHeight(foot + side * reach) > kSteepest * reach;
+    });
+}
+
+/// Beds a strewn thing into the ground, or takes it away if it is in the way or would hang in the air.
 void Settle(Site& site, const Terrain& terrain, Node& thing) {
     constexpr float kMargin = 0.8f;  ///< Metres.
     constexpr float kMaxLean = 14;
     const Vec3 foot = terrain.OnGround(thing.Position());
     const float radius = Radius(thing);
-    if (site.room.At(XZ(foot)) < radius + kMargin) return thing.DestroyNow();
     const Vec3 normal = terrain.SampleNormal(foot);
+    if (site.room.At(XZ(foot)) < radius + kMargin || OnCliff(terrain, foot, radius)) return thing.DestroyNow();
     const Quat lean = RotateTowards({}, FromToRotation(kUp, normal), kMaxLean);
     const float overhang = radius * std::tan(std::min(Angle(lean * kUp, normal), 50.0f) * kDegToRad);
     thing.SetWorldPose({foot + kDown * (0.7f * overhang), lean * thing.Rotation()});

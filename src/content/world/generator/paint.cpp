@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kFrayNoise = 14;
 constexpr int kFirstCoatNoise = 20;
+constexpr float kChurned = 1.6f;  ///< Metres of bare earth round a bog.
 
 /// A weight for each layer at each point of the site.
 class Painter {
@@ -91,7 +92,7 @@ void PaintCoats(const Site& site, const Heightfield& data, Painter& painter) {
             float cover = Ramp(coat.slope, slopes[point] + 6 * fray) * Ramp(coat.height, height + 5 * fray) *
                           Ramp(coat.trail, site.trailEdge[point] + 3 * fray);
             if (cover <= 0) return cover;
-            if (coat.bands > 0) cover *= SmoothRamp(0.4f, 0.7f, PingPong(2 * height / coat.bands, 1));
+            if (coat.bands > 0) cover *= SmoothRamp(0.35f, 0.95f, PingPong(2 * height / coat.bands, 1));
             return cover * site.Patches(place + 5 * fray, coat.patch, coat.cover, noise);
         });
     }
@@ -104,7 +105,7 @@ void PaintStretch(const Site& site, Painter& painter, const Trail& trail, const 
         edge.MeasureFrom(XZ(trail.PointAt(along)), trail.width / 2, 2);
     }
     painter.Paint(layer, Whole(site),
-                  [&](Int2 point, Vec2) { return SmoothRamp(0.6f, -0.4f, edge[point] + 1.1f * painter.Fray(point)); });
+                  [&](Int2 point, Vec2) { return SmoothRamp(0.4f, -0.3f, edge[point] + 1.3f * painter.Fray(point)); });
 }
 
 void PaintTrails(const Site& site, Painter& painter) {
@@ -138,6 +139,7 @@ void PaintGround(const Site& site, Heightfield& data) {
     for (const Clearing& clearing : site.recipe.clearings) {
         if (!clearing.layer.empty()) painter.Disc(clearing.layer, clearing.at, clearing.radius);
     }
+    for (const MudPatch& mud : site.recipe.mud) painter.Disc(site.recipe.trailStyle.layer, mud.at, mud.radius + kChurned);
     PaintTrails(site, painter);
     PaintBeds(site, painter);
     for (const MudPatch& mud : site.recipe.mud) painter.Disc(site.recipe.mudLayer, mud.at, mud.radius);

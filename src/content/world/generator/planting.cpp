@@ -44,7 +44,7 @@ public:
             for (const float side : {-1.0f, 1.0f}) {
                 const Pose pose = trail.PoseAt(along, side * (trail.width / 2 + kSetBack));
                 const Vec2 place = XZ(pose.position);
-                const bool inTheWay = site_.trailEdge.At(place) < kSetBack / 2;
+                const bool inTheWay = site_.room.At(place) < kSetBack / 2;
                 if (inTheWay || std::abs(site_.ground.At(place) - pose.position.y) > 1) continue;
                 const float turn = random_.Float(-25, 25);
                 Add(kind, place, random_.Float(0.9f, 1.1f)).rotation = EulerAngles(pose.rotation).y + 90 * side + turn;
@@ -68,6 +68,10 @@ private:
     }
 
     bool Suits(const Growth& growth, Vec2 place) const {
+        const auto waters = [&](const Pool& pool) {
+            return pool.kind == WaterRecipe::Kind::Water && Within(growth.shore, pool.shore.At(place));
+        };
+        if (growth.thirsty && std::ranges::none_of(site_.pools, waters)) return false;
         if (data_.TriangleAt(place).Normal().y < std::cos(growth.maxSlope * kDegToRad)) return false;
         return growth.layers.empty() ||
                std::ranges::count(growth.layers, data_.Layers().at(data_.MainLayerAt(place)).name) > 0;

@@ -4,7 +4,7 @@
 namespace landscaping {
 namespace {
 
-enum NoiseKind { kHills, kBanks, kBumps, kDunes, kCrags, kRagged, kRim, kSummits };
+enum NoiseKind { kHills, kBanks, kBumps, kDunes, kCrags, kRagged, kRim, kSummits, kSpurs };
 
 /// Metres to the nearest thing that crags must keep away from.
 Field Remoteness(const Site& site) {
@@ -32,7 +32,7 @@ float Ridged(float noise) {
 float Terraced(float height, float step) {
     if (step <= 0) return height;
     const float below = std::floor(height / step) * step;
-    return Lerp(height, below + step * SmoothRamp(0.2f, 0.8f, (height - below) / step), 0.8f);
+    return Lerp(height, below + step * SmoothRamp(0.1f, 0.9f, (height - below) / step), 0.85f);
 }
 
 float Rolling(const Site& site, Vec2 place) {
@@ -50,22 +50,25 @@ float Rolling(const Site& site, Vec2 place) {
 float Landforms(const Site& site, Vec2 place, float ragged) {
     float height = 0;
     for (const Landform& form : site.recipe.landforms) {
-        height += form.height * SmoothRamp(1, form.top, Distance(place, form.at) / form.radius * (1 + 0.12f * ragged));
+        const float out = Distance(place, form.at) / form.radius;
+        if (out > 1.5f) continue;
+        const float spurs = 0.3f * site.Noise(place, 0.45f * form.radius, kSpurs) + 0.08f * ragged;
+        height += form.height * SmoothRamp(1, form.top, out * (1 + spurs));
     }
     return height;
 }
 
 float Crags(const Site& site, Vec2 place, float remoteness, float ragged) {
     constexpr float kNear = 4;  ///< Metres from a trail, between which crags come into their own.
-    constexpr float kAway = 36;
+    constexpr float kAway = 46;
     const Relief& relief = site.recipe.relief;
     if (relief.crags.height <= 0 || remoteness <= kNear) return 0;
     const float strength = site.Noise(place, relief.crags.width, kCrags) + 0.8f * (relief.cragCover - 0.5f) +
-                           0.1f * ragged - 0.7f * SmoothRamp(kAway, kNear, remoteness);
+                           0.1f * ragged - 0.6f * InverseLerp(kAway, kNear, remoteness);
     const float peak = SmoothRamp(0, 0.55f, strength) * (1 + 0.3f * ragged);
     const float scree = SmoothRamp(-0.1f, 0.1f, strength);
     const float mesa =
-        0.25f * scree + 0.55f * SmoothRamp(0.05f, 0.17f, strength) + 0.2f * SmoothRamp(0.3f, 0.36f, strength);
+        0.22f * scree + 0.58f * InverseLerp(0.04f, 0.24f, strength) + 0.2f * InverseLerp(0.34f, 0.42f, strength);
     return relief.crags.height * Lerp(peak, mesa, relief.cragFlatness) * SmoothRamp(kNear, 3 * kNear, remoteness);
 }
 

@@ -18,7 +18,7 @@ Mesh Post() {
 Mesh Flag() {
     return Builder()
         .Add(Rod(kDown * 0.3f, kUp * 2.0f, 0.03f, 3), kWhitewash)
-        .Add(Polygon({{0, 2, 0}, {0, 1.76f, 0.72f}, {0, 1.5f, 0}}), {Color::Hex(0xff8a1e), 0, 0, 0.12f})
+        .Add(Polygon({{0, 2, 0}, {0, 1.76f, 0.72f}, {0, 1.5f, 0}}), {Color::Hex(0xf04a22), 0, 0, 0.12f})
         .Build();
 }
 

@@ -13,16 +13,16 @@ struct Foliage {
     Color light;
 };
 
-constexpr Foliage kBroadleaf{Color::Hex(0x24491f), Color::Hex(0x6a9a35)};
+constexpr Foliage kBroadleaf{Color::Hex(0x315c28), Color::Hex(0x6a9a35)};
 constexpr Foliage kBirch{Color::Hex(0x4d6e24), Color::Hex(0xa9bd48)};
-constexpr Foliage kNeedles{Color::Hex(0x16321f), Color::Hex(0x3f6e3c)};
+constexpr Foliage kNeedles{Color::Hex(0x1f4029), Color::Hex(0x4a7a44)};
 constexpr Foliage kFronds{Color::Hex(0x28541f), Color::Hex(0x79ad3a)};
-constexpr Foliage kSage{Color::Hex(0x5a5c34), Color::Hex(0xa3a468)};
+constexpr Foliage kSage{Color::Hex(0x646a48), Color::Hex(0xa9ad7c)};
 constexpr Foliage kCactus{Color::Hex(0x3d5c36), Color::Hex(0x759a56)};
 constexpr Foliage kGrass{Color::Hex(0x4a7029), Color::Hex(0x92b24a)};
 constexpr Foliage kStraw{Color::Hex(0x9a8448), Color::Hex(0xdcc684)};
 constexpr Color kSnow = Color::Hex(0xf0f4fa);
-constexpr Look kBark = Untinted(0x5c4632);
+constexpr Look kBark = Untinted(0x6b5540);
 
 Vec3 Heading(float degrees) {
     return Euler(0, degrees, 0) * kForward;
@@ -101,14 +101,6 @@ Mesh LeafyTree(const Crown& crown, float girth, const Look& bark, const Foliage&
     return tree.Build();
 }
 
-Mesh Bush(float size, const Foliage& foliage, int seed) {
-    Random random(seed);
-    Builder bush;
-    bush.Add(Puff(kUp * (0.3f * size), Vec3(0.9f, 0.75f, 0.85f) * size, foliage, random));
-    bush.Add(Puff(Vec3(0.75f, 0.15f, 0.3f) * size, Vec3(0.6f, 0.5f, 0.6f) * size, foliage, random));
-    return bush.Build();
-}
-
 /// Tiers of drooping boughs, each a ragged star.
 Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int seed) {
     constexpr int kPoints = 10;
@@ -118,7 +110,7 @@ Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int 
         const float up = float(tier) / float(tiers);
         const float hem = Lerp(bare, height, up * (1.12f - 0.2f * up));
         const float drop = std::min(1.9f * (height - bare) / float(tiers), height - hem);
-        const Vertex apex{kUp * (hem + drop), kUp, {}, snowy ? kSnow : kNeedles.shade};
+        const Vertex apex{kUp * (hem + drop), kUp, {}, Lerp(kNeedles.shade, kNeedles.light, 0.5f * up)};
         const float turn = random.Float(0, 360);
         std::vector<Vertex> star;
         for (int i = 0; i < kPoints; ++i) {
@@ -131,7 +123,7 @@ Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int 
         }
         for (int i = 0; i < kPoints; ++i) {
             std::array<Vertex, 3> facet{star[i], star[(i + 1) % kPoints], apex};
-            facet[2].color = Lerp(kNeedles.shade, kNeedles.light, 0.5f * up);
+            
             AddFacet(boughs, facet, random.Float(0.9f, 1.08f));
             if (!snowy) continue;
             for (Vertex& corner : facet) {
@@ -191,6 +183,24 @@ Mesh Leaves(Vec3 foot, const Rosette& rosette, const Foliage& foliage) {
                 foliage);
     }
     return mesh;
+}
+
+/// Masses of leaves, with shoots standing out of them so that it is not taken for a boulder.
+Mesh Bush(float size, const Foliage& foliage, int seed) {
+    constexpr int kShoots = 22;
+    Random random(seed);
+    Mesh bush = Puff({0, 0.35f, 0}, {0.7f, 0.65f, 0.7f}, foliage, random);
+    bush.Append(Puff({0.6f, 0.2f, 0.25f}, {0.5f, 0.42f, 0.5f}, foliage, random));
+    for (int shoot = 0; shoot < kShoots; ++shoot) {
+        const float heading = 137.5f * float(shoot);
+        const Vec3 out = Euler(-random.Float(5, 70), heading, 0) * kForward;
+        const Vec3 foot = Vec3(0.1f, 0.3f, 0) + out * 0.5f;
+        const Vec3 side = Euler(0, heading, random.Float(-60, 60)) * kRight * 0.17f;
+        const Color middle = Lerp(foliage.shade, foliage.light, 0.3f + 0.5f * out.y);
+        AddFacet(bush, {Vertex{foot + side, kUp, {}, middle}, {foot - side, kUp, {}, middle},
+                        {foot + out * random.Float(0.45f, 0.65f), kUp, {}, foliage.light}}, 1);
+    }
+    return Builder().Add(bush, Compose({}, {}, Vec3(size))).Build();
 }
 
 Mesh Palm() {
@@ -289,7 +299,7 @@ void RegisterTrees() {
 }
 
 void RegisterUndergrowth() {
-    constexpr Bulk kBush{.drawDistance = 130};
+    constexpr Bulk kBush{.drawDistance = 130, .sheets = true};
     constexpr Bulk kLeafy{.drawDistance = 70, .sheets = true, .shadow = false};
     constexpr Bulk kTuft{.drawDistance = 45, .sheets = true, .shadow = false};
     RegisterBulk(

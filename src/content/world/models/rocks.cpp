@@ -18,7 +18,7 @@ constexpr Stone kStones[] = {
     {"Granite", Color::Hex(0x77716c), Color::Hex(0xb0a89e), Color::Hex(0xbdb6a8, 0.5f)},
     {"Sandstone", Color::Hex(0x96502f), Color::Hex(0xc98450), Color::Hex(0xd9a56c, 0.6f)},
     {"Basalt", Color::Hex(0x2c2f38), Color::Hex(0x4c505c), Color::Hex(0xf0f4fa)},
-    {"Mossy", Color::Hex(0x5a5c55), Color::Hex(0x8a8b80), Color::Hex(0x5f8236, 0.85f)},
+    {"Mossy", Color::Hex(0x6e7066), Color::Hex(0x9a9b8e), Color::Hex(0x5f8236, 0.85f)},
 };
 
 Mesh Weathered(Mesh rock, const Stone& stone) {
@@ -94,8 +94,8 @@ Mesh Crag() {
 
 Mesh Stones() {
     return Builder()
-        .Add(Bedded({0.7f, 0.5f, 0.55f}, 21, 5))
-        .Add(Bedded({0.36f, 0.28f, 0.4f}, 22, 4, {0.5f, 0.2f}))
+        .Add(Bedded({0.66f, 0.56f, 0.58f}, 21, 6))
+        .Add(Bedded({0.34f, 0.3f, 0.36f}, 23, 5, {0.5f, 0.2f}))
         .Build();
 }
 
