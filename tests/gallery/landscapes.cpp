@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/shapes/shapes.h"
 #include "support/player.h"
 
 namespace {
@@ -62,20 +63,46 @@ TEST_F(Landscapes, RockPark) {
 
 TEST_F(Landscapes, ForestMap) {
     Tour("Map1NG", {{"ford", "Long Road", 145},
-                    {"lake", "Lakeside", 95},
-                    {"bog", "Mudpit", 42},
-                    {"climb", "Snakebit", 260},
-                    {"summit", "Snakebit", 560},
-                    {"lookout", "Lookout", 130}});
+                    {"lake", "Lakeside", 135},
+                    {"bog", "Mudpit", 30},
+                    {"climb", "Snakebit", 150},
+                    {"summit", "Snakebit", 625},
+                    {"lookout", "Lookout", 150}});
 }
 
 TEST_F(Landscapes, DesertMap) {
     Tour("MapDesertNG", {{"arch", "Baja", 50},
                          {"strip", "The Strip", 120},
                          {"climb", "Table Top", 150},
-                         {"top", "Table Top", 420},
-                         {"oasis", "Oasis", 225},
+                         {"top", "Table Top", 440},
+                         {"oasis", "Oasis", 272},
                          {"rim", "Baja", 640}});
+}
+
+TEST_F(Landscapes, Bridge) {
+    LandscapeRecipe recipe = LandscapeRecipe::Load("jungle").Untouched();
+    recipe.AddTrail("Route", {{200, 150}, {210, 230}, {260, 300}}).features = {{TrailFeature::Kind::Gap, 45}};
+    const Trail trail = BuildLandscape(recipe).trails.front();
+    Instantiate("Trail/LogBridge", trail.PoseAt(45));
+    ShootDriver("bridge", trail.PoseAt(41));
+}
+
+TEST_F(Landscapes, Models) {
+    constexpr int kColumns = 7;
+    camera.Require<Camera>().fieldOfView = 32;
+    AddMesh(Node::Create("Floor"), shapes::Builder().Add(shapes::Box({900, 0.1f, 900}), {Color::Hex(0x7c8468)}).Share());
+    for (const std::string family : {"Plants", "Trail", "Landmarks", "Rocks"}) {
+        Node& shelf = Node::Create(family);
+        for (const std::string& name : Assets::Names<Template>(family + "/")) {
+            const Vec2 slot(shelf.ChildCount() % kColumns, shelf.ChildCount() / kColumns);
+            Node& model = Instantiate(name, Pose{AtHeight(slot * Vec2(6, 9), 0), Euler(0, 150, 0)}, &shelf);
+            const Vec3 size = ShownBounds(model).Size();
+            model.SetLocalScale(Vec3(5.5f / std::max({size.x, size.y, size.z})));
+        }
+        const Vec3 middle = ShownBounds(shelf).Center();
+        Shoot("models_" + text::Lower(family), middle + Vec3(0, 25, -46), middle);
+        shelf.DestroyNow();
+    }
 }
 
 TEST_F(Landscapes, Backdrop) {

@@ -96,6 +96,15 @@ TEST(Landscape, GradesATrailOverAHillTooSteepForIt) {
     for (const int i : {0, 1}) ExpectDrivable(landscape, landscape.trails[i], recipe.trails[i]);
 }
 
+TEST(Landscape, ATrailMeetsItselfWhereItCrosses) {
+    Player player;
+    const LandscapeRecipe recipe = Level(R"(
+        trails: [{name: Knot, points: [[70, 100], [150, 110], [185, 160], [130, 185], [110, 140], [120, 65]], climb: 14}])");
+    const Landscape landscape = BuildLandscape(recipe);
+    player.Frames(3);
+    ExpectDrivable(landscape, landscape.trails[0], recipe.trails[0]);
+}
+
 TEST(Landscape, PutsFeaturesAtTheirDistanceAlongTheTrail) {
     Player player;
     const Landscape landscape = BuildLandscape(Level(R"(
@@ -116,6 +125,7 @@ TEST(Landscape, PutsFeaturesAtTheirDistanceAlongTheTrail) {
     ASSERT_EQ(landscape.mud.size(), 1);
     EXPECT_EQ(landscape.mud[0].depth, 0.4f);
     EXPECT_NEAR(trail.PointAt(125).y - landscape.OnGround(XZ(trail.PointAt(125))).y, 5, 0.1f);
+    EXPECT_NEAR(trail.PointAt(118).y, trail.PointAt(132).y, 0.25f) << "a bridge would not meet both banks";
     for (const auto& [along, layer] : {std::pair(10, "Dirt Red"), {40, "Riverbed"}, {85, "Mud Red"}, {160, "Ice"}}) {
         EXPECT_EQ(LayerAt(landscape, trail.PointAt(along)), layer);
     }

@@ -72,7 +72,8 @@ struct TrailFeature {
     enum class Kind {
         Ford,    ///< A stream crosses.
         Bog,     ///< A mud patch, `size` deep.
-        Gap,     ///< A ravine, `size` deep. The trail's line carries on over it, where a bridge would lie.
+        Gap,  ///< A ravine, `size` deep. The trail's line runs level over it, where a bridge would lie.
+        Level,  ///< Without slope, for something to be built on.
         Hump,    ///< A crest, `size` high.
         Whoops,  ///< A row of waves, `size` high.
         Surface  ///< Painted with `layer`.
@@ -121,7 +122,7 @@ struct Growth {
     std::vector<Color> tints;
     float maxSlope = 32;
     Vec2 height{0, kInfinity};
-    Vec2 trail{2.5f, kInfinity};      ///< Metres from the edge of the nearest trail or clearing.
+    Vec2 trail{2.5f, kInfinity};      ///< Metres from the nearest trail, clearing or solid thing.
     Vec2 shore{1.5f, kInfinity};      ///< Metres from water, ice or a dry bed.
     bool thirsty = false;  ///< For this one only open water has a shore.
     std::vector<std::string> layers;  ///< Empty for any.

@@ -7,10 +7,10 @@
 
 namespace {
 
-/// Leaves and flags are single sheets.
+/// Leaves and flags are single sheets, lit alike on both sides.
 MaterialPtr SheetMaterial() {
     return Assets::Cached<Material>("Scenery/Sheet", [] {
-        Material material;
+        Material material("plant");
         material.doubleSided = true;
         return material;
     });

@@ -1,7 +1,7 @@
 // What landscapes are made of, by name. Every model is also a template, with its foot at the origin:
 //   "Plants/..."           trees, bushes and tufts; a tree's template has a solid trunk
 //   "Rocks/STONE/SHAPE"    Granite, Sandstone, Basalt or Mossy; Boulder, Block, Slab, Crag, Spire, Arch or Stones
-//   "Trail/..."            markers, tyre stacks, logs, a bridge, a ramp
+//   "Trail/..."            markers, tyre stacks, logs, a bridge, a ramp, a gate
 //   "Landmarks/..."        buildings and wrecks
 // `Assets::Names<Template>("Plants/")` lists a family.
 #pragma once

@@ -2,7 +2,7 @@
 #include "content/world/generator/site.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene.h"
+
 #include "game/terrain/tools/object_spawner.h"
 #include "game/terrain/tools/objects_placer.h"
 
@@ -25,7 +25,7 @@ bool OnCliff(const Terrain& terrain, Vec3 foot, float radius) {
 }
 
 /// Beds a strewn thing into the ground, or takes it away if it is in the way or would hang in the air.
-void Settle(Site& site, const Terrain& terrain, Node& thing) {
+void Settle(const Site& site, const Terrain& terrain, Node& thing) {
     constexpr float kMargin = 0.8f;  ///< Metres.
     constexpr float kMaxLean = 14;
     const Vec3 foot = terrain.OnGround(thing.Position());
@@ -37,16 +37,13 @@ void Settle(Site& site, const Terrain& terrain, Node& thing) {
     thing.SetWorldPose({foot + kDown * (0.7f * overhang), lean * thing.Rotation()});
 }
 
-void SettleAll(Site& site, const Terrain& terrain, Node& group) {
-    for (Node* thing : std::vector(group.Children())) Settle(site, terrain, *thing);
-}
-
 void PlaceLandmarks(Site& site, const Terrain& terrain, Node& parent) {
+    constexpr float kInView = 2;  ///< Metres of open ground round each.
     for (const Placement& landmark : site.recipe.landmarks) {
         const Pose pose{terrain.OnGround(AtHeight(landmark.at, 0)), Euler(0, landmark.heading, 0)};
         Node& thing = Instantiate(landmark.model, pose, &parent);
         thing.SetLocalScale(Vec3(landmark.scale));
-        site.KeepClear(landmark.at, Radius(thing));
+        site.KeepClear(landmark.at, Radius(thing) + kInView);
     }
 }
 
@@ -107,7 +104,13 @@ void Dress(Site& site, const Terrain& terrain, Node& parent) {
     PlaceLandmarks(site, terrain, parent);
     std::vector<Node*> groups = PlaceScatter(site, terrain, random, parent);
     for (const Garden& garden : site.recipe.gardens) groups.push_back(&SpawnGarden(garden, random, parent));
-    for (Node* group : groups) SettleAll(site, terrain, *group);
+    for (const Node* group : groups) {
+        for (Node* thing : std::vector(group->Children())) Settle(site, terrain, *thing);
+    }
+    // Only now, as rocks may lean on each other, though nothing grows through them.
+    for (const Node* group : groups) {
+        for (const Node* thing : group->Children()) site.KeepClear(XZ(thing->Position()), 0.6f * Radius(*thing));
+    }
 }
 
 }  // namespace landscaping

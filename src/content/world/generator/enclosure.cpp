@@ -76,8 +76,9 @@ void AddWalls(const Site& site, Node& parent) {
 }  // namespace
 
 void Enclose(const Site& site, Node& parent) {
+    const auto material = std::make_shared<Material>("mountains");
     for (int side = 0; side < 4; ++side) {
-        AddMesh(parent.AddChild("Mountains"), std::make_shared<Mesh>(Mountains(site, side))).castShadows = false;
+        AddMesh(parent.AddChild("Mountains"), std::make_shared<Mesh>(Mountains(site, side)), material).castShadows = false;
     }
     AddWalls(site, parent);
 }

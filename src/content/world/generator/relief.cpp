@@ -21,6 +21,9 @@ Field Remoteness(const Site& site) {
     for (const MudPatch& mud : site.recipe.mud) avoid(mud.at, mud.radius);
     for (const Garden& garden : site.recipe.gardens) avoid(garden.at, garden.size / 2);
     for (const Placement& landmark : site.recipe.landmarks) avoid(landmark.at, 0);
+    for (const Landform& form : site.recipe.landforms) {
+        if (form.top > 0) avoid(form.at, form.top * form.radius);
+    }
     return remoteness;
 }
 

@@ -83,31 +83,78 @@ void Smooth(Profile& profile, int passes, bool closed) {
     }
 }
 
-/// Follows the land as nearly as the slope allows, cutting about as much as it fills.
+/// The heights that a trail may take at each point, given those that are fixed and its greatest slope.
+class Corridor {
+public:
+    Corridor(const Trail& trail, float maxSlope)
+        : rise_(trail.spacing * std::tan(maxSlope * kDegToRad)),
+          closed_(trail.closed),
+          ceiling_(trail.points.size(), kInfinity),
+          floor_(trail.points.size(), -kInfinity) {}
+
+    void Fix(size_t point, float height) { ceiling_.at(point) = floor_.at(point) = height; }
+
+    /// As near to what is wanted as can be, cutting about as much as it fills.
+    Profile Fit(const Profile& wanted) const {
+        const Profile cut = Under(wanted, rise_, closed_);
+        const Profile filled = Over(wanted, rise_, closed_);
+        const Profile highest = Under(ceiling_, rise_, closed_);
+        const Profile lowest = Over(floor_, rise_, closed_);
+        Profile fitted;
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            fitted.push_back(std::min(std::max((cut[i] + filled[i]) / 2, lowest[i]), highest[i]));
+        }
+        return fitted;
+    }
+
+private:
+    float rise_;
+    bool closed_;
+    Profile ceiling_;
+    Profile floor_;
+};
+
+/// Makes a trail meet itself at one height wherever it crosses its own way.
+void FixCrossings(const Trail& trail, const Profile& heights, Corridor& corridor) {
+    const auto apart = static_cast<size_t>(5 * trail.width / trail.spacing);
+    const size_t count = trail.points.size();
+    for (size_t a = 0; a < count; ++a) {
+        for (size_t b = a + apart; b < count && (!trail.closed || b + apart < count + a); ++b) {
+            if (Distance(trail.points[a], trail.points[b]) > trail.width) continue;
+            for (const size_t point : {a, b}) corridor.Fix(point, (heights[a] + heights[b]) / 2);
+        }
+    }
+}
+
+void FixLevel(const Trail& trail, const TrailFeature& feature, const Profile& heights, Corridor& corridor) {
+    constexpr float kApproach = 6;  ///< Metres at each end.
+    const auto pointAt = [&](float along) { return RoundToInt(Clamp(along, 0, trail.Length()) / trail.spacing); };
+    const float reach = feature.length / 2 + kApproach;
+    for (int i = pointAt(feature.at - reach); i <= pointAt(feature.at + reach); ++i) {
+        corridor.Fix(i, heights.at(pointAt(feature.at)));
+    }
+}
+
 void Grade(Site& site, size_t index) {
     Trail& trail = site.trails[index];
     const TrailRecipe& recipe = site.recipe.trails[index];
-    const float rise = trail.spacing * std::tan(recipe.maxSlope * kDegToRad);
-    Profile wanted;
-    Profile ceiling;
-    Profile floor;
+    Corridor corridor(trail, recipe.maxSlope);
+    Profile heights;
     for (const Vec3& point : trail.points) {
-        const float lift = recipe.climb * float(wanted.size()) / float(trail.points.size());
+        const float lift = recipe.climb * float(heights.size()) / float(trail.points.size());
         const std::optional<float> fixed = FixedHeight(site, std::span(site.trails).first(index), XZ(point));
-        wanted.push_back(fixed.value_or(site.ground.At(XZ(point)) - kWorn + lift));
-        ceiling.push_back(fixed.value_or(kInfinity));
-        floor.push_back(fixed.value_or(-kInfinity));
+        if (fixed) corridor.Fix(heights.size(), *fixed);
+        heights.push_back(fixed.value_or(site.ground.At(XZ(point)) - kWorn + lift));
     }
-    Smooth(wanted, 12, trail.closed);
-    const Profile cut = Under(wanted, rise, trail.closed);
-    const Profile filled = Over(wanted, rise, trail.closed);
-    ceiling = Under(ceiling, rise, trail.closed);
-    floor = Over(floor, rise, trail.closed);
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        wanted[i] = std::min(std::max((cut[i] + filled[i]) / 2, floor[i]), ceiling[i]);
+    Smooth(heights, 12, trail.closed);
+    FixCrossings(trail, corridor.Fit(heights), corridor);
+    for (const TrailFeature& feature : recipe.features) {
+        if (feature.kind != Feature::Gap && feature.kind != Feature::Level) continue;
+        FixLevel(trail, feature, corridor.Fit(heights), corridor);
     }
-    Smooth(wanted, 3, trail.closed);
-    for (size_t i = 0; i < wanted.size(); ++i) trail.points[i].y = wanted[i];
+    heights = corridor.Fit(heights);
+    Smooth(heights, 3, trail.closed);
+    for (size_t i = 0; i < heights.size(); ++i) trail.points[i].y = heights[i];
 }
 
 void ShapeHumps(Trail& trail, const TrailFeature& feature) {

@@ -59,19 +59,22 @@ Mesh LogPile() {
     return pile.Build();
 }
 
-/// 14 m long and 5 m wide, with its deck at y = 0.
+/// 14 m long and 5 m wide, for a gap of up to 12 m. Its deck arches a little from y = 0 at the ends.
 Mesh LogBridge() {
     constexpr int kPlanks = 20;
     constexpr float kPitch = 0.7f;
+    constexpr float kHalfLength = kPlanks * kPitch / 2;
+    constexpr float kArch = 0.3f;
     Builder bridge;
     for (int plank = 0; plank < kPlanks; ++plank) {
         const float wear = Repeat(0.618f * float(plank), 1);
-        bridge.Add(Box({4.9f + 0.3f * wear, 0.14f, kPitch}),
-                   {.color = kPlank.color.Shade(0.8f + 0.25f * wear), .tint = 0},
-                   {0, -0.07f, kPitch * (float(plank) + 0.5f - kPlanks / 2.0f)});
+        const float z = kPitch * (float(plank) + 0.5f - kPlanks / 2.0f);
+        const float pitch = std::atan(2 * kArch * z / (kHalfLength * kHalfLength)) * kRadToDeg;
+        bridge.Add(Box({4.9f + 0.3f * wear, 0.14f, kPitch}), {.color = kPlank.color.Shade(0.8f + 0.25f * wear), .tint = 0},
+                   {0, kArch * (1 - z * z / (kHalfLength * kHalfLength)) - 0.07f, z}, Euler(pitch, 0, 0));
     }
     Builder side;
-    side.Add(Trunk({1.8f, -0.5f, -7}, {1.8f, -0.5f, 7}, 0.36f))
+    side.Add(Trunk({2.1f, -0.3f, -6.6f}, {2.1f, -0.3f, 6.6f}, 0.33f))
         .Add(Trunk({2.4f, 0.9f, -6.6f}, {2.4f, 0.9f, 6.6f}, 0.1f));
     for (const float z : {-6.2f, -2.1f, 2.1f, 6.2f}) side.Add(Trunk({2.4f, -4.5f, z}, {2.4f, 1.1f, z}, 0.15f));
     return bridge.Add(side.Build()).Add(side.Build(), Compose({}, {}, {-1, 1, 1})).Build();
@@ -104,6 +107,23 @@ Mesh Signpost() {
         .Build();
 }
 
+/// A timber gateway, 11 m between its posts, hung with pennants.
+Mesh Gate() {
+    constexpr int kPennants = 11;
+    constexpr Look kCloth[] = {kSignalRed, kWhitewash, Untinted(0xf0b030)};
+    const Mesh side = Builder()
+                          .Add(Trunk({5.8f, -1.5f, 0}, {5.8f, 6.6f, 0}, 0.26f))
+                          .Add(Trunk({5.8f, 4.5f, 0}, {4.3f, 6, 0}, 0.13f))
+                          .Build();
+    Builder gate;
+    gate.Add(side).Add(side, Compose({}, {}, {-1, 1, 1})).Add(Trunk({-6.7f, 6, 0}, {6.7f, 6, 0}, 0.24f, 1.15f));
+    for (int i = 0; i < kPennants; ++i) {
+        const float x = 0.76f * float(i - kPennants / 2);
+        gate.Add(Extrude({{-0.3f, 0}, {0.3f, 0}, {0, -0.8f}}, 0.02f), kCloth[i % 3], {x, 5.8f, 0});
+    }
+    return gate.Build();
+}
+
 /// 6 m along x.
 Mesh Fence() {
     Builder fence;
@@ -130,6 +150,7 @@ void RegisterFurniture() {
     RegisterSolid("Trail/LogBridge", LogBridge, Solid::Exact);
     RegisterSolid("Trail/Ramp", Ramp, Solid::Hull);
     RegisterSolid("Trail/Signpost", Signpost, Solid::Exact);
+    RegisterSolid("Trail/Gate", Gate, Solid::Exact);
     RegisterSolid("Trail/Fence", Fence, Solid::Hull);
 }
 
