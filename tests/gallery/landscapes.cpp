@@ -90,7 +90,8 @@ TEST_F(Landscapes, Bridge) {
 TEST_F(Landscapes, Models) {
     constexpr int kColumns = 7;
     camera.Require<Camera>().fieldOfView = 32;
-    AddMesh(Node::Create("Floor"), shapes::Builder().Add(shapes::Box({900, 0.1f, 900}), {Color::Hex(0x7c8468)}).Share());
+    AddMesh(Node::Create("Floor"),
+            shapes::Builder().Add(shapes::Box({900, 0.1f, 900}), {Color::Hex(0x7c8468)}).Share());
     for (const std::string family : {"Plants", "Trail", "Landmarks", "Rocks"}) {
         Node& shelf = Node::Create(family);
         for (const std::string& name : Assets::Names<Template>(family + "/")) {

@@ -11,13 +11,13 @@ std::shared_ptr<Yaml> Table() {
 
 Texture PaintLayer(const Yaml& passes) {
     using Painter = void (*)(Texture&, const patterns::Style&);
-    constexpr Painter kPainters[] = {patterns::Clouds, patterns::Blotches, patterns::Blades, patterns::Pebbles,
+    constexpr Painter kPainters[] = {patterns::Clouds, patterns::Blotches, patterns::Blades,  patterns::Pebbles,
                                      patterns::Plates, patterns::Cracks,   patterns::Ripples, patterns::Strata};
     Texture texture(Int2(256));
     int seed = 0;
     for (const Yaml& pass : passes.Items()) {
-        const int painter =
-            pass["paint"].AsEnum<int>({"clouds", "blotches", "blades", "pebbles", "plates", "cracks", "ripples", "strata"});
+        const int painter = pass["paint"].AsEnum<int>(
+            {"clouds", "blotches", "blades", "pebbles", "plates", "cracks", "ripples", "strata"});
         patterns::Style style{.seed = seed += 7};
         pass.Required("dark", style.dark);
         style.light = pass.Get("light", style.dark);

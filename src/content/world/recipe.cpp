@@ -93,7 +93,8 @@ static void Read(const Yaml& yaml, WaterRecipe& water) {
 }
 
 static void Read(const Yaml& yaml, TrailFeature& feature) {
-    feature.kind = yaml["kind"].AsEnum<TrailFeature::Kind>({"ford", "bog", "gap", "level", "hump", "whoops", "surface"});
+    feature.kind =
+        yaml["kind"].AsEnum<TrailFeature::Kind>({"ford", "bog", "gap", "level", "hump", "whoops", "surface"});
     yaml.Required("at", feature.at);
     ReadPositive(yaml, "length", feature.length);
     ReadIfGiven(yaml, "size", feature.size);

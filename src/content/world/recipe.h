@@ -72,8 +72,8 @@ struct TrailFeature {
     enum class Kind {
         Ford,    ///< A stream crosses.
         Bog,     ///< A mud patch, `size` deep.
-        Gap,  ///< A ravine, `size` deep. The trail's line runs level over it, where a bridge would lie.
-        Level,  ///< Without slope, for something to be built on.
+        Gap,     ///< A ravine, `size` deep. The trail's line runs level over it, where a bridge would lie.
+        Level,   ///< Without slope, for something to be built on.
         Hump,    ///< A crest, `size` high.
         Whoops,  ///< A row of waves, `size` high.
         Surface  ///< Painted with `layer`.
@@ -124,7 +124,7 @@ struct Growth {
     Vec2 height{0, kInfinity};
     Vec2 trail{2.5f, kInfinity};      ///< Metres from the nearest trail, clearing or solid thing.
     Vec2 shore{1.5f, kInfinity};      ///< Metres from water, ice or a dry bed.
-    bool thirsty = false;  ///< For this one only open water has a shore.
+    bool thirsty = false;             ///< For this one only open water has a shore.
     std::vector<std::string> layers;  ///< Empty for any.
 };
 

@@ -32,7 +32,8 @@ float OuterHeight(const Site& site, Vec2 place, float beyond) {
 
 void AddFacet(Mesh& mesh, const LandscapeRecipe& recipe, const Triangle& facet) {
     const float height = ((facet.a.y + facet.b.y + facet.c.y) / 3 - recipe.relief.base) / Tallest(recipe.relief);
-    const Color slope = Lerp(recipe.slopeColor, recipe.cliffColor, SmoothRamp(0.92f, 0.74f, facet.Normal().y - 0.2f * height));
+    const Color slope =
+        Lerp(recipe.slopeColor, recipe.cliffColor, SmoothRamp(0.92f, 0.74f, facet.Normal().y - 0.2f * height));
     const Color color = Lerp(slope, recipe.peakColor, SmoothRamp(0.74f, 0.82f, height));
     for (const Vec3& corner : {facet.a, facet.b, facet.c}) {
         mesh.indices.push_back(static_cast<uint32_t>(mesh.vertices.size()));
@@ -78,7 +79,8 @@ void AddWalls(const Site& site, Node& parent) {
 void Enclose(const Site& site, Node& parent) {
     const auto material = std::make_shared<Material>("mountains");
     for (int side = 0; side < 4; ++side) {
-        AddMesh(parent.AddChild("Mountains"), std::make_shared<Mesh>(Mountains(site, side)), material).castShadows = false;
+        AddMesh(parent.AddChild("Mountains"), std::make_shared<Mesh>(Mountains(site, side)), material).castShadows =
+            false;
     }
     AddWalls(site, parent);
 }

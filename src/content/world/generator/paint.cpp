@@ -139,7 +139,8 @@ void PaintGround(const Site& site, Heightfield& data) {
     for (const Clearing& clearing : site.recipe.clearings) {
         if (!clearing.layer.empty()) painter.Disc(clearing.layer, clearing.at, clearing.radius);
     }
-    for (const MudPatch& mud : site.recipe.mud) painter.Disc(site.recipe.trailStyle.layer, mud.at, mud.radius + kChurned);
+    for (const MudPatch& mud : site.recipe.mud)
+        painter.Disc(site.recipe.trailStyle.layer, mud.at, mud.radius + kChurned);
     PaintTrails(site, painter);
     PaintBeds(site, painter);
     for (const MudPatch& mud : site.recipe.mud) painter.Disc(site.recipe.mudLayer, mud.at, mud.radius);

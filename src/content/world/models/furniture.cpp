@@ -70,7 +70,8 @@ Mesh LogBridge() {
         const float wear = Repeat(0.618f * float(plank), 1);
         const float z = kPitch * (float(plank) + 0.5f - kPlanks / 2.0f);
         const float pitch = std::atan(2 * kArch * z / (kHalfLength * kHalfLength)) * kRadToDeg;
-        bridge.Add(Box({4.9f + 0.3f * wear, 0.14f, kPitch}), {.color = kPlank.color.Shade(0.8f + 0.25f * wear), .tint = 0},
+        bridge.Add(Box({4.9f + 0.3f * wear, 0.14f, kPitch}),
+                   {.color = kPlank.color.Shade(0.8f + 0.25f * wear), .tint = 0},
                    {0, kArch * (1 - z * z / (kHalfLength * kHalfLength)) - 0.07f, z}, Euler(pitch, 0, 0));
     }
     Builder side;

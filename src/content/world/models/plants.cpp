@@ -123,7 +123,7 @@ Mesh Conifer(float height, float radius, float bare, int tiers, bool snowy, int 
         }
         for (int i = 0; i < kPoints; ++i) {
             std::array<Vertex, 3> facet{star[i], star[(i + 1) % kPoints], apex};
-            
+
             AddFacet(boughs, facet, random.Float(0.9f, 1.08f));
             if (!snowy) continue;
             for (Vertex& corner : facet) {
@@ -197,8 +197,11 @@ Mesh Bush(float size, const Foliage& foliage, int seed) {
         const Vec3 foot = Vec3(0.1f, 0.3f, 0) + out * 0.5f;
         const Vec3 side = Euler(0, heading, random.Float(-60, 60)) * kRight * 0.17f;
         const Color middle = Lerp(foliage.shade, foliage.light, 0.3f + 0.5f * out.y);
-        AddFacet(bush, {Vertex{foot + side, kUp, {}, middle}, {foot - side, kUp, {}, middle},
-                        {foot + out * random.Float(0.45f, 0.65f), kUp, {}, foliage.light}}, 1);
+        AddFacet(bush,
+                 {Vertex{foot + side, kUp, {}, middle},
+                  {foot - side, kUp, {}, middle},
+                  {foot + out * random.Float(0.45f, 0.65f), kUp, {}, foliage.light}},
+                 1);
     }
     return Builder().Add(bush, Compose({}, {}, Vec3(size))).Build();
 }
