@@ -76,6 +76,7 @@ Window::Window(const Options& options) {
     SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     DescribeMachine(options.offscreen);
+    if (!options.offscreen) Measure();
 }
 
 void Window::DescribeMachine(bool offscreen) const {
@@ -93,11 +94,15 @@ void Window::DescribeMachine(bool offscreen) const {
     Log::Info("Drawing with {}", graphics.name);
 }
 
-void Window::PumpEvents(Engine& engine) {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+void Window::Measure() const {
     Int2 size;
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     Screen::SetSize(size);
+}
+
+void Window::PumpEvents(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    Measure();
     Screen::SleepAllowed() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 

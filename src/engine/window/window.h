@@ -23,6 +23,7 @@ public:
 private:
     explicit Window(const Options& options);
     void DescribeMachine(bool offscreen) const;
+    void Measure() const;
     void PumpEvents(Engine& engine);
     void Handle(const SDL_Event& event, Engine& engine);
     void SetMinimised(bool minimised, Engine& engine);

@@ -67,7 +67,6 @@ void GraphicsQualityManager::ApplyGraphicsQuality(int level) const {
     const std::optional<float> farPlane = FarPlaneAt(level);
     Camera* camera = Camera::Main();
     if (!farPlane || !camera) return;
-    // A surface manager that has not started yet has still to take the scene's main ground as its base.
     const SurfaceManager* surfaces = Scene::FindFirst<SurfaceManager>();
     Terrain* ground = surfaces && surfaces->BaseTerrain ? surfaces->BaseTerrain.Get() : Terrain::Active();
     if (ground) SetDetail(*ground, level);

@@ -92,7 +92,6 @@ void BannerBgManager::Draw(ui::Painter& painter, const Placeholder& placeholder,
     painter.Frame(box, placeholder.borderColor, borderWidth);
 
     const Vec2 shift = type == Type::BANNER ? kBannerLabelShift : type == Type::NATIVE ? kNativeLabelShift : Vec2();
-    painter.Label(type == Type::NATIVE ? "ADVERTISEMENT" : "AD",
-                  upwards(Vec2(at.labelX, at.labelY + label_Height / 2.0f) + shift),
-                  {ui::Font::Strong, float(label_FontSize)}, adLabelColor, ui::anchor::kMidLeft);
+    painter.Label(type == Type::NATIVE ? "ADVERTISEMENT" : "AD", upwards(Vec2(at.labelX, at.labelY) + shift),
+                  {ui::Font::Strong, float(label_FontSize)}, adLabelColor, ui::anchor::kTopLeft);
 }

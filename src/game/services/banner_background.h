@@ -34,7 +34,6 @@ public:
     Color adLabelColor;
     int borderWidth = 3;
     int label_Widht = 20;
-    int label_Height = 20;
     int label_FontSize = 15;
 
     void OnCreate() override;
