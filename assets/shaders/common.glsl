@@ -1,5 +1,5 @@
 // What every shader starts with: the frame's numbers, the vertex layout, and the light.
-// The renderer may define SOFT_SHADOWS, LAMPS, BLENDED and CUTOUT; a shader may define MATTE and OWN_GROUND_SHADOW.
+// The renderer may define SOFT_SHADOWS, NO_SHADOW_MAP, LAMPS, TEXTURED, BLENDED and CUTOUT; a shader may define MATTE.
 precision highp float;
 
 layout(std140) uniform Frame {
@@ -14,7 +14,7 @@ layout(std140) uniform Frame {
     vec4 zenithAndClouds;
     vec4 horizonAndFog;
     vec4 skyTurnAndOvercast;  // cosine, sine, overcast
-    vec4 grading;        // brightness, amount
+    vec4 grading;        // The gain of each channel, and the added contrast.
     vec4 groundTiling;   // From the world's x and z to the ground map.
     vec4 lampPlace[4];   // w: 1 / range squared
     vec4 lampLight[4];
@@ -30,18 +30,18 @@ vec3 ToGamma(vec3 light) {
     return root * (1.12 - 0.12 * root);
 }
 
-// Leaves the middle tones as they were authored, rolls the highlights off towards white, and grades.
+// Leaves the middle tones as they were authored, rolls the highlights off, and grades.
 vec3 ToScreen(vec3 light) {
-    light *= grading.x;
-    light += max(Luminance(light) - 0.9, 0.0) * 0.25;
-    vec3 squared = light * light;
-    vec3 shown = ToGamma(min(1.04 * light * inversesqrt(sqrt(1.0 + squared * squared)), 1.0));
-    shown = mix(shown, shown * shown * (3.0 - 2.0 * shown), 0.16 + 0.22 * grading.y);
-    float grey = Luminance(shown);
-    return mix(shown, vec3(grey), -0.12 * grading.y) + vec3(0.05, 0.01, -0.06) * (grey - 0.3) * grading.y;
+    vec3 root = sqrt(clamp(light * grading.rgb, 0.0, 1.69));
+    vec3 shown = root * (1.0 + root * (0.2 - 0.29 * root));
+    return shown + shown * (1.0 - shown) * (shown - 0.5) * grading.w;
 }
 
-vec3 Ambient(vec3 normal) { return mix(ambientGround.rgb, ambientSky.rgb, normal.y * 0.5 + 0.5); }
+// Sky from above and ground from below. What is turned from the sun faces sunlit ground, and gets some of that back.
+vec3 Ambient(vec3 normal) {
+    float bounce = max(-dot(normal.xz, toSunAndShadow.xz), 0.0);
+    return mix(ambientGround.rgb, ambientSky.rgb, normal.y * 0.5 + 0.5) + sunLight.rgb * (0.02 + 0.09 * bounce);
+}
 
 // The air is warmer towards the sun.
 vec3 Haze(vec3 direction) {
@@ -62,9 +62,63 @@ float Clearness(float range) {
     return exp2(-depth * depth / (depth + 0.5));
 }
 
-vec3 Fogged(vec3 light, vec3 direction, float range) {
+// The light that the air adds on the way from a point to the eye, and the share of the point's own that is left.
+vec4 AirTo(vec3 point) {
+    vec3 fromEye = point - eyeAndTime.xyz;
+    float range = length(fromEye);
     float clear = Clearness(range);
-    return mix(mix(Haze(direction), zenithAndClouds.rgb, 0.4 * clear), light, clear);
+    return vec4(mix(Haze(fromEye / range), zenithAndClouds.rgb, 0.4 * clear) * (1.0 - clear), clear);
+}
+
+vec3 Through(vec4 air, vec3 light) { return ToScreen(light * air.a + air.rgb); }
+
+uniform highp sampler2DShadow shadowMap;
+uniform highp sampler2D groundMap;  // The main terrain's height, and the height up to which its hills cast shade.
+
+vec2 GroundAt(vec3 point) {
+    vec2 place = point.xz * groundTiling.xy + groundTiling.zw;
+    return place == clamp(place, 0.0, 1.0) ? textureLod(groundMap, place, 0.0).rg : vec2(-1000.0);
+}
+
+float OutOfHillShade(vec3 point, vec2 ground) {
+    return mix(1.0, clamp((point.y - ground.y) * 0.5 + 1.0, 0.0, 1.0), toSunAndShadow.w);
+}
+
+// Where to look a surface up in the shadow map: a little off it, so that it does not shade itself.
+vec3 ShadowPlace(vec3 point, vec3 normal) {
+    return (worldToShadow * vec4(point + (normal * 1.3 + toSunAndShadow.xyz) * sunLight.w, 1.0)).xyz * 0.5 + 0.5;
+}
+
+float OutOfShadow(vec3 place) {
+#ifdef NO_SHADOW_MAP
+    return 1.0;
+#else
+    float inside = clamp(6.0 - 12.0 * max(abs(place.x - 0.5), abs(place.y - 0.5)), 0.0, 1.0);
+    place.z = min(place.z, 0.9999);
+#ifdef SOFT_SHADOWS
+    vec3 step = vec3(vec2(1.0, 0.4) / float(textureSize(shadowMap, 0).x), 0.0);
+    vec3 across = vec3(-step.y, step.x, 0.0);
+    float lit = 0.25 * (textureLod(shadowMap, place + step, 0.0) + textureLod(shadowMap, place - step, 0.0) +
+                        textureLod(shadowMap, place + across, 0.0) + textureLod(shadowMap, place - across, 0.0));
+#else
+    float lit = textureLod(shadowMap, place, 0.0);
+#endif
+    return mix(1.0, lit, inside * toSunAndShadow.w);
+#endif
+}
+
+vec3 Lamplight(vec3 point, vec3 normal) {
+    vec3 light = vec3(0.0);
+#ifdef LAMPS
+    for (int i = 0; i < 4; ++i) {
+        vec3 toLamp = lampPlace[i].xyz - point;
+        float reach = max(1.0 - dot(toLamp, toLamp) * lampPlace[i].w, 0.0);
+        toLamp *= inversesqrt(dot(toLamp, toLamp) + 1e-6);
+        float cone = clamp(lampAim[i].w - dot(lampAim[i].xyz, toLamp), 0.0, 1.0);
+        light += lampLight[i].rgb * (reach * reach * cone * clamp(dot(normal, toLamp) * 0.8 + 0.2, 0.0, 1.0));
+    }
+#endif
+    return light;
 }
 
 #ifdef VERTEX
@@ -85,47 +139,7 @@ vec3 WorldNormal() {
 #else
 #define VARYING in
 out vec4 pixel;
-uniform highp sampler2DShadow shadowMap;
-uniform highp sampler2D groundMap;  // The main terrain's height, and the height up to which its hills cast shade.
-uniform sampler2D noiseMap;         // Two kinds of billows, and the slope of ripples.
-
-vec2 GroundAt(vec3 point) { return textureLod(groundMap, point.xz * groundTiling.xy + groundTiling.zw, 0.0).rg; }
-
-float Sunlit(vec3 point, vec3 normal) {
-    float lit = 1.0;
-#ifndef NO_SHADOW_MAP
-    vec3 place = (worldToShadow * vec4(point + (normal * 1.3 + toSunAndShadow.xyz) * sunLight.w, 1.0)).xyz;
-    float inside = clamp((1.0 - max(abs(place.x), abs(place.y))) * 6.0, 0.0, 1.0);
-    place = min(place * 0.5 + 0.5, 0.9999);
-#ifdef SOFT_SHADOWS
-    vec3 step = vec3(vec2(0.9, 0.35) / float(textureSize(shadowMap, 0).x), 0.0);
-    vec3 across = vec3(-step.y, step.x, 0.0);
-    lit = 0.25 * (texture(shadowMap, place + step) + texture(shadowMap, place - step) +
-                  texture(shadowMap, place + across) + texture(shadowMap, place - across));
-#else
-    lit = texture(shadowMap, place);
-#endif
-    lit = mix(1.0, lit, inside);
-#endif
-#ifndef OWN_GROUND_SHADOW
-    lit *= clamp((point.y - GroundAt(point).y) * 0.5 + 1.0, 0.0, 1.0);
-#endif
-    return mix(1.0, lit, toSunAndShadow.w);
-}
-
-vec3 Lamplight(vec3 point, vec3 normal) {
-    vec3 light = vec3(0.0);
-#ifdef LAMPS
-    for (int i = 0; i < 4; ++i) {
-        vec3 toLamp = lampPlace[i].xyz - point;
-        float reach = max(1.0 - dot(toLamp, toLamp) * lampPlace[i].w, 0.0);
-        toLamp *= inversesqrt(dot(toLamp, toLamp) + 1e-6);
-        float cone = clamp(lampAim[i].w - dot(lampAim[i].xyz, toLamp), 0.0, 1.0);
-        light += lampLight[i].rgb * (reach * reach * cone * clamp(dot(normal, toLamp) * 0.8 + 0.2, 0.0, 1.0));
-    }
-#endif
-    return light;
-}
+uniform sampler2D noiseMap;  // Two kinds of billows, and the slope of ripples.
 
 // What a mirror shows: the sky, a bright band along the horizon, and the dark ground. Rough ones blur the line.
 vec3 Surroundings(vec3 direction, float gloss) {
@@ -133,17 +147,15 @@ vec3 Surroundings(vec3 direction, float gloss) {
     return mix(ambientGround.rgb * 0.8, SkyColor(direction) * 1.25, smoothstep(-blur, blur, direction.y));
 }
 
-// The finished pixel of a surface, of which `sunlit` (0..1) is in the sun.
-vec3 ShadeIn(float sunlit, vec3 point, vec3 normal, vec3 albedo, float gloss, float metal, float glow) {
-    vec3 toEye = eyeAndTime.xyz - point;
-    float range = length(toEye);
-    toEye /= range;
+// The light that leaves a surface for the eye, when `sunlit` (0..1) of it is in the sun.
+vec3 Lit(float sunlit, vec3 point, vec3 normal, vec3 albedo, float gloss, float metal, float glow) {
     vec3 sun = sunLight.rgb * (max(dot(normal, toSunAndShadow.xyz), 0.0) * sunlit);
     vec3 light = albedo * ((sun + Ambient(normal) + Lamplight(point, normal)) * (1.0 - 0.65 * metal) + glow * 2.5);
 #ifndef MATTE
+    vec3 toEye = normalize(eyeAndTime.xyz - point);
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     edge *= edge;
-    vec3 mirror = mix(vec3(gloss * gloss * (0.06 + 0.42 * edge * edge)), albedo * 0.8, metal);
+    vec3 mirror = mix(vec3(gloss * gloss * (0.05 + 0.36 * edge * edge)), albedo * 0.8, metal);
     light += mirror * Surroundings(reflect(-toEye, normal), gloss) * (0.7 + 0.3 * sunlit);
 
     float facing = max(dot(normal, normalize(toEye + toSunAndShadow.xyz)), 0.0);
@@ -152,10 +164,12 @@ vec3 ShadeIn(float sunlit, vec3 point, vec3 normal, vec3 albedo, float gloss, fl
     float lobe = rough / (1.0 - facing * facing * (1.0 - rough * rough));
     light += sun * mix(vec3(0.03 * gloss), albedo * 0.12, metal) * min(lobe * lobe, 150.0);
 #endif
-    return ToScreen(Fogged(light, -toEye, range));
+    return light;
 }
 
+// The finished pixel of a surface.
 vec3 Shade(vec3 point, vec3 normal, vec3 albedo, float gloss, float metal, float glow) {
-    return ShadeIn(Sunlit(point, normal), point, normal, albedo, gloss, metal, glow);
+    float sunlit = OutOfShadow(ShadowPlace(point, normal)) * OutOfHillShade(point, GroundAt(point));
+    return Through(AirTo(point), Lit(sunlit, point, normal, albedo, gloss, metal, glow));
 }
 #endif

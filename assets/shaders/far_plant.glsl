@@ -3,15 +3,13 @@
 
 VARYING vec2 tile;
 VARYING vec3 light;
-VARYING vec3 air;
+VARYING vec4 air;
 
 #ifdef VERTEX
 void main() {
-    vec3 fromEye = position - eyeAndTime.xyz;
-    float range = length(fromEye);
     float sunward = max(dot(normal, toSunAndShadow.xyz) * 0.55 + 0.3, 0.1);
-    air = Fogged(vec3(0.0), fromEye / range, range);
-    light = ToLinear(color.rgb) * (Ambient(normal) + sunLight.rgb * (sunward * color.a + 0.07)) * Clearness(range) * 1.3;
+    air = AirTo(position);
+    light = ToLinear(color.rgb) * (Ambient(normal) + sunLight.rgb * (sunward * color.a + 0.05)) * 1.3;
     tile = uv;
     gl_Position = worldToClip * vec4(position, 1.0);
 }
@@ -21,6 +19,6 @@ uniform sampler2D _MainTex;
 void main() {
     vec4 texel = texture(_MainTex, tile);
     if (texel.a < 0.4) discard;
-    pixel = vec4(ToScreen(ToLinear(texel.rgb / texel.a) * light + air), 1.0);
+    pixel = vec4(Through(air, ToLinear(texel.rgb / texel.a) * light), 1.0);
 }
 #endif

@@ -1,6 +1,5 @@
 // A patch of ground. With LAYERS (1..8) it blends that many tiled pictures; without, it takes their average colours
 // from _Base. With CLIFF the first layer is also thrown from the sides.
-#define OWN_GROUND_SHADOW
 #ifndef GLOSSY
 #define MATTE
 #endif
@@ -8,11 +7,13 @@
 
 VARYING vec3 worldPoint;
 VARYING float warmth;
+VARYING vec4 air;
 
 #ifdef VERTEX
 void main() {
     worldPoint = (model * vec4(position, 1.0)).xyz;
     warmth = uv.x;
+    air = AirTo(worldPoint);
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
@@ -20,6 +21,8 @@ uniform sampler2D _Relief;  // The normal's x and z, sunlight, and brightness.
 uniform vec4 _Relief_ST;
 
 vec4 ReadMap(sampler2D map, vec4 tiling) { return textureLod(map, worldPoint.xz * tiling.xy + tiling.zw, 0.0); }
+
+float lump = 0.0;
 
 #ifdef LAYERS
 uniform sampler2D _Weights0, _Weights1;
@@ -36,6 +39,7 @@ void AddLayer(vec3 texel, vec4 look, float weight) {
     weight *= height * height;
     weight *= weight;
     sum += vec4(texel, look.y * (1.7 - 0.7 * height)) * weight;
+    lump += (height - 1.0) * weight;
     total += weight;
 }
 #define LAYER(layer, look, weight) AddLayer(texture(layer, worldPoint.xz * look.x).rgb, look, weight)
@@ -73,6 +77,7 @@ vec4 Ground(vec3 normal) {
     LAYER(_Layer6, _Look6, weights.z);
     LAYER(_Layer7, _Look7, weights.w);
 #endif
+    lump /= total;
     return sum / total;
 }
 #else
@@ -88,9 +93,14 @@ void main() {
     normal.y = sqrt(max(1.0 - dot(normal, normal), 0.01));
     vec4 ground = Ground(normal);
     vec3 albedo = ToLinear(ground.rgb);
+#ifdef GLOSSY
+    // Wet ground is lumpy, which breaks its reflection into glints.
+    normal = normalize(normal + vec3(0.8, 0.0, 0.6) * lump * ground.a);
+#endif
     // Colourful ground varies in hue over a long way; snow and grey rock do not.
     albedo += vec3(0.5, 0.1, -0.12) * warmth * (max(albedo.r, albedo.g) - min(albedo.b, albedo.g));
-    float sunlit = Sunlit(worldPoint, normal) * mix(1.0, relief.z, toSunAndShadow.w);
-    pixel = vec4(ShadeIn(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.85), 0.0, 0.0), 1.0);
+    float sunlit = OutOfShadow(ShadowPlace(worldPoint, normal)) * mix(1.0, relief.z, toSunAndShadow.w);
+    vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.8), 0.0, 0.0);
+    pixel = vec4(Through(air, light), 1.0);
 }
 #endif

@@ -12,9 +12,8 @@ uniform float _Lit;
 void main() {
     vec3 point = (model * vec4(position, 1.0)).xyz;
     vec3 base = ToLinear(color.rgb) * _Color.rgb;
-    vec3 fromEye = point - eyeAndTime.xyz;
-    vec3 lit = Fogged(base * (ambientSky.rgb + sunLight.rgb * 0.55), normalize(fromEye), length(fromEye));
-    tint = vec4(mix(ToGamma(base), ToScreen(lit), _Lit), color.a * _Color.a);
+    vec3 lit = Through(AirTo(point), base * (ambientSky.rgb + sunLight.rgb * 0.55));
+    tint = vec4(mix(ToGamma(base), lit, _Lit), color.a * _Color.a);
     tile = uv * _MainTex_ST.xy + _MainTex_ST.zw;
     gl_Position = worldToClip * vec4(point, 1.0);
 }

@@ -17,19 +17,17 @@ uniform float _ClearDepth;
 uniform float _Ripples;
 
 void main() {
-    vec3 toEye = eyeAndTime.xyz - worldPoint;
-    float range = length(toEye);
-    toEye /= range;
+    vec3 toEye = normalize(eyeAndTime.xyz - worldPoint);
     vec2 place = worldPoint.xz * 0.06 + _MainTex_ST.zw * 0.1;
     float drift = eyeAndTime.w * 0.012 * min(_Ripples * 10.0, 1.0);
     vec4 waves = texture(noiseMap, place + drift) + texture(noiseMap, place.yx * vec2(-1.7, 1.5) + drift * 1.6) - 1.0;
-    vec2 slope = waves.ba * (0.03 + 0.3 * _Ripples);
+    vec2 slope = waves.ba * (0.02 + 0.15 * _Ripples);
     vec3 normal = normalize(vec3(slope.x, 1.0, slope.y));
 
     vec2 ground = GroundAt(worldPoint);
     float depth = max(worldPoint.y - ground.x, 0.0);
     float murk = 1.0 - exp2(-2.5 * depth / max(_ClearDepth, 0.01));
-    vec3 sun = sunLight.rgb * mix(1.0, clamp((worldPoint.y - ground.y) * 0.5 + 1.0, 0.0, 1.0), toSunAndShadow.w);
+    vec3 sun = sunLight.rgb * OutOfHillShade(worldPoint, ground);
     vec3 daylight = ambientSky.rgb + sun * max(dot(normal, toSunAndShadow.xyz), 0.0);
     vec3 body = mix(_ShallowColor.rgb, _DeepColor.rgb, murk) * _Color.rgb * daylight;
 
@@ -37,11 +35,11 @@ void main() {
     mirrored.y = abs(mirrored.y) + 0.06;
     float edge = 1.0 - abs(dot(normal, toEye));
     edge *= edge;
-    float mirror = 0.04 + 0.62 * edge * edge;
+    float mirror = 0.03 + 0.55 * edge * edge;
     float glint = smoothstep(0.992, 0.999, dot(normalize(mirrored), toSunAndShadow.xyz));
     float foam = smoothstep(0.16, 0.04, depth + waves.r * 0.3) * 0.4 * min(_Ripples, 1.0);
     vec3 light = mix(mix(body, SkyColor(mirrored), mirror) + sun * glint * 1.5, daylight * 0.7, foam);
     float alpha = min(0.35 + 0.65 * murk + mirror + glint + foam, 1.0) * min(depth * 25.0, 1.0);
-    pixel = vec4(ToScreen(Fogged(light, -toEye, range)), alpha * _Color.a);
+    pixel = vec4(Through(AirTo(worldPoint), light), alpha * _Color.a);
 }
 #endif

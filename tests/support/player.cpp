@@ -37,6 +37,7 @@ Player::~Player() = default;
 void Player::Restart(const std::string& scene) {
     engine_.reset();
     Screen::SetQuality(Screen::kDefaultQuality);
+    Screen::SetRenderScale(1);
     engine_ = std::make_unique<Engine>();
     RegisterContent();
     CreateLastingObjects();

@@ -6,7 +6,7 @@
 struct Lighting {
     static Lighting& Current();
 
-    Vec3 sunDirection = Euler(42, -35, 0) * kForward;  ///< The way its light travels.
+    Vec3 sunDirection = Euler(40, -55, 0) * kForward;  ///< The way its light travels.
     Color sunColor = Color::Hex(0xfff0d8);
     float sunIntensity = 2.6f;
     float shadowStrength = 1;

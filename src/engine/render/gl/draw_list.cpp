@@ -1,5 +1,7 @@
 #include "engine/render/gl/draw_list.h"
 
+#include "engine/render/screen.h"
+
 namespace gl {
 namespace {
 
@@ -43,6 +45,17 @@ std::string DefinesFor(const DrawItem& item) {
     return defines;
 }
 
+/// A processor that draws fills pixels on other threads, but only once it is told to start: told often, it does so
+/// while this thread goes on with the next vertices.
+void Count(int triangles) {
+    constexpr int kTrianglesPerFlush = 4000;
+    const int before = std::exchange(statistics.triangles, statistics.triangles + triangles);
+    ++statistics.draws;
+    if (Screen::ThisMachine().softwareGraphics &&
+        before / kTrianglesPerFlush != statistics.triangles / kTrianglesPerFlush)
+        glFlush();
+}
+
 void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, const char* shader) {
     std::vector<Instance> instances;
     for (const Batch& batch : batches) {
@@ -61,8 +74,7 @@ void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, 
         SetState(*item.material);
         glFrontFace(Mirrored(item) ? GL_CCW : GL_CW);
         DrawInstances(*item.mesh, std::exchange(first, first + count), count);
-        ++statistics.draws;
-        statistics.triangles += item.mesh->TriangleCount() * count;
+        Count(item.mesh->TriangleCount() * count);
     }
     SetState(Material());
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kPatchQuads = 16;
 constexpr int kKeptDrawings = 600;
+constexpr float kUnderfoot = 8;
 constexpr float kFaintestWeight = 0.1f;  ///< Squared by the shader, less than this does not show.
 constexpr float kCliffNormal = 0.7f;     ///< Steeper than this, a picture thrown from above is visibly stretched.
 
@@ -109,14 +110,16 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
         return;
     }
 
-    // Things that stand on the ground hide it, seldom the other way round: so the ground comes after those near it.
-    DrawItem item{&patch.mesh, &far_, {model}, distance + 2 * metres};
+    // The nearest ground is many pixels for few vertices, so it gives the filling a start. The rest comes after the
+    // things that stand on it and hide it.
+    DrawItem item{&patch.mesh, &far_, {model}, distance < kUnderfoot ? -1 : distance + 2 * metres};
     if (!data.Layers().empty() && distance < std::min(stage.quality.layerDistance, 2 * terrain.basemapDistance)) {
         if (!patch.layers) Paint(patch, job);
         item.material = &*patch.layers;
         item.defines = patch.defines;
+    } else {
+        item.takesShadows = stage.shadowed.Sees(bounds);
     }
-    item.takesShadows = stage.shadowed.Sees(bounds);
     stage.items.Add(item);
 }
 

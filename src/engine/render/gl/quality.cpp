@@ -8,10 +8,10 @@ Quality Quality::Current() {
     // clang-format off
     constexpr std::array<Quality, Screen::kMaxQuality + 1> kLevels{{
         // scale samples   shadows       ground      plants          smallest
-        {0.6f,   1,    512, 10, false,  0.6f,  30,   4000, 160,  18,  5},
-        {0.75f,  1,    768, 16, false,  0.7f,  50,   8000, 220,  25,  5},
-        {0.85f,  1,   1024, 22, false,  0.8f,  70,  14000, 320,  35,  4},
-        {1,      1,   1024, 24, false,  1,    100,  22000, 450,  45,  3},
+        {0.5f,   1,    512, 10, false,  0.4f,  24,   3000, 160,  18,  5},
+        {0.67f,  1,    768, 16, false,  0.55f, 40,   7000, 220,  25,  5},
+        {0.85f,  1,   1024, 22, false,  0.7f,  60,  12000, 320,  35,  4},
+        {1,      1,   1024, 24, false,  0.8f,  80,  18000, 450,  45,  3},
         {1,      4,   2048, 40, true,   1.6f, 250, 120000, 700,  80,  2},
         {1,      4,   4096, 64, true,   2.5f, 500, 400000, 999, 130,  1},
     }};
@@ -24,7 +24,10 @@ Quality Quality::Current() {
         quality.shadowReach = 36;
         quality.softShadows = true;
         quality.layerDistance *= 2;
-        quality.plantTriangles *= 3;
+        quality.plantTriangles *= 4;
+        quality.groundDetail *= 1.5f;
+        quality.treeDistance *= 1.5f;
+        quality.grassDistance *= 1.5f;
     }
     return quality;
 }

@@ -11,7 +11,7 @@ void AddRidge(Mesh& mesh, float height, float clearness, int seed) {
     const auto point = [&](int column, int row) {
         const float angle = 2 * kPi * (column % kColumns + 0.45f * row) / kColumns;
         const Vec2 around(std::sin(angle), std::cos(angle));
-        const float peaks = 1 - std::abs(FractalNoise(around * 2.6f + 7.3f, 4, seed)) * 2.2f;
+        const float peaks = 1 - std::abs(FractalNoise(around * 1.7f + 7.3f, 4, seed, 0.42f)) * 1.5f;
         const float top = height * std::max(peaks * (0.75f + 0.6f * Noise(around * 1.2f + 3.1f, seed)), 0.12f);
         const float shoulder = top * (0.55f + 0.35f * Noise(around * 9.0f, seed + 1));
         const Vec2 gully = around * (0.035f * Noise(around * 14.0f, seed + 2));
@@ -35,8 +35,9 @@ void AddRidge(Mesh& mesh, float height, float clearness, int seed) {
 const Mesh& Ridges() {
     static const Mesh* ridges = [] {
         auto* mesh = new Mesh;
-        AddRidge(*mesh, 0.135f, 0.36f, 3);
-        AddRidge(*mesh, 0.075f, 0.55f, 11);
+        // All at one depth, so the nearer comes second.
+        AddRidge(*mesh, 0.115f, 0.36f, 3);
+        AddRidge(*mesh, 0.07f, 0.55f, 11);
         return mesh;
     }();
     return *ridges;
@@ -55,7 +56,6 @@ const Texture& NoiseMap() {
 }
 
 void DrawSky(const Lighting& lighting) {
-    // The ridges write no depth against each other, but lie in the order in which they cover one another.
     if (lighting.ridgeHeight > 0) {
         Material ridges("ridges");
         ridges.Set("_Color", lighting.ridgeColor);

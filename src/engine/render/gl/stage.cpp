@@ -13,8 +13,9 @@ namespace {
 constexpr float kHorizon = 5000;
 constexpr int kMostLamps = 4;
 // `Lighting` is authored as colours; these turn it into light that shows a surface in the sun much as it was painted.
-constexpr float kSunExposure = 0.56f;
-constexpr float kAmbientExposure = 0.62f;
+constexpr float kSunExposure = 0.52f;
+constexpr float kAmbientExposure = 0.8f;
+constexpr Vec3 kGradedGain{1.1f, 1.03f, 0.92f};
 
 /// The "Frame" block of common.glsl.
 struct FrameBlock {
@@ -144,7 +145,7 @@ void Stage::Add(Drawable& drawable) {
     DrawItem item{shape.mesh,
                   drawable.material.get(),
                   {shape.model},
-                  opaque ? nearest : Distance(bounds.Center(), view.pose.position),
+                  opaque ? nearest + width / 2 : Distance(bounds.Center(), view.pose.position),
                   &drawable.overrides};
     if (seen.Sees(bounds)) items.Add(item);
 
@@ -161,7 +162,7 @@ void Stage::Draw(Target& target, bool keepPicture) {
     SetLamps(block, lamps);
     block.sunLight.w = 2 * quality.shadowReach / quality.shadowPixels;
     const Grading grading = view.lens.grading.enabled ? view.lens.grading : Grading();
-    block.grading = {grading.brightness, grading.amount, 0, 0};
+    block.grading = {Lerp(Vec3(1), kGradedGain, grading.amount) * grading.brightness, Lerp(0.2f, 0.7f, grading.amount)};
     block.groundTiling = GroundMaps::BindHeights(ground);
     if (view.lens.orthographicSize) block.horizonAndFog.w = 0;
     Bind(&NoiseMap(), kNoiseUnit);
