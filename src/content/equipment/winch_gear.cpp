@@ -1,8 +1,10 @@
 #include "content/equipment/equipment.h"
 #include "content/equipment/looks.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "game/foundation/layers.h"
 #include "game/vehicle/winch/winch_manager.h"
 
 namespace {
@@ -70,6 +72,22 @@ Mesh AnchorMesh() {
     return model.Build();
 }
 
+/// Tips the anchor about its shackle until the plough is in the ground, however that slopes.
+struct DigIn : Component {
+    void OnStart() override {
+        constexpr float kPloughBehind = 0.85f;
+        constexpr float kShackleHeight = 0.22f;
+        const Vec3 plough = node.Position() - Normalized(Flat(node.Forward())) * kPloughBehind;
+        if (const auto ground = Physics::Raycast({plough + kUp, kDown}, 3, kAllButVehicle))
+            node.SetRotation(LookRotation(node.Position() - ground->point - kUp * kShackleHeight));
+    }
+};
+
+void BuildAnchor(Node& root) {
+    AddMesh(root, Assets::Cached<Mesh>("Other/Anchor", AnchorMesh));
+    root.Add<DigIn>();
+}
+
 void BuildTarget(Node& root) {
     root.Add<WinchTarget>();
     auto& sight = root.AddChild("Sight").Add<Sprite>();
@@ -89,7 +107,6 @@ void BuildReachDisc(Node& root) {
 void RegisterWinchGear() {
     RegisterTemplate("Other/WinchTarget", BuildTarget);
     RegisterTemplate("Other/WinchZoneProjector", BuildReachDisc);
-    RegisterTemplate("Other/LandAnchor",
-                     [](Node& root) { AddMesh(root, Assets::Cached<Mesh>("Other/Anchor", AnchorMesh)); });
+    RegisterTemplate("Other/LandAnchor", BuildAnchor);
     Assets::Register<Material>("Materials/WinchRope", Rope);
 }
