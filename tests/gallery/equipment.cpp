@@ -67,7 +67,7 @@ TEST_F(Equipment, Winch) {
     Shoot("winch_targets", {0, 9, -14}, {0, 0, 6});
     winch.TurnToLandAnchor();
     winch.CheckLandAnchorTap(Vec2(camera.WorldToScreen(truck.TransformPoint({1, -0.7f, 9}))));
-    Shoot("winch_anchor", {3.4f, 0.5f, 12.2f}, {0.2f, -0.4f, 7.5f});
+    Shoot("winch_anchor", {-1.6f, 0.3f, 12}, {1, -0.5f, 7.5f});
 }
 
 TEST_F(Equipment, LampsAndSmoke) {

@@ -162,7 +162,9 @@ TEST_F(Range, ABikeStaysUprightWhicheverWayItGoesAndLeansIntoBends) {
 }
 
 class AnyKind : public Range, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(, AnyKind, testing::Values("Proving/Mule", "Proving/Tracked", "Proving/Bike"));
+INSTANTIATE_TEST_SUITE_P(, AnyKind,
+                         testing::Values("Proving/Mule", "Proving/Tracked", "Proving/Bike", "Vehicles/Goat",
+                                         "Vehicles/Kestrel", "Vehicles/Pika", "Vehicles/Jackrabbit"));
 
 TEST_P(AnyKind, SurvivesTenMinutesOfRandomInputOnRoughGround) {
     constexpr float kBowl = 150;
