@@ -54,7 +54,7 @@ TEST_F(Landscapes, Desert) {
 }
 
 TEST_F(Landscapes, Snow) {
-    Tour("snow", {{"lake", "Main", 55}, {"ice", "Main", 200}});
+    Tour("snow", {{"lake", "Main", 84}, {"ice", "Main", 200}});
 }
 
 TEST_F(Landscapes, RockPark) {
@@ -74,7 +74,7 @@ TEST_F(Landscapes, DesertMap) {
     Tour("MapDesertNG", {{"arch", "Baja", 50},
                          {"strip", "The Strip", 120},
                          {"climb", "Table Top", 150},
-                         {"top", "Table Top", 440},
+                         {"top", "Table Top", 482},
                          {"oasis", "Oasis", 272},
                          {"rim", "Baja", 640}});
 }

@@ -19,6 +19,8 @@ constexpr Foliage kNeedles{Color::Hex(0x1f4029), Color::Hex(0x4a7a44)};
 constexpr Foliage kFronds{Color::Hex(0x28541f), Color::Hex(0x79ad3a)};
 constexpr Foliage kSage{Color::Hex(0x646a48), Color::Hex(0xa9ad7c)};
 constexpr Foliage kCactus{Color::Hex(0x3d5c36), Color::Hex(0x759a56)};
+constexpr Foliage kAgave{Color::Hex(0x3d5c36), Color::Hex(0x8fb090)};
+constexpr Foliage kJuniper{Color::Hex(0x34552f), Color::Hex(0x878a63)};
 constexpr Foliage kGrass{Color::Hex(0x4a7029), Color::Hex(0x92b24a)};
 constexpr Foliage kStraw{Color::Hex(0x9a8448), Color::Hex(0xdcc684)};
 constexpr Color kSnow = Color::Hex(0xf0f4fa);
@@ -272,85 +274,43 @@ Mesh Tuft(int blades, Vec2 size, const Foliage& foliage, std::optional<Color> bl
     return mesh;
 }
 
+void Add(const std::string& name, const Bulk& bulk, Mesh (*make)()) {
+    RegisterBulk("Plants/" + name, make, bulk);
+}
+
 void RegisterTrees() {
-    const auto add = [](const std::string& name, Vec2 trunk, std::function<Mesh()> make, bool sheets = false) {
-        RegisterBulk("Plants/" + name, std::move(make), {.trunk = trunk, .sheets = sheets});
-    };
-    add("Broadleaf", {0.36f, 4}, [] {
-        return LeafyTree({2.8f, 7, 2.3f, {2.3f, 1.8f, 2.3f}, 4}, 0.34f, kBark, kBroadleaf, 1);
-    });
-    add("Kapok", {0.45f, 8}, [] {
-        return LeafyTree({7.5f, 13, 3.8f, {3.4f, 1.6f, 3.4f}, 4}, 0.46f, Untinted(0x7d6c55), kBroadleaf, 2);
-    });
-    add("Birch", {0.2f, 4}, [] {
-        return LeafyTree({2.4f, 7, 1.1f, {1.4f, 1.8f, 1.4f}, 3}, 0.17f, Untinted(0xd8d4c4), kBirch, 3);
-    });
-    add("Juniper", {0.25f, 2}, [] {
-        return LeafyTree({1.1f, 3.4f, 1.6f, {1.5f, 0.9f, 1.5f}, 3}, 0.24f, kBark,
-                         {kNeedles.light.Shade(0.7f), kSage.light.Shade(0.8f)}, 4);
-    });
-    add(
-        "Fir", {0.26f, 5}, [] { return Conifer(10.5f, 2.9f, 1.6f, 6, false, 1); }, true);
-    add(
-        "Pine", {0.26f, 7}, [] { return Conifer(13, 2.6f, 5, 5, false, 2); }, true);
-    add(
-        "SnowFir", {0.26f, 5}, [] { return Conifer(9.5f, 2.8f, 1.3f, 5, true, 3); }, true);
-    add("Palm", {0.26f, 3.5f}, Palm, true);
-    add("Cactus", {0.33f, 4}, [] { return Cactus(true); });
-    add("YoungCactus", {0.33f, 4}, [] { return Cactus(false); });
-    add("DeadTree", {0.26f, 3}, DeadTree);
+    static constexpr Crown kRound{2.8f, 7, 2.3f, {2.3f, 1.8f, 2.3f}, 4};
+    static constexpr Crown kCanopy{7.5f, 13, 3.8f, {3.4f, 1.6f, 3.4f}, 4};
+    static constexpr Crown kSlender{2.4f, 7, 1.1f, {1.4f, 1.8f, 1.4f}, 3};
+    static constexpr Crown kStunted{1.1f, 3.4f, 1.6f, {1.5f, 0.9f, 1.5f}, 3};
+    Add("Broadleaf", {{0.36f, 4}}, [] { return LeafyTree(kRound, 0.34f, kBark, kBroadleaf, 1); });
+    Add("Kapok", {{0.45f, 8}}, [] { return LeafyTree(kCanopy, 0.46f, Untinted(0x7d6c55), kBroadleaf, 2); });
+    Add("Birch", {{0.2f, 4}}, [] { return LeafyTree(kSlender, 0.17f, Untinted(0xd8d4c4), kBirch, 3); });
+    Add("Juniper", {{0.25f, 2}}, [] { return LeafyTree(kStunted, 0.24f, kBark, kJuniper, 4); });
+    Add("Fir", {.trunk = {0.26f, 5}, .sheets = true}, [] { return Conifer(10.5f, 2.9f, 1.6f, 6, false, 1); });
+    Add("Pine", {.trunk = {0.26f, 7}, .sheets = true}, [] { return Conifer(13, 2.6f, 5, 5, false, 2); });
+    Add("SnowFir", {.trunk = {0.26f, 5}, .sheets = true}, [] { return Conifer(9.5f, 2.8f, 1.3f, 5, true, 3); });
+    Add("Palm", {.trunk = {0.26f, 3.5f}, .sheets = true}, Palm);
+    Add("Cactus", {{0.33f, 4}}, [] { return Cactus(true); });
+    Add("YoungCactus", {{0.33f, 4}}, [] { return Cactus(false); });
+    Add("DeadTree", {{0.26f, 3}}, DeadTree);
 }
 
 void RegisterUndergrowth() {
-    constexpr Bulk kBush{.drawDistance = 130, .sheets = true};
+    constexpr Bulk kBush{.drawDistance = 200, .sheets = true};
     constexpr Bulk kLeafy{.drawDistance = 70, .sheets = true, .shadow = false};
     constexpr Bulk kTuft{.drawDistance = 45, .sheets = true, .shadow = false};
-    RegisterBulk(
-        "Plants/Bush", [] { return Bush(1.2f, kBroadleaf, 1); }, kBush);
-    RegisterBulk(
-        "Plants/Sagebrush", [] { return Bush(0.7f, kSage, 2); }, kBush);
-    RegisterBulk(
-        "Plants/Fern",
-        [] {
-            return Leaves({}, {8, {0.42f, 1.4f}, {38, 62}, 100}, kFronds);
-        },
-        kLeafy);
-    RegisterBulk(
-        "Plants/Plantain",
-        [] {
-            return Leaves({}, {6, {0.9f, 2.9f}, {58, 78}, 110, 3}, kFronds);
-        },
-        kLeafy);
-    RegisterBulk(
-        "Plants/Agave",
-        [] {
-            return Leaves({}, {10, {0.24f, 1}, {28, 62}, 10}, {kCactus.shade, Color::Hex(0x8fb090)});
-        },
-        kLeafy);
-    RegisterBulk(
-        "Plants/Grass",
-        [] {
-            return Tuft(8, {0.13f, 0.5f}, kGrass);
-        },
-        kTuft);
-    RegisterBulk(
-        "Plants/DryGrass",
-        [] {
-            return Tuft(9, {0.09f, 0.55f}, kStraw);
-        },
-        kTuft);
-    RegisterBulk(
-        "Plants/Flowers",
-        [] {
-            return Tuft(7, {0.11f, 0.5f}, kGrass, Color::Hex(0xfbe9a0));
-        },
-        kTuft);
-    RegisterBulk(
-        "Plants/Reeds",
-        [] {
-            return Tuft(11, {0.1f, 1.6f}, {kGrass.shade, kBirch.light});
-        },
-        kLeafy);
+    Add("Thicket", kBush, [] { return Bush(2.7f, kBroadleaf, 3); });
+    Add("Bush", kBush, [] { return Bush(1.2f, kBroadleaf, 1); });
+    Add("Sagebrush", kBush, [] { return Bush(0.7f, kSage, 2); });
+    Add("Fern", kLeafy, [] { return Leaves({}, {8, {0.42f, 1.4f}, {38, 62}, 100}, kFronds); });
+    Add("Plantain", kLeafy, [] { return Leaves({}, {6, {0.9f, 2.9f}, {58, 78}, 110, 3}, kFronds); });
+    Add("Agave", kLeafy, [] { return Leaves({}, {10, {0.24f, 1}, {28, 62}, 10}, kAgave); });
+    Add("Firespike", kLeafy, [] { return Tuft(9, {0.2f, 1.1f}, kFronds, Color::Hex(0xf0452a)); });
+    Add("Reeds", kLeafy, [] { return Tuft(11, {0.1f, 1.6f}, {kGrass.shade, kBirch.light}); });
+    Add("Grass", kTuft, [] { return Tuft(8, {0.13f, 0.5f}, kGrass); });
+    Add("DryGrass", kTuft, [] { return Tuft(9, {0.09f, 0.55f}, kStraw); });
+    Add("Flowers", kTuft, [] { return Tuft(7, {0.11f, 0.5f}, kGrass, Color::Hex(0xfbe9a0)); });
 }
 
 }  // namespace
