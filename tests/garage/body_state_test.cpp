@@ -75,7 +75,7 @@ TEST_F(BodyState, MergesOnceAndKeepsEveryTriangleAndColour) {
     EXPECT_FALSE(Group("Cage").Installed()->Get<MeshRenderer>());
     EXPECT_TRUE(Group("Winch").Installed()->Get<MeshRenderer>());
     EXPECT_TRUE(std::ranges::any_of(merged->Require<MeshRenderer>().mesh->vertices,
-                                    [](const Vertex& vertex) { return vertex.color == kBlue && vertex.finish.tint == 0; }));
+                                    [](const Vertex& vertex) { return vertex.color == Color32(kBlue) && vertex.finish.tint == 0; }));
 }
 
 TEST_F(BodyState, TwoCopiesKeepTheirOwnLooksAndLeaveTheSharedPaintAlone) {
@@ -95,7 +95,7 @@ TEST_F(BodyState, TwoCopiesKeepTheirOwnLooksAndLeaveTheSharedPaintAlone) {
     EXPECT_EQ(Looks(twin).Get<Color>("_DirtColor").a, 1);
     EXPECT_NE(twin.node.FindDeep("BedCage")->Require<MeshRenderer>().material->Get<Color>("_BaseColor"), kRed);
     EXPECT_TRUE(*shared == untouched);
-    const auto rimColor = [](const Node* rim) {
+    const auto rimColor = [](const Node* rim) -> Color {
         return rim->GetInChildren<MeshRenderer>()->overrides.Get<TexturePtr>("_Texture")->pixels(0, 1);
     };
     EXPECT_EQ(rimColor(body->suspensionController->FrontRims.at(0)), kRed);
