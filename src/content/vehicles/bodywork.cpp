@@ -18,6 +18,12 @@ Node& AddPiece(Node& parent, std::string name, const MeshPtr& mesh, const Materi
     return piece;
 }
 
+/// Dirt climbs by a mesh's own heights, so one that is not modelled in place has to be told how high it stands.
+void SoilByHeight(const VehicleAssembly& vehicle, Node& piece) {
+    const float height = vehicle.body.InverseTransformPoint(piece.Position()).y;
+    piece.Require<MeshRenderer>().overrides.Set("_DirtBand", vehicle.model.dirtBand - height);
+}
+
 MaterialPtr GlassMaterial() {
     return Assets::Cached<Material>("Paint/Glass", [] { return Material::Lit(kWhite, nullptr, Blend::Alpha); });
 }
@@ -50,7 +56,9 @@ Node& AddEngine(const VehicleAssembly& vehicle, const char* name, EngineType typ
     const bool single = vehicle.model.saddle;
     const auto mesh = Assets::Cached<Mesh>(fmt::format("Engines/{}{}", single ? "Single" : "V8", name),
                                            [=] { return body::EngineMesh(type, single); });
-    return AddPiece(vehicle.body, name, mesh, vehicle.model.fittingMaterial, vehicle.model.mounts.engine);
+    Node& engine = AddPiece(vehicle.body, name, mesh, vehicle.model.fittingMaterial, vehicle.model.mounts.engine);
+    SoilByHeight(vehicle, engine);
+    return engine;
 }
 
 /// Shows the lamps only while one of the parts is installed.
@@ -112,11 +120,14 @@ void AddLamps(const VehicleAssembly& vehicle) {
 
 void AddDriversPlace(const VehicleAssembly& vehicle) {
     constexpr float kWheelLock = 100;  // Degrees; no further than hands can follow.
+    constexpr float kDriversGaze = 8;  // Degrees below level.
+    constexpr float kRidersGaze = 20;
     const VehicleModel& model = vehicle.model;
     const body::Seating& seating = model.seating;
     Node& body = vehicle.body;
     Node& column = body.AddChild("SteeringColumn", seating.steering.position, seating.steering.rotation);
     Node& wheel = AddPiece(column, "SteeringWheel", model.steering, vehicle.entry.BodyMaterial());
+    SoilByHeight(vehicle, wheel);
     wheel.AddChild(DriverMarkers::kRightHand, seating.hand);
     wheel.AddChild(DriverMarkers::kLeftHand, Mirrored(seating.hand));
     body.AddChild(DriverMarkers::kHips, seating.hips);
@@ -126,7 +137,7 @@ void AddDriversPlace(const VehicleAssembly& vehicle) {
     auto& car = vehicle.root.Require<CustomVP::CarController>();
     car.SteeringWheel = wheel;
     car.SteeringWheelMaxAngle = model.saddle ? car.maxSteeringAngle : kWheelLock;
-    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes);
+    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes, Euler(model.saddle ? kRidersGaze : kDriversGaze, 0, 0));
 
     const float length = std::max(model.bounds.Size().z, model.stance.wheelbase + 2 * model.stance.wheelRadius);
     car.FollowDistance = 1.3f + length * 0.7f + model.bounds.max.y * 0.75f;

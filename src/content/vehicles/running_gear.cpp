@@ -41,6 +41,7 @@ void SetDriveTrain(CarController& car, const Figures& figures) {
     figures.Fill("torque", car.BaseTorque);
     figures.Fill("top speed", car.BaseMaxSpeed);
     figures.Fill("dyno curve", car.DynoCurve);
+    for (float& ratio : car.GearRatios) ratio *= figures.Get<float>("gearing");
     figures.Fill("turbo", car.TurboStage);
     figures.Fill("blower", car.BlowerStage);
     if (figures.Get<bool>("diesel")) car.DieselStage = 4;
@@ -65,8 +66,10 @@ void AddColliders(const VehicleAssembly& vehicle, CarController& car, const Figu
         Node& node = vehicle.root.AddChild("BodyCollider", vehicle.InRoot(box.Center()));
         car.BodyColliders.emplace_back(node.Add<BoxCollider>().Set(box.Size()));
     }
-    const auto centre = figures.Get<float>("centre of mass") * vehicle.model.stance.wheelRadius;
-    car.monsterTruckCOM = vehicle.root.AddChild("CentreOfMass", vehicle.InRoot({0, centre, 0}));
+    // Over the middle of the wheels, so that each carries the same.
+    const body::Stance& stance = vehicle.model.stance;
+    const Vec3 centre(0, figures.Get<float>("centre of mass") * stance.wheelRadius, stance.tandem > 0 ? -stance.wheelbase / 6 : 0);
+    car.monsterTruckCOM = vehicle.root.AddChild("CentreOfMass", vehicle.InRoot(centre));
     car.DamageWaterline = vehicle.root.AddChild("DamageWaterline", vehicle.InRoot(vehicle.model.mounts.engine));
 }
 
@@ -90,6 +93,7 @@ void AddSuspension(const VehicleAssembly& vehicle, const Figures& figures) {
     figures.Fill("mass", fit.mass);
     figures.Fill("sag", fit.sag);
     yaml.Optional("springs", fit.springColor);
+    yaml.Optional("frame", fit.frameColor);
     yaml.Optional("links", fit.linkColor);
     for (AxleFit* axle : {&fit.front, &fit.rear}) {
         std::erase_if(axle->models, [](const std::string& name) { return !std::ranges::count(RigNames(), name); });

@@ -10,7 +10,6 @@ constexpr float kRoofDepth = 0.075f;
 constexpr float kChamfer = 0.045f;  // Of the corner pillars.
 constexpr float kInset = 0.075f;    // From the body's widest line to the foot of the glass.
 constexpr float kSunk = 0.03f;      // Into the shell, so that no gap shows.
-constexpr float kThickness = 0.03f;
 
 /// An upright edge between two panes.
 struct Post {
@@ -33,7 +32,7 @@ public:
     void Wall(const Post& a, const Post& b, Vec3 outward) {
         const Path face{a.foot, b.foot, b.head, a.head};
         solid.Add(face, frame_, outward);
-        solid.Add(Moved(face, -outward * kThickness), kLining, -outward);
+        solid.Add(face, kHeadliner, -outward);
     }
 
     void Window(const Post& a, const Post& b, const Margins& margins, Vec3 outward) {
@@ -41,14 +40,16 @@ public:
         const Path corners{a.foot, b.foot, b.head, a.head};
         const Path opening = Opening(a, b, margins, 0);
         const Path pane = Moved(Opening(a, b, margins, kSeal), -outward * 0.008f);
-        const Vec3 inward = -outward * kThickness;
         for (size_t i = 0; i < opening.size(); ++i) {
             const size_t next = (i + 1) % opening.size();
             Path face{corners[i / 3], opening[i], opening[next]};
             if (i % 3 == 2) face.push_back(corners[next / 3]);
             solid.Add(face, frame_, outward);
-            solid.Add(Moved(face, inward), kLining, -outward);
-            solid.Add({opening[i], opening[next], pane[next], pane[i]}, seal_, outward);
+            solid.Add(face, kHeadliner, -outward);
+            const Path seal{opening[i], opening[next], pane[next], pane[i]};
+            if (opening[i].x == 0 && opening[next].x == 0) continue;
+            solid.Add(seal, seal_, outward);
+            solid.Add(seal, kBlackout, -outward);
         }
         glass.Add(pane, kGlass, outward);
     }
@@ -89,27 +90,27 @@ private:
     Look seal_;
 };
 
-/// Rises from the heads of the posts in two bevels to a crown, and is lined underneath.
-void AddRoof(Sheet& sheet, const Path& heads, const Look& look, float visor) {
-    const Vec3 middle(0, heads.front().y, (heads.front().z + heads.back().z) / 2);
-    const Vec3 half(heads[2].x, 0, heads.front().z - middle.z);
-    const auto ring = [&](float inset, float rise) {
+/// Carries on the slope of the posts, rounds over to a crown, and is lined underneath.
+void AddRoof(Sheet& sheet, const std::vector<Post>& posts, const Look& look, float visor) {
+    const Vec3 middle(0, posts.front().head.y, (posts.front().head.z + posts.back().head.z) / 2);
+    const Vec2 half(posts[2].head.x, posts.front().head.z - middle.z);
+    const auto ring = [&](float inset, float rise, float overhang) {
         Path points;
-        for (const Vec3& head : heads) {
-            const Vec3 from = head - middle;
+        for (const auto& [foot, head] : posts) {
+            const Vec3 from = head + (head - foot) * (rise / (head.y - foot.y)) - middle;
             points.push_back(middle + Vec3(from.x * (1 - inset / half.x), rise,
-                                           from.z * (1 - inset / half.z) + (from.z > half.z - 0.1f ? visor : 0)));
+                                           from.z * (1 - inset / half.y) + (from.z > 0 ? overhang : 0)));
         }
         return points;
     };
-    Path below = heads;
-    for (const Path& above :
-         {ring(-0.012f, 0), ring(0, kRoofDepth * 0.45f), ring(0.06f, kRoofDepth * 0.82f), ring(0.24f, kRoofDepth)}) {
+    Path below = ring(0, 0, 0);
+    sheet.Add(below, kHeadliner, kDown);
+    for (const Path& above : {ring(-0.01f, 0, visor), ring(-0.004f, kRoofDepth * 0.45f, visor),
+                              ring(0.045f, kRoofDepth * 0.82f, visor / 2), ring(0.17f, kRoofDepth, 0)}) {
         for (size_t i = 0; i + 1 < above.size(); ++i) sheet.Add({below[i], below[i + 1], above[i + 1], above[i]}, look);
         below = above;
     }
     sheet.Add(below, look, kUp);
-    sheet.Add(heads, kLining, kDown);
 }
 
 void AddMirrorsAndWipers(Builder& solid, const Post& pillar, const Post& screen) {
@@ -118,12 +119,11 @@ void AddMirrorsAndWipers(Builder& solid, const Post& pillar, const Post& screen)
     solid.AddPair(Rod(foot, mirror, 0.014f, 5), kTrim);
     solid.AddPair(Box({0.15f, 0.16f, 0.06f}, 0.022f), kTrim, mirror);
     solid.AddPair(Box({0.11f, 0.12f, 0.01f}), kChrome, mirror + kBack * 0.028f);
-    for (const float x : {-0.45f, 0.1f}) {
-        const auto at = [&](float shift, float rise) {
-            return Lerp(screen.foot, screen.head, rise) + Vec3(x + shift, 0.01f, 0.012f);
-        };
-        solid.Add(Rod(at(0, 0.2f), at(0.36f, 0.32f), 0.008f, 4), kBlackout);
-    }
+    const auto onScreen = [&](float across, float rise) {
+        const Vec3 point = Lerp(Lerp(screen.foot, screen.head, rise), Lerp(pillar.foot, pillar.head, rise), across);
+        return point + Vec3(0, 0.012f, 0.012f + across * kChamfer);
+    };
+    solid.AddPair(Rod(onScreen(0.6f, 0.14f), onScreen(0.12f, 0.24f), 0.007f, 4), kBlackout);
 }
 
 }  // namespace
@@ -166,14 +166,14 @@ void AddCabin(Draft& draft, const Yaml& cabin, const Lines& lines, const Canopy&
     wall(side.back(), rearCorner);
     window(rearCorner, back, {0.1f, -1, kSunk + 0.075f, 0.03f});
     AddRoof(glazier.solid,
-            {screen.head, frontCorner.head, side.front().head, side.back().head, rearCorner.head, back.head},
-            cabin.Get("top", kPaint), cabin.Get("visor", 0.015f));
+            {screen, frontCorner, side.front(), side.back(), rearCorner, back},
+            cabin.Get("top", kPaint), cabin.Get("visor", 0.0f));
 
     draft.solid.Add(glazier.solid.BothHalves(30));
     draft.glass.Add(glazier.glass.BothHalves());
     AddMirrorsAndWipers(draft.solid, side.front(), screen);
     draft.mounts.cowl = side.front().foot + kRight * kInset;
-    draft.mounts.roof = {headX - 0.03f, canopy.height - 0.02f, canopy.roof.x, canopy.roof.y};
+    draft.mounts.roof = {headX - 0.04f, canopy.height - 0.025f, canopy.roof.x - 0.04f, canopy.roof.y + 0.04f};
 }
 
 }  // namespace body

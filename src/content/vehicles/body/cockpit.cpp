@@ -5,7 +5,7 @@ namespace body {
 namespace {
 
 constexpr float kHeadroom = 0.92f;  // From the hips to the top of the roof.
-constexpr Vec3 kHipsToEyes{0, 0.66f, 0.02f};
+constexpr Vec3 kHipsToEyes{0, 0.69f, -0.03f};
 constexpr float kWheelRadius = 0.17f;
 
 /// About the hips.
@@ -30,15 +30,23 @@ Mesh SteeringWheel() {
 
 void AddDashboard(Builder& solid, const Seating& seating, Vec3 cowl) {
     const Vec3 hub = seating.steering.position;
-    const float face = std::min(hub.z + 0.2f, cowl.z - 0.14f);
-    solid.Add(Block({-cowl.x, cowl.y - 0.22f, face}, {cowl.x, cowl.y + 0.015f, cowl.z - 0.03f}, 0.035f), kTrim);
+    const float face = std::min(hub.z + 0.24f, cowl.z - 0.14f);
+    const float top = std::min(cowl.y + 0.015f, hub.y + 0.08f);
+    const auto section = [&](float x) {
+        return Path{{x, cowl.y, cowl.z - 0.03f}, {x, top, face + 0.04f}, {x, top - 0.04f, face}, {x, top - 0.2f, face + 0.03f}, {x, top - 0.3f, cowl.z - 0.03f}};
+    };
+    solid.Add(shapes::Loft({section(-cowl.x), section(cowl.x)}), kLining);
+    solid.Add(Box({0.24f, 0.08f, 0.02f}), kBlackout, {0, top - 0.1f, face + 0.01f});
+    solid.Add(Box({0.1f, 0.03f, 0.03f}), kAmberLens, {0, top - 0.1f, face + 0.01f});
     solid.Add(Rod(hub, seating.steering * (kForward * 0.3f), 0.025f, 5), kTrim);
-    const Vec3 binnacle(hub.x, cowl.y, face + 0.05f);
-    solid.Add(Box({0.34f, 0.13f, 0.14f}, 0.03f), kTrim, binnacle);
-    for (const float x : {-0.07f, 0.07f}) {
+
+    // The dials are seen through the top of the wheel.
+    const Vec3 binnacle(hub.x, hub.y + 0.035f, face - 0.01f);
+    solid.Add(Box({0.3f, 0.13f, 0.14f}, 0.03f), kTrim, binnacle);
+    for (const float x : {-0.058f, 0.058f}) {
         const Vec3 dial = binnacle + Vec3(x, 0, -0.071f);
-        solid.Add(Drum(0.042f, 0.004f, 10), kIvory, dial);
-        solid.Add(Rod(dial, dial + Vec3(-0.022f, 0.025f, -0.004f), 0.004f, 3), kRedEnamel);
+        solid.Add(Drum(0.038f, 0.004f, 12), kDial, dial);
+        solid.Add(Rod(dial, dial + Vec3(-0.02f, 0.022f, -0.004f), 0.004f, 3), kRedLens);
     }
 }
 
@@ -52,7 +60,7 @@ void AddCockpit(Draft& draft, const Yaml& cockpit, const Lines& lines, const Can
     Seating& seating = draft.seating;
     seating.hips = {-x, std::max(canopy.height - kHeadroom, floor + 0.08f), z};
     seating.eyes = seating.hips + kHipsToEyes;
-    seating.steering = {seating.hips + Vec3(0, 0.34f, 0.46f), Euler(22, 0, 0)};
+    seating.steering = {seating.hips + Vec3(0, 0.37f, 0.46f), Euler(22, 0, 0)};
     seating.hand = kRight * kWheelRadius;
     seating.foot = {0.12f, std::max(floor + 0.06f - seating.hips.y, -0.36f), 0.68f};
 

@@ -106,16 +106,26 @@ Mesh BedBar(const Deck& bed, const Deck& roof) {
         .Build();
 }
 
+/// Canvas that sags between its bows, with a strap over each and a rolled-up flap at the back.
 Mesh BedTent(const Deck& bed, const Deck& roof) {
-    const auto section = [&](float z, float sag) {
-        return Section{z, bed.y - 0.08f, roof.y + 0.1f - sag, bed.halfWidth + 0.07f, 0.92f};
+    constexpr int kBays = 3;
+    const float top = roof.y + 0.06f;
+    const auto bow = [&](float z, float slack) {
+        const float x = bed.halfWidth + 0.05f - slack;
+        return Across({{x - 0.3f, top - slack, z}, {x - 0.12f, top - 0.05f - slack, z}, {x - 0.04f, top - 0.18f, z}, {x + slack, bed.y - 0.03f, z}});
     };
-    std::vector<Section> sections;
-    constexpr int kHalfBays = 6;
-    for (int i = 0; i <= kHalfBays; ++i)
-        sections.push_back(
-            section(Lerp(bed.front - 0.04f, bed.rear + 0.02f, float(i) / kHalfBays), i % 2 ? 0.035f : 0));
-    return Builder().Add(Hull(sections), kCanvas).Build();
+    Builder tent;
+    std::vector<Path> rings;
+    for (int i = 0; i <= 2 * kBays; ++i) {
+        const float z = Lerp(bed.front - 0.02f, bed.rear, float(i) / (2 * kBays));
+        rings.push_back(bow(z, i % 2 ? 0.035f : 0));
+        if (i % 2 == 0) tent.Add(shapes::Tube(rings.back(), 0.016f, 4), kLeather);
+    }
+    const float flap = bed.halfWidth - 0.22f;
+    return tent.Add(shapes::Loft(rings), kCanvas)
+        .Add(Block({-flap, bed.y, bed.rear - 0.006f}, {flap, top - 0.2f, bed.rear}), kBlackout)
+        .Add(Rod({-flap, top - 0.2f, bed.rear - 0.03f}, {flap, top - 0.2f, bed.rear - 0.03f}, 0.06f), kCanvas)
+        .Build();
 }
 
 /// A row of lamps on a bar along the front of the roof.

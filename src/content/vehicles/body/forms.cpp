@@ -79,7 +79,7 @@ Mesh Hull(const std::vector<Section>& sections) {
     std::vector<Path> rings{endRing(sections.at(0), sections.at(1))};
     for (const Section& section : sections) rings.push_back(HullRing(section, 0, section.z));
     rings.push_back(endRing(sections.back(), sections[sections.size() - 2]));
-    return shapes::Loft(rings, shapes::Ends::Capped, 44);
+    return shapes::Loft(rings, shapes::Ends::Capped, 33);
 }
 
 void Read(const Yaml& yaml, WingPoint& point) {

@@ -66,6 +66,9 @@ public:
                 hood.Add({face.rbegin(), face.rend()}, kBlackout);
             }
         }
+        Path firewall = cuts.back();
+        firewall.emplace_back(0, firewall.front().y, firewall.front().z);
+        hood.Add(firewall, kTrim, kBack);
         solid.Add(hood.BothHalves());
     }
 
