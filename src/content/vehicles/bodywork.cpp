@@ -120,8 +120,6 @@ void AddLamps(const VehicleAssembly& vehicle) {
 
 void AddDriversPlace(const VehicleAssembly& vehicle) {
     constexpr float kWheelLock = 100;  // Degrees; no further than hands can follow.
-    constexpr float kDriversGaze = 8;  // Degrees below level.
-    constexpr float kRidersGaze = 20;
     const VehicleModel& model = vehicle.model;
     const body::Seating& seating = model.seating;
     Node& body = vehicle.body;
@@ -137,7 +135,7 @@ void AddDriversPlace(const VehicleAssembly& vehicle) {
     auto& car = vehicle.root.Require<CustomVP::CarController>();
     car.SteeringWheel = wheel;
     car.SteeringWheelMaxAngle = model.saddle ? car.maxSteeringAngle : kWheelLock;
-    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes, Euler(model.saddle ? kRidersGaze : kDriversGaze, 0, 0));
+    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes);
 
     const float length = std::max(model.bounds.Size().z, model.stance.wheelbase + 2 * model.stance.wheelRadius);
     car.FollowDistance = 1.3f + length * 0.7f + model.bounds.max.y * 0.75f;

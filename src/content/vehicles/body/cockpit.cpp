@@ -5,7 +5,7 @@ namespace body {
 namespace {
 
 constexpr float kHeadroom = 0.92f;  // From the hips to the top of the roof.
-constexpr Vec3 kHipsToEyes{0, 0.69f, -0.03f};
+constexpr Vec3 kHipsToEyes{0, 0.68f, 0.02f};
 constexpr float kWheelRadius = 0.17f;
 
 /// About the hips.

@@ -133,7 +133,7 @@ Mesh RoofLamps(const Deck& roof, int count, float height, const std::function<Me
     const float reach = roof.halfWidth - 0.06f;
     const Vec3 bar(reach, roof.y + 0.04f, roof.front - 0.07f);
     Builder row;
-    row.Add(Pipe(Across({bar, bar + Vec3(0.02f, -0.1f, 0)}), 0.016f, 0.04f), kCoated);
+    row.Add(Pipe(Across({bar, bar + Vec3(0.02f, -0.07f, 0)}), 0.016f, 0.04f), kCoated);
     for (int i = 0; i < count; ++i)
         row.Add(lamp(i), Compose({reach * ((2 * float(i) + 1) / float(count) - 1), bar.y + height / 2, bar.z + 0.03f}));
     return row.Build();

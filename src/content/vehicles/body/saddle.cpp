@@ -47,7 +47,7 @@ void AddSaddleFrame(Draft& draft, const Yaml& saddle) {
     const Quat downTheStem = Euler(90 - saddle.Get("rake", 18.0f), 0, 0);
     Seating& seating = draft.seating;
     seating = {.hips = hips,
-               .eyes = hips + Vec3(0, 0.56f, -0.02f),
+               .eyes = hips + Vec3(0, 0.46f, -0.2f),
                .steering = {saddle["stem"].As<Vec3>(), downTheStem},
                .hand = Inverse(downTheStem) * kGrip,
                .foot = foot + kUp * 0.05f - hips};
