@@ -27,7 +27,8 @@ public:
         const Bounds bounds = ShownBounds(vehicle);
         const Quat turn = Euler(11, yaw + vehicle.WorldEuler().y, 0);
         Lighting::Current().sunDirection = Euler(42, yaw + 50, 0) * kForward;
-        Add({{bounds.Center() + kDown * 0.1f + turn * kBack * (Length(bounds.Size()) * 1.62f), turn}, {.fieldOfView = 25}});
+        Add({{bounds.Center() + kDown * 0.1f + turn * kBack * (Length(bounds.Size()) * 1.62f), turn},
+             {.fieldOfView = 25}});
     }
     void Add(View view) {
         view.size = cellSize_ * 2;

@@ -20,7 +20,9 @@ protected:
         body = ParkVehicle("Ranchhand").Require<BodyPartsSwitcher>();
     }
 
-    PartGroup& Group(const std::string& name) const { return *std::ranges::find(body->partGroups, name, &PartGroup::GroupName); }
+    PartGroup& Group(const std::string& name) const {
+        return *std::ranges::find(body->partGroups, name, &PartGroup::GroupName);
+    }
     static const Properties& Looks(const BodyPartsSwitcher& of) {
         return (of.MeshesMerged ? of.ResultMesh : of.BaseMesh)->Require<MeshRenderer>().overrides;
     }
@@ -74,8 +76,9 @@ TEST_F(BodyState, MergesOnceAndKeepsEveryTriangleAndColour) {
     EXPECT_EQ(shownTriangles(), before);
     EXPECT_FALSE(Group("Cage").Installed()->Get<MeshRenderer>());
     EXPECT_TRUE(Group("Winch").Installed()->Get<MeshRenderer>());
-    EXPECT_TRUE(std::ranges::any_of(merged->Require<MeshRenderer>().mesh->vertices,
-                                    [](const Vertex& vertex) { return vertex.color == Color32(kBlue) && vertex.finish.tint == 0; }));
+    EXPECT_TRUE(std::ranges::any_of(merged->Require<MeshRenderer>().mesh->vertices, [](const Vertex& vertex) {
+        return vertex.color == Color32(kBlue) && vertex.finish.tint == 0;
+    }));
 }
 
 TEST_F(BodyState, TwoCopiesKeepTheirOwnLooksAndLeaveTheSharedPaintAlone) {
@@ -131,7 +134,11 @@ TEST_F(BodyState, MudIsWetOnlyOnceMergedAndWashesOff) {
     EXPECT_NEAR(Looks(*body).Get<Color>("_DirtColor").r, (253 + 79) / 2.0f / 255, 1e-4f);
 
     body->suspensionController->LoadWheels();
-    EXPECT_EQ(body->suspensionController->RearTires.at(0)->GetInChildren<MeshRenderer>()->overrides.Get<Color>("_DirtColor").a, 0);
+    EXPECT_EQ(body->suspensionController->RearTires.at(0)
+                  ->GetInChildren<MeshRenderer>()
+                  ->overrides.Get<Color>("_DirtColor")
+                  .a,
+              0);
 
     body->WashVehicle();
     player.Wait(2.2f);
@@ -146,7 +153,8 @@ TEST(VehicleParts, ReadsTheCatalogueAndColours) {
     const BodyPart& last = *std::ranges::find(VehicleParts::Parts(), "FrontBumper5", &BodyPart::partName);
     EXPECT_EQ(&last, &VehicleParts::Parts()[7]);
     EXPECT_EQ(last.partType, PartType::FrontBumper);
-    for (const char* hex : {"FDC572FF", "#FDC572", "0xFDC57200"}) EXPECT_EQ(VehicleParts::hexToColor(hex), VehicleParts::DryMudColor);
+    for (const char* hex : {"FDC572FF", "#FDC572", "0xFDC57200"})
+        EXPECT_EQ(VehicleParts::hexToColor(hex), VehicleParts::DryMudColor);
     EXPECT_THROW(VehicleParts::hexToColor("FDC5"), std::invalid_argument);
 }
 

@@ -67,7 +67,8 @@ TEST(VehicleRecord, EveryVehicleLoadsItsOwnUnchanged) {
         const auto stock = ParkVehicle(entry.id).Require<SuspensionController>().getSuspensionControllerData();
         VehicleDataManager& data = Loaded(entry.id);
         EXPECT_EQ(DataStore::GetString(entry.id), data.RecordText()) << entry.id;
-        EXPECT_EQ(data.node.Require<SuspensionController>().getSuspensionControllerData().ToText(), stock.ToText()) << entry.id;
+        EXPECT_EQ(data.node.Require<SuspensionController>().getSuspensionControllerData().ToText(), stock.ToText())
+            << entry.id;
     }
 }
 
@@ -83,12 +84,13 @@ TEST(VehicleRecord, ABadOneIsLoggedAndChangesNothing) {
     const std::string stock = receiver.RecordText();
 
     int row = 0;
-    for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2), good + std::string(70000, ' '),
-                                   "<!DOCTYPE Vehicle [<!ENTITY n 'Ranchhand'>]>" + with("VehicleName", "&n;"),
-                                   with("VehicleName", "../Drones/Drone0"), with("VehicleName", "Mesa"),
-                                   with("InstalledPart", "40"), with("InstalledPart", "-1"), with("Dirtiness", "nan"),
-                                   with("r", "7"), with("CarHealth", "1e9"), with("TurboStage", "5"), with("float", "0"),
-                                   with("TransmissionType", "2"), with("SelectedRearSuspension", "9"), with("FloatValue", "inf")}) {
+    for (const std::string& bad :
+         {std::string(), good.substr(0, good.size() / 2), good + std::string(70000, ' '),
+          "<!DOCTYPE Vehicle [<!ENTITY n 'Ranchhand'>]>" + with("VehicleName", "&n;"),
+          with("VehicleName", "../Drones/Drone0"), with("VehicleName", "Mesa"), with("InstalledPart", "40"),
+          with("InstalledPart", "-1"), with("Dirtiness", "nan"), with("r", "7"), with("CarHealth", "1e9"),
+          with("TurboStage", "5"), with("float", "0"), with("TransmissionType", "2"),
+          with("SelectedRearSuspension", "9"), with("FloatValue", "inf")}) {
         const Log::Capture log;
         EXPECT_FALSE(receiver.LoadVehicleDataFromString(bad)) << "row " << row++;
         EXPECT_TRUE(log.Contains("Could not load vehicle data from string: "));
@@ -101,7 +103,8 @@ TEST(VehicleRecord, ABadOneIsLoggedAndChangesNothing) {
 TEST(Trailering, ADummyRidesOnTheDeckAndKeepsItsStoredTuning) {
     Player player;
     AddLevelGround();
-    auto& trailer = Instantiate("Vehicles/HitchTrailer", Pose{{20, 0.7f, 0}, Euler(0, 90, 0)}).Require<TrailerController>();
+    auto& trailer =
+        Instantiate("Vehicles/HitchTrailer", Pose{{20, 0.7f, 0}, Euler(0, 90, 0)}).Require<TrailerController>();
     player.Wait(1);
     VehicleDataManager& load = Loaded("Mesa");
     const auto stored = DataStore::GetString("Mesa");

@@ -68,7 +68,8 @@ void AddColliders(const VehicleAssembly& vehicle, CarController& car, const Figu
     }
     // Over the middle of the wheels, so that each carries the same.
     const body::Stance& stance = vehicle.model.stance;
-    const Vec3 centre(0, figures.Get<float>("centre of mass") * stance.wheelRadius, stance.tandem > 0 ? -stance.wheelbase / 6 : 0);
+    const Vec3 centre(0, figures.Get<float>("centre of mass") * stance.wheelRadius,
+                      stance.tandem > 0 ? -stance.wheelbase / 6 : 0);
     car.monsterTruckCOM = vehicle.root.AddChild("CentreOfMass", vehicle.InRoot(centre));
     car.DamageWaterline = vehicle.root.AddChild("DamageWaterline", vehicle.InRoot(vehicle.model.mounts.engine));
 }

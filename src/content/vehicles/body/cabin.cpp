@@ -165,9 +165,8 @@ void AddCabin(Draft& draft, const Yaml& cabin, const Lines& lines, const Canopy&
     }
     wall(side.back(), rearCorner);
     window(rearCorner, back, {0.1f, -1, kSunk + 0.075f, 0.03f});
-    AddRoof(glazier.solid,
-            {screen, frontCorner, side.front(), side.back(), rearCorner, back},
-            cabin.Get("top", kPaint), cabin.Get("visor", 0.0f));
+    AddRoof(glazier.solid, {screen, frontCorner, side.front(), side.back(), rearCorner, back}, cabin.Get("top", kPaint),
+            cabin.Get("visor", 0.0f));
 
     draft.solid.Add(glazier.solid.BothHalves(30));
     draft.glass.Add(glazier.glass.BothHalves());

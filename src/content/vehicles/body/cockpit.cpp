@@ -33,7 +33,11 @@ void AddDashboard(Builder& solid, const Seating& seating, Vec3 cowl) {
     const float face = std::min(hub.z + 0.24f, cowl.z - 0.14f);
     const float top = std::min(cowl.y + 0.015f, hub.y + 0.08f);
     const auto section = [&](float x) {
-        return Path{{x, cowl.y, cowl.z - 0.03f}, {x, top, face + 0.04f}, {x, top - 0.04f, face}, {x, top - 0.2f, face + 0.03f}, {x, top - 0.3f, cowl.z - 0.03f}};
+        return Path{{x, cowl.y, cowl.z - 0.03f},
+                    {x, top, face + 0.04f},
+                    {x, top - 0.04f, face},
+                    {x, top - 0.2f, face + 0.03f},
+                    {x, top - 0.3f, cowl.z - 0.03f}};
     };
     solid.Add(shapes::Loft({section(-cowl.x), section(cowl.x)}), kLining);
     solid.Add(Box({0.24f, 0.08f, 0.02f}), kBlackout, {0, top - 0.1f, face + 0.01f});

@@ -112,7 +112,10 @@ Mesh BedTent(const Deck& bed, const Deck& roof) {
     const float top = roof.y + 0.06f;
     const auto bow = [&](float z, float slack) {
         const float x = bed.halfWidth + 0.05f - slack;
-        return Across({{x - 0.3f, top - slack, z}, {x - 0.12f, top - 0.05f - slack, z}, {x - 0.04f, top - 0.18f, z}, {x + slack, bed.y - 0.03f, z}});
+        return Across({{x - 0.3f, top - slack, z},
+                       {x - 0.12f, top - 0.05f - slack, z},
+                       {x - 0.04f, top - 0.18f, z},
+                       {x + slack, bed.y - 0.03f, z}});
     };
     Builder tent;
     std::vector<Path> rings;
