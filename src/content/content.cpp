@@ -2,6 +2,7 @@
 
 #include "content/equipment/equipment.h"
 #include "content/ground/ground.h"
+#include "content/scenes/free_roam.h"
 
 #include "content/scenes/proving_ground.h"
 #include "content/sounds/vehicle_sounds.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterVehicleSounds();
     RegisterWheels();
     RegisterGround();
+    RegisterOpenMaps();
     RegisterMule();
     RegisterVehicles();
     RegisterProvingGround();

@@ -18,7 +18,7 @@ inline constexpr int kViewsPerPlayer = 1000;
 
 struct Profile {
     std::string name;
-    Properties properties;
+    NetProperties properties;
     auto Fields() { return std::tie(name, properties); }
 };
 

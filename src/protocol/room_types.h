@@ -15,7 +15,7 @@
 using NetValue = std::variant<bool, uint8_t, int32_t, float, glm::vec3, glm::quat, std::string>;
 
 /// Named values of a room or a player.
-struct Properties {
+struct NetProperties {
     std::map<std::string, NetValue> values;
 
     void Set(const std::string& key, NetValue value) { values[key] = std::move(value); }
@@ -34,7 +34,7 @@ struct Properties {
 /// Fixed when the room is created.
 struct RoomOptions {
     int32_t maxPlayers = 5;
-    Properties properties;
+    NetProperties properties;
     std::vector<std::string> listedKeys;  ///< The properties that the lobby may see.
 
     auto Fields() { return std::tie(maxPlayers, properties, listedKeys); }
@@ -47,7 +47,7 @@ struct RoomInfo {
     int32_t maxPlayers = 0;
     bool open = true;     ///< Whether anyone more may join.
     bool visible = true;  ///< Whether the lobby lists it.
-    Properties properties;
+    NetProperties properties;
 
     auto Fields() { return std::tie(name, playerCount, maxPlayers, open, visible, properties); }
 };

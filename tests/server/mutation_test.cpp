@@ -46,7 +46,7 @@ private:
 
 std::vector<std::string> SampleMessages(int view) {
     const std::vector<NetValue> values{true, uint8_t{2}, 7, 1.5f, glm::vec3(1), glm::quat(), "text"};
-    const Properties properties{{{"Scene", "Quarry"}, {"GameType", 1}}};
+    const NetProperties properties{{{"Scene", "Quarry"}, {"GameType", 1}}};
     std::vector<std::string> samples;
     for (const auto& message : std::initializer_list<protocol::Message>{
              Hello{"3.0"}, Enter{true, true, "honest"}, Enter{true, true, "other", "key", {2, properties, {"Scene"}}},

@@ -16,7 +16,7 @@ public:
     int number = 0;  ///< From 1 in the order of joining, and never reused in a room. 0 outside one.
     bool local = false;
     std::string name;
-    Properties properties;
+    NetProperties properties;
 
     Team GetTeam() const;
 };

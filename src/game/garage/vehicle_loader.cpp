@@ -1,0 +1,209 @@
+#include "game/garage/vehicle_loader.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/scene/template.h"
+#include "engine/scene/time.h"
+#include "game/foundation/data_store.h"
+#include "game/foundation/game_state.h"
+#include "game/garage/body_parts_switcher.h"
+#include "game/garage/fleet.h"
+#include "game/garage/vehicle_data_manager.h"
+#include "game/suspension/suspension_controller.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/drone_controller.h"
+#include "game/vehicle/engine_controller.h"
+#include "game/vehicle/placing.h"
+#include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/trailer_controller.h"
+#include "platform/rooms/network_view.h"
+#include "platform/rooms/rooms.h"
+
+namespace {
+
+constexpr float kUnloadInterval = 120;  // s
+constexpr float kSwapPause = 10;        // s
+constexpr float kSettlingDelay = 0.1f;  // s
+constexpr float kSpawnClearance = 10;   // m
+constexpr float kDroneLaunchHeight = 3;
+constexpr float kTrailerBehind = 13;  // Metres: clear of the chase camera.
+constexpr float kTrailerDrop = 1.1f;
+
+void Paint(BodyPartsSwitcher& body) {
+    body.UpdateColor(true);
+    body.UpdateDirtiness();
+}
+
+void Dress(Node& vehicle) {
+    vehicle.Require<VehicleDataManager>().LoadVehicleData();
+    Paint(vehicle.Require<BodyPartsSwitcher>());
+}
+
+}  // namespace
+
+Node& CreateStoredVehicle(const std::string& id, const Pose& pose) {
+    Node& vehicle = Instantiate(Fleet::FindOrFirst(id).TemplatePath(), pose);
+    Dress(vehicle);
+    return vehicle;
+}
+
+void VehicleLoader::OnCreate() {
+    Instance = this;
+}
+
+void VehicleLoader::OnStart() {
+    Log::Info("Starting vehicle loader");
+    nextResourcesUnloadTime = Time::Now() + kUnloadInterval;
+}
+
+void VehicleLoader::OnFrame() {
+    if (!levelEditor && Time::Now() > nextResourcesUnloadTime) {
+        nextResourcesUnloadTime = Time::Now() + kUnloadInterval;
+        Assets::UnloadUnused();
+    }
+    if (loadVehicle && !SpawnPoints.empty()) {
+        Rooms::SetTeam(Team::None);
+        LoadVehicle(false);
+    }
+    if (loadingComplete && !teamSetupComplete && !customMap && !levelEditor && !teamSetup_.Running()) {
+        teamSetup_ = After(kSettlingDelay, [this] { SetupTeam(); });
+    }
+    if (Input::VirtualButtonReleased("SwapVehicles")) SwapTrailerVehicles();
+    if (levelEditor && !(playerVehicle && playerVehicle->ActiveSelf())) return;
+    swapTimer = std::max(swapTimer - Time::Delta(), 0.0f);
+}
+
+void VehicleLoader::OnDestroy() {
+    if (playerDataManager && !car) playerDataManager->SaveVehicleData();
+}
+
+Pose VehicleLoader::GetAvailableSpawnPoint() const {
+    std::vector<Pose> free = SpawnPoints;
+    for (const NetworkView* view : NetworkView::All()) {
+        std::erase_if(
+            free, [&](const Pose& point) { return Distance(point.position, view->node.Position()) < kSpawnClearance; });
+    }
+    return free.empty() ? Random::Shared().Pick(SpawnPoints) : Random::Shared().Pick(free);
+}
+
+void VehicleLoader::LoadVehicle(bool swapping) {
+    loadVehicle = false;
+    car ? AdoptSceneVehicle() : CreateChosenVehicle(swapping);
+    loadingComplete = true;
+    if (levelEditor) playerVehicle->SetActive(false);
+}
+
+void VehicleLoader::AdoptSceneVehicle() {
+    playerVehicle = car;
+    CachePlayerComponents();
+    Paint(*playerPartsSwitcher);
+    playerPartsSwitcher->WinchInstalled = true;
+}
+
+void VehicleLoader::CreateChosenVehicle(bool swapping) {
+    const Pose start = swapping ? playerVehicle->WorldPose() : GetAvailableSpawnPoint();
+    if (droneMode) ExitDroneMode();
+    if (playerVehicle) playerVehicle->DestroyNow();
+    if (carOnTrailer) carOnTrailer->DestroyNow();
+
+    playerVehicle = Instantiate(Fleet::FindOrFirst(GameState::CurrentVehicleID).TemplatePath(), start);
+    CachePlayerComponents();
+    Dress(*playerVehicle);
+    Utility::AlignVehicleByGround(*playerVehicle, !swapping && (customMap || levelEditor));
+    CreateDrone();
+
+    if (!WantsTrailer(swapping)) return;
+    if (!swapping) ParkTrailer();
+    playerCarController->myTrailer = trailer_;
+    LoadTrailer();
+}
+
+void VehicleLoader::CachePlayerComponents() {
+    playerCarController = playerVehicle->Get<CustomVP::CarController>();
+    playerPartsSwitcher = playerVehicle->Get<BodyPartsSwitcher>();
+    playerSuspensionController = playerVehicle->Get<SuspensionController>();
+    playerRigidbody = playerVehicle->Get<Rigidbody>();
+    playerEngine = playerVehicle->Get<EngineController>();
+    playerDataManager = playerVehicle->Get<VehicleDataManager>();
+    PlayerVehicle::Register(PlayerVehicle::Source::FreeRoam, playerVehicle);
+}
+
+void VehicleLoader::CreateDrone() {
+    if (playerDrone) playerDrone->node.DestroyNow();
+    const TemplatePtr chosen =
+        Assets::Load<Template>(fmt::format("Drones/Drone{}", DataStore::GetInt("SelectedDrone")));
+    Node& drone =
+        Instantiate(chosen ? chosen : Assets::Require<Template>("Drones/Drone0"), Pose{playerVehicle->Position()});
+    playerDrone = drone.Require<DroneController>();
+    drone.SetActive(false);
+}
+
+bool VehicleLoader::WantsTrailer(bool swapping) const {
+    using CustomVP::VehicleType;
+    const VehicleType kind = playerDataManager->vehicleType;
+    const bool contest = GameState::GameType == GameType::CaptureTheFlag || GameState::GameType == GameType::TrailRace;
+    return !contest && !levelEditor && !customMap && kind != VehicleType::Bike &&
+           (kind != VehicleType::ATV || swapping);
+}
+
+void VehicleLoader::ParkTrailer() {
+    constexpr float kLookFrom = 4;
+    if (trailer_) trailer_->node.DestroyNow();
+    const Vec3 heading = playerVehicle->Forward();
+    Pose place{playerVehicle->Position() - heading * kTrailerBehind, playerVehicle->Rotation()};
+    if (const auto ground = Physics::Raycast({place.position + kUp * kLookFrom, kDown}, kInfinity, kAllButVehicle)) {
+        place = {ground->point + ground->normal * kTrailerDrop,
+                 LookRotation(ProjectOnPlane(heading, ground->normal), ground->normal)};
+    }
+    const bool gooseneck =
+        playerPartsSwitcher->gooseneckMount && playerPartsSwitcher->gooseneckMount->ActiveInHierarchy();
+    trailer_ = Instantiate(gooseneck ? "Vehicles/GooseneckTrailer" : "Vehicles/HitchTrailer", place)
+                   .Require<TrailerController>();
+}
+
+void VehicleLoader::LoadTrailer() {
+    const FleetEntry* load = Fleet::Find(DataStore::GetString(kTrailerLoadKey, ""));
+    if (!load || !trailer_) return;
+    carOnTrailer = CreateStoredVehicle(load->id, trailer_->node.WorldPose());
+    carOnTrailer->Require<VehicleDataManager>().LoadOnTrailer(*trailer_, true);
+}
+
+void VehicleLoader::SwapTrailerVehicles() {
+    const auto* carried = carOnTrailer ? carOnTrailer->Get<VehicleDataManager>() : nullptr;
+    if (!carried || !playerDataManager) return;
+    swapTimer = kSwapPause;
+    playerDataManager->SaveVehicleData();
+    GameState::CurrentVehicleID = carried->VehicleID;
+    DataStore::SetString(kTrailerLoadKey, playerDataManager->VehicleID);
+    LoadVehicle(true);
+}
+
+void VehicleLoader::EnterDroneMode() {
+    if (!playerDrone || !playerVehicle) return;
+    droneMode = true;
+    playerDrone->node.SetWorldPose(
+        {playerVehicle->Position() + kUp * kDroneLaunchHeight, LookRotation(Flat(playerVehicle->Forward()))});
+    playerDrone->node.SetActive(true);
+    PlayerVehicle::SetFlownDrone(playerDrone);
+    if (playerEngine) playerEngine->SetEnabled(false);
+}
+
+void VehicleLoader::ExitDroneMode() {
+    droneMode = false;
+    PlayerVehicle::SetFlownDrone(nullptr);
+    if (playerDrone) playerDrone->node.SetActive(false);
+    if (playerEngine) playerEngine->SetEnabled(true);
+}
+
+void VehicleLoader::SetupTeam() {
+    const size_t blue = Rooms::PlayersOf(Team::Blue).size();
+    const size_t red = Rooms::PlayersOf(Team::Red).size();
+    if (GameState::GameType == GameType::CaptureTheFlag) {
+        Log::Info("Blue players: {}", blue);
+        Log::Info("Red players: {}", red);
+        Log::Info("Setting team to {}", blue < red ? "blue" : "red");
+        Rooms::SetTeam(blue < red ? Team::Blue : Team::Red);
+    }
+    teamSetupComplete = !Rooms::PlayersOf(Team::Blue).empty() || !Rooms::PlayersOf(Team::Red).empty();
+}

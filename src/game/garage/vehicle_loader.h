@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+class BodyPartsSwitcher;
+class DroneController;
+class EngineController;
+class Rigidbody;
+class SuspensionController;
+class TrailerController;
+class VehicleDataManager;
+namespace CustomVP {
+class CarController;
+}
+
+/// Places the player's vehicle in a free-roam scene, with its drone and trailer, and holds it for the rest of the game.
+/// It also runs drone mode and the swap with the vehicle on the trailer.
+class VehicleLoader : public Component {
+public:
+    static inline Ref<VehicleLoader> Instance;
+    static constexpr const char* kTrailerLoadKey = "VehicleOnTrailer";
+
+    std::vector<Pose> SpawnPoints;
+    bool levelEditor = false;
+    bool customMap = false;
+    Ref<Node> car;            ///< A vehicle of the scene's own, to be driven in place of the chosen one.
+    bool loadVehicle = true;  ///< A load is due. It waits for spawn points.
+
+    Ref<Node> playerVehicle;
+    Ref<CustomVP::CarController> playerCarController;
+    Ref<BodyPartsSwitcher> playerPartsSwitcher;
+    Ref<SuspensionController> playerSuspensionController;
+    Ref<Rigidbody> playerRigidbody;
+    Ref<VehicleDataManager> playerDataManager;
+    Ref<EngineController> playerEngine;
+    Ref<DroneController> playerDrone;
+    Ref<Node> carOnTrailer;
+    Ref<Node> carToFollow;  ///< By the drone.
+    bool droneMode = false;
+    bool loadingComplete = false;
+
+    /// A random one that no other player is near, or any if there is none such.
+    Pose GetAvailableSpawnPoint() const;
+    void SwapTrailerVehicles();
+    void EnterDroneMode();
+    void ExitDroneMode();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    void LoadVehicle(bool swapping);
+    void AdoptSceneVehicle();
+    void CreateChosenVehicle(bool swapping);
+    void CachePlayerComponents();
+    void CreateDrone();
+    bool WantsTrailer(bool swapping) const;
+    void ParkTrailer();
+    void LoadTrailer();
+    void SetupTeam();
+
+    Ref<TrailerController> trailer_;
+    Task teamSetup_;
+    float swapTimer = 0;
+    float nextResourcesUnloadTime = 0;
+    bool teamSetupComplete = false;
+};
+
+/// A vehicle of the fleet as its stored record has it, with its body merged and painted.
+Node& CreateStoredVehicle(const std::string& id, const Pose& pose);
