@@ -2,6 +2,7 @@
 
 #include "content/equipment/equipment.h"
 #include "content/ground/ground.h"
+#include "content/hub/hub_scene.h"
 #include "content/scenes/free_roam.h"
 
 #include "content/scenes/proving_ground.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterVehicleSounds();
     RegisterWheels();
     RegisterGround();
+    RegisterHub();
     RegisterOpenMaps();
     RegisterMule();
     RegisterVehicles();
