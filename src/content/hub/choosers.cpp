@@ -18,7 +18,8 @@ TexturePtr Photograph(const OpenMap& map) {
     const Lighting before = Lighting::Current();
     const Landscape landscape = BuildLandscape(map.scene);
     const Pose start = landscape.spawns.front();
-    const TexturePtr picture = Snapshot::OfScene({start * Pose{{0, 30, -30}, Euler(14, 0, 0)}, {}, Int2(kMapPicture * kSharpness)});
+    const TexturePtr picture =
+        Snapshot::OfScene({start * Pose{{0, 30, -30}, Euler(14, 0, 0)}, {}, Int2(kMapPicture * kSharpness)});
     Snapshot::Develop(*picture);
     landscape.root->DestroyNow();
     Lighting::Current() = before;
@@ -33,7 +34,8 @@ std::string PictureName(const std::string& scene) {
 
 void PhotographOpenMaps() {
     if (!Renderer::Started()) return;
-    for (const OpenMap& map : OpenMaps()) Assets::Cached<Texture>(PictureName(map.scene), [&] { return Photograph(map); });
+    for (const OpenMap& map : OpenMaps())
+        Assets::Cached<Texture>(PictureName(map.scene), [&] { return Photograph(map); });
 }
 
 TexturePtr OpenMapPicture(const std::string& scene) {
@@ -55,7 +57,8 @@ Node& AddMapChooser(Node& parent, std::function<void(const std::string& scene)> 
 
 TexturePtr VehiclePicture(const FleetEntry& vehicle) {
     return Assets::Cached<Texture>("Pictures/" + vehicle.id, [&] {
-        return Snapshot::OfTemplate(Assets::Require<Template>(vehicle.TemplatePath()), {.size = Int2(kVehiclePicture * kSharpness)});
+        return Snapshot::OfTemplate(Assets::Require<Template>(vehicle.TemplatePath()),
+                                    {.size = Int2(kVehiclePicture * kSharpness)});
     });
 }
 
@@ -63,10 +66,15 @@ Node& AddVehicleChooser(Node& parent, Hub& hub, bool forTrailer) {
     const kit::Window window = kit::Window(parent, forTrailer ? "On the trailer" : "Vehicles", 1080).Closable();
     const auto cards = window.Gallery(kVehiclePicture.x + 24).Height(500);
     const auto addCard = [&](const FleetEntry* vehicle) {
-        const auto card = cards.Item(vehicle ? vehicle->name : "Nothing", [&hub, vehicle, forTrailer, close = window.Closer()] {
-            forTrailer ? hub.ChooseLoad(vehicle) : hub.ChooseVehicle(*vehicle);
-            close();
-        }).Vertical().Aligned(kit::Align::Center).Gap(0);
+        const auto card = cards
+                              .Item(vehicle ? vehicle->name : "Nothing",
+                                    [&hub, vehicle, forTrailer, close = window.Closer()] {
+                                        forTrailer ? hub.ChooseLoad(vehicle) : hub.ChooseVehicle(*vehicle);
+                                        close();
+                                    })
+                              .Vertical()
+                              .Aligned(kit::Align::Center)
+                              .Gap(0);
         if (vehicle) {
             card.Picture(VehiclePicture(*vehicle), kVehiclePicture);
         } else {

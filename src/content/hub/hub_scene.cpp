@@ -46,7 +46,7 @@ struct Purse : Component {
 
 Node& SettingsWindow(Node& root) {
     const kit::Window window = AddSettingsPanel(root, &AddMenuMusic(root));
-    window.Toggle("Sound", Hub::GameSound(), Hub::SetGameSound);
+    window.Toggle("Sound in free roam", Hub::GameSound(), Hub::SetGameSound);
     window.Toggle("Slider throttle", Hub::SlideAccelerator(), Hub::SetSlideAccelerator);
     return window;
 }
@@ -93,7 +93,7 @@ void BuildHub() {
     Node& root = Node::Create("Hub");
     auto& hub = root.Add<Hub>();
     hub.stand = stand;
-    const kit::Page page(root, "Free roam", [&hub] { hub.Leave("MyMainMenu"); });
+    const kit::Page page(kit::Canvas(root), "Free roam", [&hub] { hub.Leave("MyMainMenu"); });
     AddHeader(page.Header(), root);
     AddMenu(page.Panel().At(kit::kTopLeft).Width(kMenuWidth), root, hub);
     AddVehiclePlate(page.Panel().Horizontal().At(kit::kBottomRight).Width(560), hub);

@@ -8,6 +8,7 @@
 #include "game/garage/fleet.h"
 #include "game/garage/owned_vehicles.h"
 #include "game/garage/vehicle_loader.h"
+#include "game/services/remote_services.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/placing.h"
 #include "platform/rooms/rooms.h"
@@ -30,6 +31,7 @@ void Hub::OnCreate() {
 }
 
 void Hub::OnStart() {
+    PlayFabLogin::Login();
     if (GameState::CurrentVehicleID.empty()) GameState::CurrentVehicleID = DataStore::GetString(kLastVehicleKey, "");
     ChooseVehicle(Utility::CanRoamIn(Vehicle()) ? Vehicle() : Fleet::FindOrFirst(""));
 }
