@@ -84,6 +84,9 @@ public:
                                                               std::string_view suspensionName);
     static WheelsControls& ClampWheelSizes(WheelsControls& wheelControls, std::string_view suspensionName);
 
+    /// Shows the chosen model of each axle and gives it wheels. Works on a dormant vehicle too, as for a picture.
+    void FitChosenModels();
+
     void OnCreate() override;
     void OnFrame() override;
 

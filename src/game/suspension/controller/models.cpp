@@ -31,6 +31,10 @@ SuspensionController::Axle SuspensionController::AxleAt(Side side) {
 }
 
 void SuspensionController::OnCreate() {
+    FitChosenModels();
+}
+
+void SuspensionController::FitChosenModels() {
     ListModels();
     SetFrontSuspension(frontSuspension);
     SetRearSuspension(rearSuspension);
