@@ -6,6 +6,7 @@
 #include "content/scenes/free_roam.h"
 
 #include "content/scenes/proving_ground.h"
+#include "content/screens/hud/hud.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/start_up/start_up.h"
 #include "content/vehicles/mule.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterGround();
     RegisterHub();
     RegisterOpenMaps();
+    RegisterNameLabels();
     RegisterMule();
     RegisterVehicles();
     RegisterProvingGround();

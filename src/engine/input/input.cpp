@@ -58,6 +58,7 @@ struct State {
     Vec2 mouseDelta;
     Vec2 keyAxes;
     bool drivingHeldBack = false;
+    bool stickBorrowed = false;
     std::map<std::string, SharedAxis> axes;
     std::map<std::string, Switch> buttons;
 };
@@ -133,7 +134,7 @@ const std::string& TypedText() {
 
 float DeviceAxis(std::string_view name) {
     if (Now().drivingHeldBack) return 0;
-    if (name == "Horizontal") return Clamp(Now().keyAxes.x + Axis(PadAxis::LeftX), -1, 1);
+    if (name == "Horizontal") return Clamp(Now().keyAxes.x + (Now().stickBorrowed ? 0 : Axis(PadAxis::LeftX)), -1, 1);
     if (name != "Vertical") return 0;
     return Clamp(Now().keyAxes.y + Axis(PadAxis::RightTrigger) - Axis(PadAxis::LeftTrigger), -1, 1);
 }
@@ -144,6 +145,14 @@ void HoldBackDrivingKeys(bool held) {
 
 bool DrivingKey(KeyCode key) {
     return !Now().drivingHeldBack && Held(key);
+}
+
+float DrivingAxis(PadAxis axis) {
+    return Now().drivingHeldBack ? 0 : Axis(axis);
+}
+
+void BorrowSteeringStick(bool borrowed) {
+    Now().stickBorrowed = borrowed;
 }
 
 float VirtualAxis(const std::string& name) {

@@ -54,6 +54,9 @@ float DeviceAxis(std::string_view name);
 /// While set, `DeviceAxis` reads 0 and `DrivingKey` false: a modal panel or a text field has the screen.
 void HoldBackDrivingKeys(bool held);
 bool DrivingKey(KeyCode key);
+float DrivingAxis(PadAxis axis);
+/// While set, "Horizontal" leaves the left stick to an on-screen control.
+void BorrowSteeringStick(bool borrowed);
 
 // The virtual layer: named axes and buttons that on-screen controls feed.
 float VirtualAxis(const std::string& name);

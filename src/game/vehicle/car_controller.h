@@ -7,6 +7,7 @@
 #include "game/vehicle/wheel/wheel_view.h"
 
 class BodyPartsSwitcher;
+class CarUIControl;
 class EngineController;
 class IKDriverController;
 class TankController;
@@ -192,6 +193,8 @@ public:
     float Heat() const { return DamageTemperature > 0 ? Clamp01(DrivetrainTemperature / DamageTemperature) : 0; }
     /// On its side or roof, and hardly moving.
     bool NeedsFlip() const;
+    /// The driving screen, if there is one and this is the player's vehicle.
+    CarUIControl* Hud() const;
 
     CarControllerData GetCarControllerData() const { return *this; }
     void SetCarControllerData(const CarControllerData& cData);
@@ -249,6 +252,7 @@ private:
     };
 
     void LinkParts();
+    void SetUpHud();
     void FindLowestPoint();
     void AssignWheelRoles();
     void KeepCenterOfMass();

@@ -5,6 +5,7 @@
 #include "game/foundation/data_store.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/hud/car_ui_control.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
@@ -51,6 +52,22 @@ void CarController::OnStart() {
         collider->material = Assets::Load<PhysicsMaterial>("Physics/TruckCollider");
         collider->node.SetLayer(kVehicleLayer);
     }
+    SetUpHud();
+}
+
+CarUIControl* CarController::Hud() const {
+    return PlayerVehicle::Root() == &node ? CarUIControl::Instance.Get() : nullptr;
+}
+
+void CarController::SetUpHud() {
+    CarUIControl* hud = Hud();
+    if (!hud) return;
+    hud->SetupGearButton(LowGear ? 0 : 1);
+    hud->SetupDiffLockButton(DiffLockType());
+    hud->SetupDriveButton(DriveType());
+    if (Kind() == VehicleType::Bike || tankController) hud->HideAllDrivetrainOptions();
+    if (engine) hud->SetCurrentGear(engine->ShownGear());
+    notified.Add(*hud, [hud](const std::string& text) { hud->ShowNotification(text, false); });
 }
 
 void CarController::FindLowestPoint() {
@@ -98,6 +115,10 @@ void CarController::GetDataFromSurfaceManager() {
     nextSurfaceManagerDataUpdateTime = Time::Now() + SurfaceManagerDataUpdateInterval;
     UpdateMotorPower();
     CheckOverheating();
+    if (CarUIControl* hud = Hud()) {
+        hud->SwitchFlipButton(NeedsFlip());
+        hud->UpdateThermometer(Heat());
+    }
     const SurfaceManager* surfaces = SurfaceManager::Instance;
     if (!surfaces) return;
     if (const std::optional<float> level = surfaces->WaterLevelAtCar()) CheckWaterDamage(*level);

@@ -1,5 +1,6 @@
 // Putting a vehicle back on its wheels.
 #include "game/garage/body_parts_switcher.h"
+#include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/placing.h"
 #include "game/vehicle/trailer_controller.h"
@@ -34,6 +35,7 @@ void CarController::FreezeBriefly(bool rehitch) {
         myTrailer->Attach();
         myTrailer->rb().isKinematic = true;
     }
+    if (Hud()) Hud()->SwitchFlipButton(false);
     After(kFrozenTime, [this] { UnfreezeCar(); });
 }
 

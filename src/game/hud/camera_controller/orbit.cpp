@@ -1,0 +1,157 @@
+// The views that circle the vehicle or the drone, and how the player turns them.
+#include "engine/heightfield/terrain.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/ui.h"
+#include "game/hud/camera_controller.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/drone_controller.h"
+
+namespace {
+
+constexpr float kOrbitRate = 10;    // 1/s, of both the turn and the distance.
+constexpr float kLensZoomRate = 4;  // 1/s
+constexpr float kLowestPitch = -45;
+constexpr float kLowestDronePitch = -30;
+constexpr float kHighestDronePitch = 80;
+constexpr float kFacingBack = 180;
+constexpr float kSwingRoundSpeed = -10;  // mph
+
+// The camera rises until the first sphere is free, and sinks only while the larger one is, so it does not flutter.
+constexpr float kRiseRadius = 0.5f;
+constexpr float kSinkRadius = 0.7f;
+constexpr int kMostRisePerFrame = 20;  // Degrees.
+constexpr float kSinkSpeed = 50;       // Degrees a second.
+constexpr float kPitchTolerance = 3;
+
+constexpr float kDegreesPerPixel = 0.1f;
+constexpr float kStickDegreesPerSecond = 120;
+constexpr float kDroneSwipeGain = 2;
+constexpr float kPinchToDistance = 0.5f;
+constexpr float kPinchToZoom = 0.25f;
+constexpr float kMetresPerNotch = 0.5f;
+constexpr float kZoomPerNotch = 0.15f;
+
+bool Blocked(Vec3 position, float radius) {
+    return !Physics::OverlapSphere(position, radius, kDefaultCastLayers).empty();
+}
+
+/// The fingers on the picture itself. One that holds a pedal or the joystick neither swipes nor pinches.
+std::vector<Touch> SwipingFingers() {
+    std::vector<Touch> fingers = Input::Touches();
+    std::erase_if(fingers, [](const Touch& touch) { return ui::IsFingerOverUi(touch.fingerId); });
+    return fingers;
+}
+
+float WheelNotches() {
+    return Input::MouseWheel() == 0 || ui::IsMouseOverUi() ? 0 : Input::MouseWheel();
+}
+
+}  // namespace
+
+void CameraController::Navigate(float swipeGain) {
+    const std::vector<Touch> fingers = SwipingFingers();
+    Vec2 turn = Vec2(Input::DrivingAxis(PadAxis::RightX), Input::DrivingAxis(PadAxis::RightY)) *
+                kStickDegreesPerSecond * Time::kFrame;
+    if (fingers.size() == 1) turn += fingers[0].delta * kDegreesPerPixel * SwipeSpeed * swipeGain;
+    if (turn != Vec2()) {
+        AngleX += turn.x;
+        droneAngleX += turn.x;
+        desiredYAngle = TargetYAngle -= turn.y;
+    }
+    if (fingers.size() == 2) {
+        const Vec2 apart = fingers[0].position - fingers[1].position;
+        const float closing = Length(apart - fingers[0].delta + fingers[1].delta) - Length(apart);
+        DistanceCamTarget += ScrollSpeed * closing * Time::Delta() * kPinchToDistance;
+        droneFOV = Clamp01(droneFOV - ScrollSpeed * closing * Time::Delta() * kPinchToZoom);
+    }
+}
+
+void CameraController::Zoom(float nearest, float farthest) {
+    DistanceCamTarget = Clamp(DistanceCamTarget - kMetresPerNotch * WheelNotches(), nearest, farthest);
+}
+
+void CameraController::SettlePitch() {
+    if (std::abs(TargetYAngle - desiredYAngle) > kPitchTolerance && !Blocked(node.Position(), kSinkRadius))
+        TargetYAngle = MoveTowards(TargetYAngle, desiredYAngle, kSinkSpeed * Time::Delta());
+}
+
+void CameraController::StepFree(const Node& subject, float farthest) {
+    Navigate(1);
+    SettlePitch();
+    Zoom(MinDistance, farthest);
+    OrbitVehicle(subject);
+}
+
+void CameraController::StepChase(const Node& subject, const CustomVP::CarController& car) {
+    if (cameraMode == CameraMode::Side) {
+        AngleX = SideXAngle;
+    } else if (ForceRearView || (car.Speed < kSwingRoundSpeed && car.WheelsOffTheGround == 0)) {
+        AngleX = kFacingBack;
+    } else if (car.Speed >= 0 || AngleX != kFacingBack) {
+        AngleX = 0;
+    }
+    desiredYAngle = car.FollowYAngle;
+    DistanceCamTarget = car.FollowDistance;
+    if (orbited != &subject) TargetYAngle = desiredYAngle;
+    SettlePitch();
+    OrbitVehicle(subject);
+}
+
+void CameraController::OrbitVehicle(const Node& subject) {
+    const bool cut = std::exchange(orbited, subject) != &subject;
+    const Vec3 angles = subject.WorldEuler();
+    const CustomVP::CarController* car = carController();
+    const bool grounded = car && car->WheelsOffTheGround < car->WheelsCount();
+    if (cut) {
+        CurrentXAngle = angles.y;
+        DistanceCam = DistanceCamTarget;
+    }
+    // In the air the heading is kept, so that a spin or a flip is seen and not shared.
+    if (grounded) CurrentXAngle = LerpAngle(CurrentXAngle, angles.y, RotationDamping * Time::Delta());
+    if (cameraMode == CameraMode::Follow) {
+        const float pitch = !grounded ? 0 : AngleX == kFacingBack ? -angles.x : angles.x;
+        CurrentYAngle = LerpAngle(CurrentYAngle, pitch, HeightDamping * Time::Delta());
+    }
+    const Quat wanted = RaiseOverObstacles(subject.Position());
+    if (cut) node.SetRotation(wanted);
+    Orbit(subject.Position(), wanted);
+    if (ShakeAmount > 0) node.Move(Random::Shared().OnUnitSphere() * ShakeAmount * ShakeAmplitude);
+}
+
+Quat CameraController::RaiseOverObstacles(Vec3 center) {
+    TargetYAngle = Clamp(TargetYAngle, kLowestPitch, YMax);
+    const auto rotation = [this] { return Euler(CurrentYAngle + TargetYAngle, CurrentXAngle + AngleX, 0); };
+    for (int rise = 0; rise < kMostRisePerFrame && Blocked(center + rotation() * kBack * DistanceCam, kRiseRadius);
+         ++rise)
+        TargetYAngle += 1;
+    return rotation();
+}
+
+void CameraController::Orbit(Vec3 center, Quat wanted) {
+    DistanceCam = Lerp(DistanceCam, DistanceCamTarget, kOrbitRate * Time::Delta());
+    node.SetRotation(Slerp(node.Rotation(), wanted, kOrbitRate * Time::Delta()));
+    node.SetPosition(center - node.Forward() * DistanceCam);
+}
+
+void CameraController::StepDroneFollow() {
+    Navigate(kDroneSwipeGain);
+    Zoom(minDroneDistance, maxDroneDistance);
+    TargetYAngle = desiredYAngle = Clamp(desiredYAngle, kLowestDronePitch, kHighestDronePitch);
+    const Vec3 ahead = Normalized(Flat(drone->node.Forward())) * droneForwardOffset;
+    Orbit(drone->node.Position() + ahead + kUp * droneUpOffset, Euler(desiredYAngle, AngleX, 0));
+    drone->wantedY = AngleX;
+}
+
+void CameraController::StepDroneLook() {
+    Navigate(kDroneSwipeGain);
+    TargetYAngle = desiredYAngle = Clamp(desiredYAngle, kLowestPitch, kHighestDronePitch);
+    droneFOV = Clamp01(droneFOV + kZoomPerNotch * WheelNotches());
+    node.SetPosition(drone->cameraPos->Position());
+    node.SetRotation(Slerp(node.Rotation(), Euler(desiredYAngle, droneAngleX, 0), kOrbitRate * Time::Delta()));
+    float& view = node.Require<Camera>().fieldOfView;
+    view = Lerp(view, Lerp(maxDroneFOV, minDroneFOV, droneFOV), kLensZoomRate * Time::Delta());
+    drone->wantedY = droneAngleX;
+}

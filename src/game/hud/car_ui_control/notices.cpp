@@ -1,0 +1,97 @@
+// Set-up, the frame's work, and what the screen tells the player.
+#include "engine/audio/audio.h"
+#include "engine/scene/time.h"
+#include "engine/ui/ui.h"
+#include "game/foundation/data_store.h"
+#include "game/foundation/game_state.h"
+#include "game/hud/car_ui_control.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
+
+void CarUIControl::SetShown(Node* part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+void CarUIControl::SetShown(const Nodes& parts, bool shown) {
+    for (Node* part : parts) SetShown(part, shown);
+}
+
+/// Whatever else starts hidden is built so.
+void CarUIControl::OnStart() {
+    NotificationText->color.a = 0;
+    ShowDronePanels(false);
+    ApplyThrottleStyle();
+    SetShown(Map, false);
+    ShowRoomTerms();
+    AudioListener::volume = DataStore::GetInt("GameSound", 1) != 0 ? 1 : 0;
+}
+
+void CarUIControl::ShowRoomTerms() {
+    const bool online = GameState::GameMode == GameMode::Multiplayer;
+    const int bet = GameState::TrailRaceBet;
+    RaceBetText->node.SetActive(online && GameState::GameType == GameType::TrailRace);
+    RaceBetText->text = "Race bet: " + (bet == 0 ? "FREE RACE" : "$" + std::to_string(bet));
+    SetShown(PasswordPanel, online && !GameState::Password.empty());
+    RevealPassword(false);
+    SetShown(MultiplayerLabelsButton, online);
+}
+
+void CarUIControl::RevealPassword(bool reveal) {
+    MapPassword->text = "Map password: " + (reveal ? GameState::Password : "••••••");
+}
+
+void CarUIControl::OnFrame() {
+    FadeNotification();
+    const CustomVP::CarController* car = PlayerVehicle::Car();
+    if (!car) return;
+    if (car->engine) UpdateGauges(*car);
+    if (CurrentCheckpoint) PointAtCheckpoint(car->node);
+}
+
+void CarUIControl::FadeNotification() {
+    float& alpha = NotificationText->color.a;
+    alpha = MoveTowards(alpha, 0, Time::Delta());
+    if (alpha == 0 && notificationBlinking) alpha = 1;
+}
+
+void CarUIControl::ShowNotification(const std::string& text, bool blinking) {
+    NotificationText->text = text;
+    NotificationText->color.a = 1;
+    notificationBlinking = blinking;
+}
+
+void CarUIControl::ShowMessage(const std::string& text) {
+    MessageText->text = text;
+    SetShown(MessageBox, true);
+}
+
+void CarUIControl::HideMessage() {
+    SetShown(MessageBox, false);
+}
+
+void CarUIControl::ShowRammingWindow(const std::string& playerName) {
+    RammingPlayerName->text = "Looks like player " + playerName + " is ramming you. Block collisions with him?";
+    SetShown(RammingWindow, true);
+}
+
+void CarUIControl::ShowWinchRequestWindow(const std::string& text) {
+    WinchRequestText->text = text;
+    SetShown(WinchRequestWindow, true);
+}
+
+void CarUIControl::HideWinchRequestWindow() {
+    SetShown(WinchRequestWindow, false);
+}
+
+void CarUIControl::GameOn() {
+    Ding->Play();
+}
+
+void CarUIControl::LockboxCountdown(float timeLeft) {
+    if (!TickingSound->IsPlaying()) TickingSound->Play();
+    TickingSound->pitch = 1 + Clamp(1 / timeLeft, 0.01f, 4);
+}
+
+void CarUIControl::LockboxBomb() {
+    BombSound->Play();
+}
