@@ -31,12 +31,13 @@ uniform sampler2D _Layer0, _Layer1, _Layer2, _Layer3, _Layer4, _Layer5, _Layer6,
 uniform vec4 _Look0, _Look1, _Look2, _Look3, _Look4, _Look5, _Look6, _Look7;  // 1 / tile size, gloss, 1 / mean luminance
 
 vec4 sum = vec4(0.0);
-float total = 1e-9;
+float total = 1e-20;
 
 // The light parts of a layer stand proud of its neighbours, which makes the edges between them crisp and ragged.
 void AddLayer(vec3 texel, vec4 look, float weight) {
     float height = Luminance(texel) * look.z;
-    weight *= height * height;
+    float proud = height * height;
+    weight *= weight * proud * proud;
     weight *= weight;
     sum += vec4(texel, look.y * (1.7 - 0.7 * height)) * weight;
     lump += (height - 1.0) * weight;
@@ -57,7 +58,7 @@ vec4 Ground(vec3 normal) {
     AddLayer(first, _Look0, 1.0);
 #else
     vec4 weights = ReadMap(_Weights0, _Weights_ST);
-    AddLayer(first, _Look0, weights.x + 0.004);
+    AddLayer(first, _Look0, weights.x + 0.01);
     LAYER(_Layer1, _Look1, weights.y);
 #endif
 #if LAYERS > 2
