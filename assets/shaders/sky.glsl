@@ -28,7 +28,7 @@ vec4 Clouds(vec3 direction, vec3 sky) {
 void main() {
     vec3 direction = normalize(farPoint.xyz / farPoint.w - eyeAndTime.xyz);
     float fromSun = 1.0 - dot(direction, toSunAndShadow.xyz);
-    float sun = smoothstep(0.0007, 0.0004, fromSun) * 4.0 + 0.5 / (1.0 + fromSun * 260.0);
+    float sun = (1.0 - smoothstep(0.0004, 0.0007, fromSun)) * 4.0 + 0.5 / (1.0 + fromSun * 260.0);
     vec3 sky = SkyColor(direction) + sunLight.rgb * sun * (1.0 - skyTurnAndOvercast.z);
     vec4 clouds = Clouds(direction, sky);
     pixel = vec4(ToScreen(mix(sky, clouds.rgb, clouds.a)), 1.0);

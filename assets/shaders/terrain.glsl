@@ -22,8 +22,6 @@ uniform vec4 _Relief_ST;
 
 vec4 ReadMap(sampler2D map, vec4 tiling) { return textureLod(map, worldPoint.xz * tiling.xy + tiling.zw, 0.0); }
 
-float lump = 0.0;
-
 #ifdef LAYERS
 uniform sampler2D _Weights0, _Weights1;
 uniform vec4 _Weights_ST;
@@ -40,7 +38,6 @@ void AddLayer(vec3 texel, vec4 look, float weight) {
     weight *= weight * proud * proud;
     weight *= weight;
     sum += vec4(texel, look.y * (1.7 - 0.7 * height)) * weight;
-    lump += (height - 1.0) * weight;
     total += weight;
 }
 #define LAYER(layer, look, weight) AddLayer(texture(layer, worldPoint.xz * look.x).rgb, look, weight)
@@ -78,7 +75,6 @@ vec4 Ground(vec3 normal) {
     LAYER(_Layer6, _Look6, weights.z);
     LAYER(_Layer7, _Look7, weights.w);
 #endif
-    lump /= total;
     return sum / total;
 }
 #else
@@ -96,12 +92,18 @@ void main() {
     vec3 albedo = ToLinear(ground.rgb);
 #ifdef GLOSSY
     // Wet ground is lumpy, which breaks its reflection into glints.
-    normal = normalize(normal + vec3(0.8, 0.0, 0.6) * lump * ground.a);
+    vec2 lumps = texture(noiseMap, worldPoint.xz * vec2(0.17, 0.09)).ba - 0.5;
+    normal = normalize(normal + vec3(lumps.x, 0.0, lumps.y) * (0.8 * ground.a));
+    albedo *= 1.0 - 0.35 * ground.a;
 #endif
     // Colourful ground varies in hue over a long way; snow and grey rock do not.
     albedo += vec3(0.5, 0.1, -0.12) * warmth * (max(albedo.r, albedo.g) - min(albedo.b, albedo.g));
     float sunlit = OutOfShadow(ShadowPlace(worldPoint, normal)) * mix(1.0, relief.z, toSunAndShadow.w);
     vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.8), 0.0, 0.0);
+#ifdef GLOSSY
+    float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));
+    light += horizonAndFog.rgb * (0.3 * ground.a * ground.a * skimmed * smoothstep(0.06, 0.16, lumps.y));
+#endif
     pixel = vec4(Through(air, light), 1.0);
 }
 #endif

@@ -37,7 +37,7 @@ void main() {
     edge *= edge;
     float mirror = 0.03 + 0.55 * edge * edge;
     float glint = smoothstep(0.992, 0.999, dot(normalize(mirrored), toSunAndShadow.xyz));
-    float foam = smoothstep(0.16, 0.04, depth + waves.r * 0.3) * 0.4 * min(_Ripples, 1.0);
+    float foam = (1.0 - smoothstep(0.02, 0.07, depth + waves.b * 0.12)) * 0.3 * min(_Ripples, 1.0);
     vec3 light = mix(mix(body, SkyColor(mirrored), mirror) + sun * glint * 1.5, daylight * 0.7, foam);
     float alpha = min(0.35 + 0.65 * murk + mirror + glint + foam, 1.0) * min(depth * 25.0, 1.0);
     pixel = vec4(Through(AirTo(worldPoint), light), alpha * _Color.a);

@@ -96,12 +96,14 @@ float GroundMaps::SunAt(Vec3 point) const {
     return Clamp01((point.y - shadeHeights_.Clamped(RoundToInt(cell.x), RoundToInt(cell.y))) / kPenumbra + 1);
 }
 
-/// Hollows are dark and crests light, and blotches of several sizes hide the repeats of the layers.
+/// Hollows are dark and crests light, and blotches and ledges hide the repeats of the layers.
 float GroundMaps::Brightness(const Heightfield& data, int x, int z) const {
     const Vec3 point = (corner_ + data.Point(x, z)) * Vec3(1, 3, 1);
     const float shape = 0.55f * Prominence(data, x, z, 2) + 0.6f * Prominence(data, x, z, 8);
     const float blotches = 0.2f * Noise(point / 19.0f, 4) + 0.13f * Noise(point / 4.3f, 5);
-    return kPlainBright * (1 + Clamp(shape, -0.4f, 0.14f) + blotches) * canopy_(x, z).y;
+    const float steepness = 1 - data.PointNormal(x, z).y;
+    const float ledges = steepness > 0.1f ? 0.9f * (steepness - 0.1f) * Noise(point / Vec3(9, 7, 9), 6) : 0;
+    return kPlainBright * (1 + Clamp(shape, -0.4f, 0.14f) + blotches + ledges) * canopy_(x, z).y;
 }
 
 void GroundMaps::UpdateRelief(const Terrain& terrain, const GridRect& edited, const GroundMaps* under) {

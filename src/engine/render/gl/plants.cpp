@@ -48,6 +48,7 @@ std::vector<GroundMaps::Crown> Plants::Crowns() const {
 
 void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell, bool grass) {
     constexpr float kSinkingShare = 0.12f;
+    constexpr float kElbowRoom = 0.8f;  // Undergrowth nearer to the eye than this ducks, so as not to fill the picture.
     if (cell.plants.empty()) return;
     const bool map = stage.view.lens.orthographicSize.has_value();
     const float reach = grass ? std::min(stage.quality.grassDistance, terrain.detailObjectDistance)
@@ -69,7 +70,8 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
                                      terrain.data->TreePrototypes()[kind].drawDistance) *
                             Lerp(1, 0.6f, plant.chance);
         if (distance >= limit && (grass || !map)) continue;
-        const Sighting sighting{&plant, distance, map ? 1 : Clamp01((1 - distance / limit) / kSinkingShare),
+        const float room = grass ? std::min(distance / kElbowRoom, 1.0f) : 1;
+        const Sighting sighting{&plant, distance, map ? 1 : room * Clamp01((1 - distance / limit) / kSinkingShare),
                                 seen && stage.seen.Sees(box),
                                 shadowed && kinds_[kind].model->castsShadow && stage.shadowed.Sees(box)};
         if (sighting.seen || sighting.shadowed) sightings_.push_back(sighting);
