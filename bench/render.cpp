@@ -3,18 +3,34 @@
 
 #include <chrono>
 
+#include "engine/heightfield/terrain.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "support/player.h"
+#include "support/test_track.h"
 
 namespace {
 
-void Draw(benchmark::State& state, int quality) {
+/// As many others as a room holds, ahead of the camera.
+void ParkOthers() {
+    const Pose eye = Camera::Main()->node.WorldPose();
+    float ahead = 9;
+    for (const char* id : {"Ranchhand", "Scarab", "Mastodon", "Juggernaut"}) {
+        const Vec3 place = eye * Vec3(ahead < 16 ? -3 : 3, 0, ahead);
+        ahead += 5;
+        ParkVehicle(id, {Terrain::Active()->OnGround(place)});
+    }
+}
+
+void Draw(benchmark::State& state, int quality, bool crowded) {
     Player player("ProvingGround");
+    player.Wait(1);
+    if (crowded) ParkOthers();
     Screen::SetQuality(quality);
     player.Wait(1);
     player.Look();
-    player.Hold(KeyCode::W);
+    if (!crowded) player.Hold(KeyCode::W);
 
     // The median leaves out the frames that build a shader, and those that another program held up.
     std::vector<double> seconds;
@@ -33,7 +49,8 @@ void Draw(benchmark::State& state, int quality) {
     state.counters["triangles thousand"] = Renderer::LastFrame().triangles / 1000.0;
 }
 
-BENCHMARK_CAPTURE(Draw, quality3, 3)->Iterations(200);
-BENCHMARK_CAPTURE(Draw, quality0, 0)->Iterations(200);
+BENCHMARK_CAPTURE(Draw, quality3, 3, false)->Iterations(200);
+BENCHMARK_CAPTURE(Draw, quality3_five_vehicles, 3, true)->Iterations(200);
+BENCHMARK_CAPTURE(Draw, quality0, 0, false)->Iterations(200);
 
 }  // namespace

@@ -102,7 +102,8 @@ void main() {
     vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.8), 0.0, 0.0);
 #ifdef GLOSSY
     float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));
-    light += horizonAndFog.rgb * (0.3 * ground.a * ground.a * skimmed * smoothstep(0.06, 0.16, lumps.y));
+    float glint = max(1.0 - abs(lumps.y - 0.05) * 17.0, 0.0) * smoothstep(0.02, 0.2, lumps.x);
+    light += horizonAndFog.rgb * (0.45 * ground.a * ground.a * skimmed * glint);
 #endif
     pixel = vec4(Through(air, light), 1.0);
 }

@@ -97,6 +97,16 @@ TEST_F(Picture, EqualThingsShareADrawAndKeepTheirOwnOverridesAndMirroring) {
     EXPECT_EQ(Hue(At({0, 0, 10})), '-');
 }
 
+TEST_F(Picture, ADistantMeshLosesDetailButNotItsEdits) {
+    Screen::SetQuality(2);
+    const MeshPtr ball = shapes::Builder().Add(shapes::Sphere(2, 64), {kRed}).Share();
+    AddMesh(NodeAt({0, 0, 40}), ball).castShadows = false;
+    for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(Hue(At({0, 0, 40})), 'r');
+    EXPECT_LT(Renderer::LastFrame().triangles, ball->TriangleCount() / 4);
+    *ball = shapes::Builder().Add(shapes::Sphere(2, 64), {kGreen}).Build();
+    EXPECT_EQ(Hue(At({0, 0, 40})), 'g');
+}
+
 TEST_F(Picture, LayersAreCulledByMaskAndDistance) {
     AddMesh(NodeAt({0, 0, 20}), Cube(kRed, 4)).node.SetLayer(9);
     EXPECT_EQ(Hue(At({0, 0, 20})), 'r');

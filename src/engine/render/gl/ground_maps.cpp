@@ -96,6 +96,11 @@ float GroundMaps::SunAt(Vec3 point) const {
     return Clamp01((point.y - shadeHeights_.Clamped(RoundToInt(cell.x), RoundToInt(cell.y))) / kPenumbra + 1);
 }
 
+float GroundMaps::SunOnGround(Vec3 point) const {
+    const Int2 cell = XZ(point - corner_) / cellSize_ + 0.5f;
+    return Color(relief->pixels.Clamped(cell.x, cell.y)).b;
+}
+
 /// Hollows are dark and crests light, and blotches and ledges hide the repeats of the layers.
 float GroundMaps::Brightness(const Heightfield& data, int x, int z) const {
     const Vec3 point = (corner_ + data.Point(x, z)) * Vec3(1, 3, 1);

@@ -30,6 +30,8 @@ public:
 
     /// 0..1: how far a point of the world is out of the hills' shadows.
     float SunAt(Vec3 point) const;
+    /// The same for the ground under a point, with the trees' shadows too.
+    float SunOnGround(Vec3 point) const;
     /// From the world's x and z to `relief`.
     Vec4 ReliefTiling() const;
     /// The average colour of each layer.

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2ext.h>
 
+#include "engine/render/coarsen.h"
+
 namespace gl {
 namespace {
 
@@ -38,6 +40,10 @@ struct MeshCopy {
     GLuint array = 0;
     std::array<GLuint, 2> buffers{};
     uint64_t stamp = 0;
+
+    std::map<int, Mesh> coarse;  ///< By the power of two of their cell size.
+    uint64_t coarseStamp = 0;
+    int steadyUses = 0;
 };
 
 struct TextureCopy {
@@ -95,6 +101,24 @@ void DrawInstances(const Mesh& mesh, int first, int count) {
         glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
     }
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
+}
+
+const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
+    constexpr int kFewTriangles = 100;
+    constexpr float kFinestCell = 1.0f / 64;
+    constexpr int kSteadyUses = 20;  // A mesh that keeps changing is not worth the work.
+    if (mesh.TriangleCount() < kFewTriangles || !(tolerance >= kFinestCell)) return mesh;
+    auto& copy = CopyOf<MeshCopy>(mesh);
+    if (std::exchange(copy.coarseStamp, mesh.Stamp()) != mesh.Stamp()) {
+        copy.coarse.clear();
+        copy.steadyUses = 0;
+    }
+    copy.steadyUses = std::min(copy.steadyUses + 1, kSteadyUses);
+    if (copy.steadyUses < kSteadyUses) return mesh;
+    const int power = std::ilogb(tolerance);
+    const auto [form, isNew] = copy.coarse.try_emplace(power);
+    if (isNew) form->second = Coarsened(mesh, std::ldexp(1.0f, power));
+    return form->second;
 }
 
 void DrawCover() {

@@ -27,6 +27,8 @@ void Draw(const Mesh& mesh);
 /// Replaces the instances that `DrawInstances` picks from.
 void UploadInstances(std::span<const Instance> instances);
 void DrawInstances(const Mesh& mesh, int first, int count);
+/// The mesh, or a lighter copy that is wrong by less than `tolerance` of its units. Valid until the mesh changes.
+const Mesh& LightestForm(const Mesh& mesh, float tolerance);
 /// Covers the target: `position.xy` is -1..1 over it and `uv` 0..1.
 void DrawCover();
 

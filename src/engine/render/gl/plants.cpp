@@ -66,7 +66,7 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
         const Bounds box = BoxOf(corner + plant.foot, plant.size);
         const float distance = stage.DistanceTo(box);
         // Each has a limit of its own, so that they thin out and leave no line. Bushes reach further than tufts.
-        const float limit = std::min(reach * (grass ? Clamp(plant.size.y + 0.4f, 0.6f, 1) : 1),
+        const float limit = std::min(reach * (grass ? Clamp(0.7f * plant.size.y, 0.5f, 1) : 1),
                                      terrain.data->TreePrototypes()[kind].drawDistance) *
                             Lerp(1, 0.6f, plant.chance);
         if (distance >= limit && (grass || !map)) continue;
@@ -80,6 +80,7 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
 
 void Plants::AddTo(Stage& stage, const Terrain& terrain) {
     constexpr float kFarthestModel = 45;  // Times its height: by then it is some fifteen pixels tall.
+    constexpr float kLowestPicture = 0.75f;  // The picture of a tuft would be a blot, and save next to nothing.
     sightings_.clear();
     ForEachCell(cells_.Area(), [&](int x, int z) {
         for (const bool grass : {false, true}) Sight(stage, terrain, cells_(x, z, grass), grass);
@@ -92,9 +93,12 @@ void Plants::AddTo(Stage& stage, const Terrain& terrain) {
     for (const Sighting& sighting : sightings_) {
         const Plant& plant = *sighting.plant;
         const Vec3 foot = terrain.node.Position() + plant.foot;
-        const float inSun = stage.ground ? stage.ground->SunAt(foot + kUp * (0.6f * plant.size.y)) : 1;
+        const float inSun = !stage.ground ? 1
+                            : plant.size.y < kTallestGrass ? stage.ground->SunOnGround(foot)
+                                                           : stage.ground->SunAt(foot + kUp * (0.6f * plant.size.y));
         const float sun = Lerp(1, inSun, stage.lighting.shadowStrength);
-        if (budget > 0 && sighting.distance < std::min(terrain.treeDistance, kFarthestModel * plant.size.y)) {
+        const bool near = sighting.distance < std::min(terrain.treeDistance, kFarthestModel * plant.size.y);
+        if (plant.size.y < kLowestPicture || (near && budget > 0)) {
             budget -= kinds_[plant.tree.prototypeIndex].model->triangles * (sighting.seen + sighting.shadowed);
             AddModel(stage, foot, sighting, sun);
         } else if (sighting.seen) {

@@ -15,6 +15,7 @@ struct Quality {
     float treeDistance;
     float grassDistance;
     float smallestPixels;  ///< Things that would look smaller are left out.
+    float meshError;       ///< Pixels of detail that a mesh may lose.
 
     /// The chosen level's. A graphics card gets more at each level than a processor that draws.
     static Quality Current();

@@ -17,6 +17,7 @@ Grid<Color32> Expose(View view, const std::function<void(const View&, Quality)>&
     if (std::max(size.x, size.y) <= kLargestOversampled) view.size *= 2;
     Quality quality = Quality::Current();
     quality.samples = 1;
+    quality.meshError = 0;
     do draw(view, quality);
     while (DevelopWantedSnapshots());
 

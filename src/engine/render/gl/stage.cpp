@@ -147,13 +147,24 @@ void Stage::Add(Drawable& drawable) {
                   {shape.model},
                   opaque ? nearest + width / 2 : Distance(bounds.Center(), view.pose.position),
                   &drawable.overrides};
-    if (seen.Sees(bounds)) items.Add(item);
+    const auto formWithin = [&](float metres) {
+        const float scale = std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
+        return opaque ? &LightestForm(*shape.mesh, quality.meshError * metres / scale) : shape.mesh;
+    };
+    if (seen.Sees(bounds)) {
+        constexpr float kFullDetailWithin = 14;  // Nearer, stripes and badges would be seen to sink into their panels.
+        if (nearest > kFullDetailWithin) item.mesh = formWithin(pixel);
+        items.Add(item);
+    }
 
     constexpr float kSmallestShadowTexels = 5;
+    const float texel = 2 * quality.shadowReach / quality.shadowPixels;
     const bool casts = drawable.castShadows && opaque && !drawable.material->onTop &&
-                       width > kSmallestShadowTexels * 2 * quality.shadowReach / quality.shadowPixels;
+                       width > kSmallestShadowTexels * texel;
+    if (!casts || !shadowed.Sees(bounds)) return;
     if (!drawable.material->cutout) item.overrides = nullptr;
-    if (casts && shadowed.Sees(bounds)) casters.Add(item);
+    item.mesh = formWithin(std::max(texel / 2, pixel));
+    casters.Add(item);
 }
 
 void Stage::Draw(Target& target, bool keepPicture) {
