@@ -79,7 +79,7 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
 }
 
 void Plants::AddTo(Stage& stage, const Terrain& terrain) {
-    constexpr float kFarthestModel = 45;  // Times its height: by then it is some fifteen pixels tall.
+    constexpr float kFarthestModel = 45;     // Times its height: by then it is some fifteen pixels tall.
     constexpr float kLowestPicture = 0.75f;  // The picture of a tuft would be a blot, and save next to nothing.
     sightings_.clear();
     ForEachCell(cells_.Area(), [&](int x, int z) {
@@ -93,7 +93,7 @@ void Plants::AddTo(Stage& stage, const Terrain& terrain) {
     for (const Sighting& sighting : sightings_) {
         const Plant& plant = *sighting.plant;
         const Vec3 foot = terrain.node.Position() + plant.foot;
-        const float inSun = !stage.ground ? 1
+        const float inSun = !stage.ground                  ? 1
                             : plant.size.y < kTallestGrass ? stage.ground->SunOnGround(foot)
                                                            : stage.ground->SunAt(foot + kUp * (0.6f * plant.size.y));
         const float sun = Lerp(1, inSun, stage.lighting.shadowStrength);

@@ -148,7 +148,8 @@ void Stage::Add(Drawable& drawable) {
                   opaque ? nearest + width / 2 : Distance(bounds.Center(), view.pose.position),
                   &drawable.overrides};
     const auto formWithin = [&](float metres) {
-        const float scale = std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
+        const float scale =
+            std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
         return opaque ? &LightestForm(*shape.mesh, quality.meshError * metres / scale) : shape.mesh;
     };
     if (seen.Sees(bounds)) {
@@ -159,8 +160,8 @@ void Stage::Add(Drawable& drawable) {
 
     constexpr float kSmallestShadowTexels = 5;
     const float texel = 2 * quality.shadowReach / quality.shadowPixels;
-    const bool casts = drawable.castShadows && opaque && !drawable.material->onTop &&
-                       width > kSmallestShadowTexels * texel;
+    const bool casts =
+        drawable.castShadows && opaque && !drawable.material->onTop && width > kSmallestShadowTexels * texel;
     if (!casts || !shadowed.Sees(bounds)) return;
     if (!drawable.material->cutout) item.overrides = nullptr;
     item.mesh = formWithin(std::max(texel / 2, pixel));
