@@ -61,6 +61,21 @@ TEST(VehicleRecord, SurvivesARestart) {
     EXPECT_EQ(after.node.Require<SuspensionController>().CurrentFrontSuspension->FindValue("Travel")->FloatValue, 0.5f);
 }
 
+TEST(VehicleRecord, GlossAndDualliesCanBeSavedAlone) {
+    Player player;
+    VehicleDataManager& data = Loaded("Ranchhand");
+    Customise(data);
+    data.node.Require<BodyPartsSwitcher>().GlossyPaint = false;
+    data.node.Require<SuspensionController>().RearWheelsControls.duallyTires = true;
+    data.SaveOnlyGlossinessData();
+    data.SaveDualliesData();
+
+    const VehicleRecord stored = VehicleRecord::FromText(DataStore::GetString("Ranchhand", ""));
+    EXPECT_FALSE(stored.body->GlossyPaint);
+    EXPECT_TRUE(stored.suspension->RearWheelsControls->duallyTires);
+    EXPECT_EQ(stored.body->Dirtiness, 0);
+}
+
 TEST(VehicleRecord, EveryVehicleLoadsItsOwnUnchanged) {
     Player player;
     for (const FleetEntry& entry : Fleet::All()) {

@@ -29,6 +29,9 @@ public:
     std::string RecordText() const;
     /// A vehicle without its car controller saves nothing, since it would lose its tuning.
     void SaveVehicleData() const;
+    /// Each changes that one thing in the stored record, if there is a sound one.
+    void SaveOnlyGlossinessData() const;
+    void SaveDualliesData() const;
     /// Applies the stored record; call it before the body is merged. Where there is none, stores the vehicle as it is.
     void LoadVehicleData();
     /// For a text from anywhere. A bad one is logged, changes nothing and gives false.

@@ -1,6 +1,8 @@
 #include "engine/scene/time.h"
+#include "game/foundation/game_state.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_parts.h"
+#include "platform/rooms/rooms.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ void BodyPartsSwitcher::UpdateMudValuesUnmerged() {
 
 void BodyPartsSwitcher::OnFrame() {
     if (!Washing) return;
+    if (!MeshesMerged && GameState::GameMode == GameMode::Multiplayer && rooms::InRoom()) return;
     Dirtiness = Lerp(Dirtiness, 0, Time::Delta() * WashingSpeed);
     if (Dirtiness < kCleanEnough) {
         Dirtiness = 0;

@@ -43,6 +43,16 @@ void Apply(const VehicleRecord& record, Node& vehicle) {
     if (body && record.body) body->SetBodyPartsData(*record.body);
 }
 
+void Amend(const std::string& id, const std::function<void(VehicleRecord&)>& change) {
+    try {
+        VehicleRecord record = VehicleRecord::FromText(DataStore::GetString(id, ""));
+        change(record);
+        DataStore::SetString(id, record.ToText());
+    } catch (const std::invalid_argument& problem) {
+        Log::Warning("The record of \"{}\" is left as it is: {}", id, problem.what());
+    }
+}
+
 }  // namespace
 
 VehicleData VehicleDataManager::GetVehicleData() const {
@@ -61,6 +71,21 @@ std::string VehicleDataManager::RecordText() const {
 
 void VehicleDataManager::SaveVehicleData() const {
     if (node.Get<CustomVP::CarController>()) DataStore::SetString(VehicleID, RecordText());
+}
+
+void VehicleDataManager::SaveOnlyGlossinessData() const {
+    Amend(VehicleID, [this](VehicleRecord& record) {
+        if (record.body) record.body->GlossyPaint = node.Require<BodyPartsSwitcher>().GlossyPaint;
+    });
+}
+
+void VehicleDataManager::SaveDualliesData() const {
+    Amend(VehicleID, [this](VehicleRecord& record) {
+        const auto* suspension = node.Get<SuspensionController>();
+        if (!suspension || !record.suspension) return;
+        record.suspension->FrontWheelsControls->duallyTires = suspension->FrontWheelsControls.duallyTires;
+        record.suspension->RearWheelsControls->duallyTires = suspension->RearWheelsControls.duallyTires;
+    });
 }
 
 void VehicleDataManager::LoadVehicleData() {
