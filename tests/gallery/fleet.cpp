@@ -130,4 +130,17 @@ TEST_F(FleetGallery, EachKindInAction) {
     sheet.Save("fleet_in_action");
 }
 
+TEST_F(FleetGallery, TheFirstTruck) {
+    const Pose start = BuildLandscape("ProvingGround").spawns.front();
+    const Node& truck = ParkVehicle(Fleet::FindOrFirst("").id, start);
+    player.Wait(2);
+    Node& camera = Node::Create("Camera");
+    camera.Add<Camera>().fieldOfView = 36;
+    for (const auto& [name, place] : {std::pair("front", Vec3(-4.2f, 0.8f, 5.2f)), {"rear", {-3.4f, 1.6f, -6}}}) {
+        camera.SetPosition(truck.TransformPoint(place));
+        camera.LookAt(truck.Position() + kUp * 0.2f);
+        player.Screenshot(fmt::format("fleet_first_truck_{}", name));
+    }
+}
+
 }  // namespace

@@ -112,6 +112,7 @@ void AddRunningGear(const VehicleAssembly& vehicle) {
     auto& body = vehicle.root.Add<Rigidbody>();
     figures.Fill("mass", body.mass);
     figures.Fill("angular drag", body.angularDrag);
+    if (const auto radii = figures.Get<Vec3>("gyration"); radii != Vec3()) body.SetInertia(body.mass * radii * radii);
     vehicle.root.Add<EngineController>();
 
     auto& car = vehicle.root.Add<CarController>();

@@ -1,7 +1,8 @@
 // The catalogue of the game's vehicles, read from assets/vehicles.
 #pragma once
 
-#include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "game/vehicle/vehicle_type.h"

@@ -32,6 +32,8 @@ public:
     Mesh Skin() const;
     void AddDoors(Builder& solid, const Yaml& doors) const;
     void AddMarkers(Builder& solid) const;
+    void AddBedSlats(Builder& solid) const;
+    void AddMudFlaps(Builder& solid, const Stance& stance) const;
     void NoteMounts(Draft& draft) const;
     /// `end` is +1 for the nose and -1 for the tail.
     Pose Face(float end) const;
@@ -184,9 +186,10 @@ void Shell::AddDeck(std::vector<Rib>& ribs, float z, float top, float edge) cons
         const float floor = std::max(well->floor, lines_.bottom.At(z) + 0.02f);
         const float hump = Clamp(Hem(z) + 0.02f, floor, top);
         const float humpX = std::min(wellX_, edge) - 0.02f;
-        add(edge, rim, kLining);
-        add(edge - 0.002f, hump, kTrim);
-        add(humpX, hump, kTrim);
+        const Look& wall = well == wells_.begin() ? kLining : kDarkPaint;
+        add(edge, rim, wall);
+        add(edge - 0.002f, hump, wall);
+        add(humpX, hump, wall);
         add(humpX - 0.01f, floor, kTrim);
         add(0.05f, floor, kTrim);
         return add(0, floor, kTrim);
@@ -194,7 +197,7 @@ void Shell::AddDeck(std::vector<Rib>& ribs, float z, float top, float edge) cons
     const bool hood = z > wells_.front().front;
     const float flat = 1 - EndCurl(z, corner_);
     const float middle = rim + (crown_ + (hood ? bulge_ : 0)) * flat;
-    add(edge, rim, flat > 0.8f ? kDarkPaint : kPaint);
+    add(edge, rim, hood && flat > 0.8f ? kDarkPaint : kPaint);
     add(edge - kSeam, rim + 0.002f, kPaint);
     add(edge * 0.56f, rim + crown_ * 0.75f * flat, kPaint);
     add(edge * 0.48f, middle - crown_ * 0.2f * flat, hoodStripe_);
@@ -258,6 +261,22 @@ void Shell::AddMarkers(Builder& solid) const {
     }
 }
 
+void Shell::AddBedSlats(Builder& solid) const {
+    const Well& bed = wells_.back();
+    for (const float share : {0.18f, 0.5f, 0.82f}) {
+        const float x = share * wellX_;
+        solid.AddPair(Block({x - 0.03f, bed.floor, bed.rear}, {x + 0.03f, bed.floor + 0.02f, bed.front}), kIron);
+    }
+}
+
+void Shell::AddMudFlaps(Builder& solid, const Stance& stance) const {
+    constexpr Vec3 kFlap{0.32f, 0.34f, 0.015f};
+    const Vec2 foot = arches_.at(arches_.size() - 1).points.back();
+    const Pose hanger{{stance.track / 2 - 0.04f, foot.y + 0.02f, foot.x - 0.01f}, Euler(8, 0, 0)};
+    solid.AddPair(Box(kFlap), kTrim, hanger * (kDown * (kFlap.y / 2)), hanger.rotation);
+    solid.AddPair(Box({kFlap.x, 0.045f, 0.025f}), kAlloy, hanger * (kDown * (kFlap.y - 0.02f)), hanger.rotation);
+}
+
 Vec2 Shell::FaceSize(float end) const {
     const float z = EndZ(end);
     const float top = lines_.top.At(z) - round_;
@@ -305,6 +324,8 @@ void AddShell(Draft& draft, const Yaml& yaml, const Lines& lines, const Canopy& 
     const Shell shell(yaml, lines, canopy, draft.stance);
     draft.solid.Add(shell.Skin());
     if (yaml.Has("doors")) shell.AddDoors(draft.solid, yaml["doors"]);
+    if (yaml.Has("bed")) shell.AddBedSlats(draft.solid);
+    if (yaml.Get("mud flaps", false)) shell.AddMudFlaps(draft.solid, draft.stance);
     shell.AddMarkers(draft.solid);
     shell.NoteMounts(draft);
     if (yaml.Has("front")) AddFront(draft, yaml["front"], shell.Face(1), shell.FaceSize(1));

@@ -28,7 +28,7 @@ void BodyPartsSwitcher::UpdateMudValuesUnmerged() {
 
 void BodyPartsSwitcher::OnFrame() {
     if (!Washing) return;
-    if (!MeshesMerged && GameState::GameMode == GameMode::Multiplayer && rooms::InRoom()) return;
+    if (!MeshesMerged && GameState::GameMode == GameMode::Multiplayer && Rooms::InRoom()) return;
     Dirtiness = Lerp(Dirtiness, 0, Time::Delta() * WashingSpeed);
     if (Dirtiness < kCleanEnough) {
         Dirtiness = 0;
