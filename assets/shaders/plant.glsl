@@ -26,7 +26,7 @@ void main() {
     shown = ToGamma(albedo * (0.68 + 0.32 * facing.y));
 #else
     // Its shadow does not sway, and must not fall on the plant itself.
-    vec3 place = ShadowPlace(worldPoint + toSunAndShadow.xyz * (2.5 * _Sway.y), vec3(0.0));
+    vec3 place = ShadowPlace(worldPoint + toSunAndShadow.xyz * (2.5 * _Sway.y), facing);
     float phase = eyeAndTime.w * 1.5 + dot(worldPoint.xz, vec2(0.21, 0.13));
     worldPoint.xz += vec2(1.0, 0.5) * (sin(phase) + 0.4 * sin(phase * 2.7)) * (height * height * _Sway.y * ambientSky.w);
 

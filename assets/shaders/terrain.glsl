@@ -8,12 +8,14 @@
 VARYING vec3 worldPoint;
 VARYING float warmth;
 VARYING vec4 air;
+VARYING vec3 shadowPlace;
 
 #ifdef VERTEX
 void main() {
     worldPoint = (model * vec4(position, 1.0)).xyz;
     warmth = uv.x;
     air = AirTo(worldPoint);
+    shadowPlace = ShadowPlace(worldPoint, vec3(0.0));  // The ground is not in the map, so it needs no offset.
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
@@ -98,7 +100,7 @@ void main() {
 #endif
     // Colourful ground varies in hue over a long way; snow and grey rock do not.
     albedo += vec3(0.5, 0.1, -0.12) * warmth * (max(albedo.r, albedo.g) - min(albedo.b, albedo.g));
-    float sunlit = OutOfShadow(ShadowPlace(worldPoint, normal)) * mix(1.0, relief.z, toSunAndShadow.w);
+    float sunlit = OutOfShadow(shadowPlace) * mix(1.0, relief.z, toSunAndShadow.w);
     vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.8), 0.0, 0.0);
 #ifdef GLOSSY
     float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));

@@ -159,7 +159,8 @@ void GroundMaps::UpdateBase(const Heightfield& data, const GridRect& area) {
         Vec4 sum;
         float total = 0;
         for (int i = 0; i < weights.Channels(); ++i) {
-            const float weight = weights(x, z, i) * weights(x, z, i);
+            const float squared = weights(x, z, i) * weights(x, z, i);
+            const float weight = squared * squared;  // As in terrain.glsl.
             sum += layerColors_[i].WithAlpha(data.Layers()[i].gloss).Vector() * weight;
             total += weight;
         }

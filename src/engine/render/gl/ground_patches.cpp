@@ -10,8 +10,8 @@ namespace {
 constexpr int kPatchQuads = 16;
 constexpr int kKeptDrawings = 600;
 constexpr float kUnderfoot = 8;
-constexpr float kFaintestWeight = 0.1f;  ///< Squared by the shader, less than this does not show.
-constexpr float kCliffNormal = 0.7f;     ///< Steeper than this, a picture thrown from above is visibly stretched.
+constexpr float kFaintestWeight = 0.22f;  ///< The shader favours the strongest layer, so less than this does not show.
+constexpr float kCliffNormal = 0.7f;      ///< Steeper than this, a picture thrown from above is visibly stretched.
 
 /// A skirt hangs from the rim, and hides the cracks against a coarser neighbour. u is the warmth of the colour.
 Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {

@@ -11,7 +11,7 @@ Quality Quality::Current() {
         {0.5f,   1,    512, 10, false,  0.4f,  24,   3000, 160,  18,  5, 4},
         {0.67f,  1,    768, 16, false,  0.55f, 40,   7000, 220,  25,  5, 4},
         {0.85f,  1,   1024, 22, false,  0.7f,  60,  12000, 320,  35,  4, 4},
-        {1,      1,   1024, 24, false,  0.8f,  80,  18000, 450,  45,  3, 3.5f},
+        {1,      1,   1024, 24, false,  0.8f,  70,  15000, 450,  45,  3, 3.5f},
         {1,      4,   2048, 40, true,   1.6f, 250, 120000, 700,  80,  2, 0},
         {1,      4,   4096, 64, true,   2.5f, 500, 400000, 999, 130,  1, 0},
     }};
@@ -24,8 +24,8 @@ Quality Quality::Current() {
         quality.shadowReach = 36;
         quality.softShadows = true;
         quality.meshError = 0;
-        quality.layerDistance *= 2;
-        quality.plantTriangles *= 4;
+        quality.layerDistance *= 2.5f;
+        quality.plantTriangles *= 5;
         quality.groundDetail *= 1.5f;
         quality.treeDistance *= 1.5f;
         quality.grassDistance *= 1.5f;

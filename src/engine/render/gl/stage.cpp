@@ -153,8 +153,8 @@ void Stage::Add(Drawable& drawable) {
         return opaque ? &LightestForm(*shape.mesh, quality.meshError * metres / scale) : shape.mesh;
     };
     if (seen.Sees(bounds)) {
-        constexpr float kFullDetailWithin = 14;  // Nearer, stripes and badges would be seen to sink into their panels.
-        if (nearest > kFullDetailWithin) item.mesh = formWithin(pixel);
+        constexpr float kFinestPixel = 0.022f;  // Metres. Any nearer, stripes would be seen to sink into their panels.
+        if (pixel > kFinestPixel) item.mesh = formWithin(pixel);
         items.Add(item);
     }
 
