@@ -1,6 +1,7 @@
 #include "content/scenes/free_roam.h"
 
 #include "content/ground/ground.h"
+#include "content/screens/hud/hud.h"
 #include "content/world/landscape.h"
 #include "engine/scene/scene.h"
 #include "game/garage/vehicle_loader.h"
@@ -30,6 +31,8 @@ VehicleLoader& AddFreeRoam(std::vector<Pose> spawnPoints) {
     auto& loader = Node::Create("VehicleLoader").Add<VehicleLoader>();
     loader.SpawnPoints = std::move(spawnPoints);
     Node::Create("WinchManager").Add<WinchManager>();
+    AddDrivingCamera();
+    AddHud();
     return loader;
 }
 

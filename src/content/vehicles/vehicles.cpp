@@ -1,5 +1,6 @@
 #include "content/vehicles/vehicles.h"
 
+#include "content/drivers/driver.h"
 #include "content/vehicles/assembly.h"
 #include "content/vehicles/wrap_pictures.h"
 #include "engine/scene/template.h"
@@ -29,6 +30,8 @@ void BuildVehicle(Node& root, const FleetEntry& entry) {
     AddBodywork(vehicle);
     AddLamps(vehicle);
     AddDriversPlace(vehicle);
+    const bool bike = entry.kind == CustomVP::VehicleType::Bike;
+    AddDriver(root, body, bike ? DriverMode::Bike : model->saddle ? DriverMode::ATV : DriverMode::Truck);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/fleet.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/hud/camera_controller.h"
+#include "game/hud/car_ui_control.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/drone_controller.h"
@@ -29,6 +32,10 @@ constexpr float kSpawnClearance = 10;   // m
 constexpr float kDroneLaunchHeight = 3;
 constexpr float kTrailerBehind = 13;  // Metres: clear of the chase camera.
 constexpr float kTrailerDrop = 1.1f;
+
+void ShowLoading(bool shown) {
+    if (CarUIControl::Instance) CarUIControl::Instance->LoadingScreen->SetActive(shown);
+}
 
 void Paint(BodyPartsSwitcher& body) {
     body.UpdateColor(true);
@@ -54,6 +61,7 @@ void VehicleLoader::OnCreate() {
 
 void VehicleLoader::OnStart() {
     Log::Info("Starting vehicle loader");
+    ShowLoading(loadVehicle && !SpawnPoints.empty());
     nextResourcesUnloadTime = Time::Now() + kUnloadInterval;
 }
 
@@ -65,6 +73,7 @@ void VehicleLoader::OnFrame() {
     if (loadVehicle && !SpawnPoints.empty()) {
         Rooms::SetTeam(Team::None);
         LoadVehicle(false);
+        After(kSettlingDelay, [] { ShowLoading(false); });
     }
     if (loadingComplete && !teamSetupComplete && !customMap && !levelEditor && !teamSetup_.Running()) {
         teamSetup_ = After(kSettlingDelay, [this] { SetupTeam(); });
@@ -72,6 +81,7 @@ void VehicleLoader::OnFrame() {
     if (Input::VirtualButtonReleased("SwapVehicles")) SwapTrailerVehicles();
     if (levelEditor && !(playerVehicle && playerVehicle->ActiveSelf())) return;
     swapTimer = std::max(swapTimer - Time::Delta(), 0.0f);
+    if (CarUIControl::Instance) CarUIControl::Instance->UpdateSwapButtonText(static_cast<int>(swapTimer));
 }
 
 void VehicleLoader::OnDestroy() {
@@ -90,8 +100,20 @@ Pose VehicleLoader::GetAvailableSpawnPoint() const {
 void VehicleLoader::LoadVehicle(bool swapping) {
     loadVehicle = false;
     car ? AdoptSceneVehicle() : CreateChosenVehicle(swapping);
+    UpdateUiAccordingToCar();
+    if (const CameraController* camera = CameraController::Instance)
+        camera->ToggleDriver(camera->cameraMode != CameraMode::FirstPerson);
     loadingComplete = true;
     if (levelEditor) playerVehicle->SetActive(false);
+}
+
+void VehicleLoader::UpdateUiAccordingToCar() const {
+    CarUIControl* hud = CarUIControl::Instance;
+    if (!hud || !playerCarController) return;
+    hud->ToggleEbrake(playerCarController->Ebrake == 1);
+    hud->ToggleGearShifter(playerCarController->transmissionType == CustomVP::TransmissionType::Manual);
+    hud->SwitchWinchToggleButton(playerPartsSwitcher->WinchInstalled);
+    hud->ToggleRepairButton(playerPartsSwitcher->RepairPackInstalled);
 }
 
 void VehicleLoader::AdoptSceneVehicle() {
@@ -124,6 +146,7 @@ void VehicleLoader::CachePlayerComponents() {
     playerPartsSwitcher = playerVehicle->Get<BodyPartsSwitcher>();
     playerSuspensionController = playerVehicle->Get<SuspensionController>();
     playerRigidbody = playerVehicle->Get<Rigidbody>();
+    playerDriver = playerVehicle->Get<IKDriverController>();
     playerEngine = playerVehicle->Get<EngineController>();
     playerDataManager = playerVehicle->Get<VehicleDataManager>();
     PlayerVehicle::Register(PlayerVehicle::Source::FreeRoam, playerVehicle);
@@ -187,6 +210,7 @@ void VehicleLoader::EnterDroneMode() {
     playerDrone->node.SetActive(true);
     PlayerVehicle::SetFlownDrone(playerDrone);
     if (playerEngine) playerEngine->SetEnabled(false);
+    if (CameraController::Instance) CameraController::Instance->SetDroneCamera(*playerDrone);
 }
 
 void VehicleLoader::ExitDroneMode() {
@@ -194,6 +218,7 @@ void VehicleLoader::ExitDroneMode() {
     PlayerVehicle::SetFlownDrone(nullptr);
     if (playerDrone) playerDrone->node.SetActive(false);
     if (playerEngine) playerEngine->SetEnabled(true);
+    if (CameraController::Instance) CameraController::Instance->cameraMode = CameraMode::Follow;
 }
 
 void VehicleLoader::SetupTeam() {

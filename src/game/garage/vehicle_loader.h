@@ -5,6 +5,7 @@
 class BodyPartsSwitcher;
 class DroneController;
 class EngineController;
+class IKDriverController;
 class Rigidbody;
 class SuspensionController;
 class TrailerController;
@@ -32,6 +33,7 @@ public:
     Ref<SuspensionController> playerSuspensionController;
     Ref<Rigidbody> playerRigidbody;
     Ref<VehicleDataManager> playerDataManager;
+    Ref<IKDriverController> playerDriver;
     Ref<EngineController> playerEngine;
     Ref<DroneController> playerDrone;
     Ref<Node> carOnTrailer;
@@ -41,6 +43,8 @@ public:
 
     /// A random one that no other player is near, or any if there is none such.
     Pose GetAvailableSpawnPoint() const;
+    /// Shows the buttons for what the vehicle is fitted with.
+    void UpdateUiAccordingToCar() const;
     void SwapTrailerVehicles();
     void EnterDroneMode();
     void ExitDroneMode();

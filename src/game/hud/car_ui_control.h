@@ -134,6 +134,7 @@ public:
     Ref<ui::Button> swapVehiclesButton;
     Ref<ui::Text> swapButtonText;
 
+    void ShowTrailerButtons(bool attach, bool detach, bool swap);
     void UpdateSwapButtonText(int swapTimer);
 
     // ---- Pause and repair

@@ -6,6 +6,7 @@
 #include "engine/math/noise.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "game/hud/car_ui_control.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/driver_input.h"
 
@@ -55,7 +56,10 @@ void DroneController::MakeMultiplayer(Component& tView) {
 }
 
 void DroneController::OnFrame() {
-    if (followingObject && !followedObject) StopFollowingObject();
+    if (followingObject && !followedObject) {
+        StopFollowingObject();
+        if (CarUIControl::Instance) CarUIControl::Instance->StopFollowingVehicle();
+    }
     if (multiplayerDrone) {
         if (!myTview) node.Destroy();
         CalculateTilt(lastMpTilt);

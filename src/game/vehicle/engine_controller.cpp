@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_sound_processor.h"
 
@@ -151,6 +152,7 @@ void EngineController::ShiftGear(bool Up) {
     } else {
         NeutralGear = true;
     }
+    if (carController && carController->Hud()) carController->Hud()->SetCurrentGear(ShownGear());
 }
 
 bool EngineController::MovingBack() const {

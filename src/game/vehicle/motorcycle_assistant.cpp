@@ -1,6 +1,7 @@
 #include "game/vehicle/motorcycle_assistant.h"
 
 #include "engine/scene/time.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/driver_input.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr float kPitchRate = 3;      // rad/s
 
 void MotorcycleAssistant::OnStart() {
     rb = node.Get<Rigidbody>();
+    ikDriver = node.Get<IKDriverController>();
     lastPos = node.Position();
 }
 
@@ -42,8 +44,8 @@ void MotorcycleAssistant::OnPhysicsStep() {
     ReadInput();
 
     const float turning = fullyGrounded ? Turning(xInput) : 0;
-    LeanInto(turning, fullyGrounded && std::abs(speed) < kStandSpeed);
-    Stabilise(turning);
+    LeanInto(turning, fullyGrounded && std::abs(speed) < kStandSpeed && (!ikDriver || ikDriver->Enabled()));
+    if (!ikDriver || !ikDriver->KnockedOut) Stabilise(turning);
 }
 
 void MotorcycleAssistant::ReadInput() {

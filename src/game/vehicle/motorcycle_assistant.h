@@ -2,6 +2,8 @@
 
 #include "game/vehicle/wheel/wheel_component.h"
 
+class IKDriverController;
+
 /// Keeps a bike upright and steers it, which its two wheels cannot, and leans the body that is seen.
 class MotorcycleAssistant : public Component {
 public:
@@ -36,6 +38,7 @@ private:
     void Stabilise(float turning);
 
     Ref<Rigidbody> rb;
+    Ref<IKDriverController> ikDriver;
     float speed = 0;  ///< Signed km/h; for a copy, m/s.
     float xInput = 0;
     Vec2 smoothInput;  ///< Steering and pitch.

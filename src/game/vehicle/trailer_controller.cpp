@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/winch/winch_manager.h"
@@ -15,6 +16,10 @@ constexpr float kParkingBrake = 1000;  // N m
 constexpr float kHitchingDistance = 1;
 constexpr float kSwappingDistance = 10;
 constexpr Vec3 kHitchSwing{30, 60, 30};  // Degrees either way.
+
+void ShowButtons(bool attach, bool detach, bool swap) {
+    if (CarUIControl::Instance) CarUIControl::Instance->ShowTrailerButtons(attach, detach, swap);
+}
 
 }  // namespace
 
@@ -33,6 +38,11 @@ void TrailerController::OnFrame() {
     if (Input::VirtualButtonReleased("AttachTrailer")) Attach();
     if (connected && (!joint || !joint->connectedBody)) Detach();
     UpdateWheels();
+    ShowButtons(CanAttach(), connected, CanSwap());
+}
+
+void TrailerController::OnDisable() {
+    if (!multiplayerTrailer) ShowButtons(false, false, false);
 }
 
 Node* TrailerController::Mount() const {

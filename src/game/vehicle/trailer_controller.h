@@ -42,6 +42,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
     /// Where it hitches to the player's vehicle; null if there is no such place.

@@ -1,4 +1,5 @@
 #include "game/garage/vehicle_data_manager.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/car_effects.h"
@@ -64,6 +65,7 @@ Vec3 VehicleDataManager::AlignOnTrailer(TrailerController& trailer) {
 }
 
 void VehicleDataManager::TurnIntoDummyCar() {
+    if (const auto* driver = node.Get<IKDriverController>()) driver->ToggleDriver(false, false);
     Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, LightsController,
            EngineController>(node);
 }

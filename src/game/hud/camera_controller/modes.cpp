@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/hud/camera_controller.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -26,7 +27,13 @@ CustomVP::CarController* CameraController::carController() const {
     return Vehicle() ? Vehicle()->Get<CustomVP::CarController>() : nullptr;
 }
 
-void CameraController::ToggleDriver(bool) const {}
+IKDriverController* CameraController::driver() const {
+    return Vehicle() ? Vehicle()->Get<IKDriverController>() : nullptr;
+}
+
+void CameraController::ToggleDriver(bool Show) const {
+    if (driver()) driver()->ToggleDriver(Show, !Show);
+}
 
 void CameraController::OnStart() {
     SetCameraPos(XStart, YStart, DistanceStart);
@@ -65,6 +72,7 @@ void CameraController::StepMode(const Node& subject) {
 }
 
 std::string CameraController::SwitchCamera() {
+    if (driver() && driver()->KnockedOut) return "";
     ToggleDriver(cameraMode != CameraMode::Free);
     switch (cameraMode) {
         case CameraMode::Follow: cameraMode = CameraMode::Free; return "Free camera";

@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/data_store.h"
+#include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -95,6 +96,9 @@ void CarUIControl::FlipCar() {
 
 void CarUIControl::RespawnCar() {
     if (respawnInLevel) return respawnInLevel();
+    const VehicleLoader* loader = VehicleLoader::Instance;
+    if (!loader || !loader->playerCarController) return;
+    loader->playerCarController->RespawnCar(loader->GetAvailableSpawnPoint(), loader->customMap || loader->levelEditor);
 }
 
 void CarUIControl::ToggleWinchControls(bool Show) {
@@ -120,6 +124,12 @@ void CarUIControl::ToggleAttachButton(bool DynamicTarget, bool Show) {
 
 void CarUIControl::SwitchDetachButton(bool Show) {
     SetShown(DetachAttachedCarButton, Show);
+}
+
+void CarUIControl::ShowTrailerButtons(bool attach, bool detach, bool swap) {
+    SetShown(attachTrailerButton, attach);
+    SetShown(detachTrailerButton, detach);
+    if (swapVehiclesButton) swapVehiclesButton->node.SetActive(swap);
 }
 
 void CarUIControl::UpdateSwapButtonText(int swapTimer) {

@@ -6,6 +6,7 @@
 #include "game/foundation/data_store.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
+#include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -14,6 +15,15 @@
 #include "game/vehicle/winch/winch_manager.h"
 #include "platform/rooms/rooms.h"
 
+namespace {
+
+/// Only free roam has one.
+DroneController* PlayersDrone() {
+    return VehicleLoader::Instance ? VehicleLoader::Instance->playerDrone.Get() : nullptr;
+}
+
+}  // namespace
+
 int RepairCost(float health) {
     constexpr float kCostOfWreck = 1000;
     return static_cast<int>((100 - health) * kCostOfWreck / 100);
@@ -21,7 +31,7 @@ int RepairCost(float health) {
 
 void CarUIControl::ShowPause() {
     const bool contest = GameState::GameType == GameType::CaptureTheFlag || GameState::GameType == GameType::TrailRace;
-    enterDroneModeButton->interactable = !contest;
+    enterDroneModeButton->interactable = !contest && PlayersDrone() && !PlayerVehicle::FlyingDrone();
     AudioListener::volume = 0;
     Time::SetScale(0);
     SetShown(PausePanel, true);
@@ -60,18 +70,32 @@ void CarUIControl::ShowDronePanels(bool flying) {
 }
 
 void CarUIControl::LaunchDrone() {
+    if (!PlayersDrone()) return;
     Unpause(false);
+    // The winch gives the camera back, so it goes before the drone takes it.
+    if (WinchManager* winch = WinchManager::Instance; winch && winch->WinchMode) winch->ToggleWinch();
+    VehicleLoader::Instance->EnterDroneMode();
+    SetShown({WinchRequestWindow, traileringRequestWindow, EventLobby, FinishInfo, RepairWindow, RammingWindow, Map,
+              MessageBox},
+             false);
+    StopFollowingVehicle();
+    ShowDronePanels(true);
 }
 
 void CarUIControl::LandDrone() {
+    if (!PlayersDrone()) return;
     Unpause(false);
+    VehicleLoader::Instance->ExitDroneMode();
+    ShowDronePanels(false);
 }
 
 void CarUIControl::SwitchDroneCamera() {
     if (CameraController::Instance) CameraController::Instance->SwitchDroneCamera();
 }
 
-void CarUIControl::OfferToFollow(Node&, const std::string& playerName) {
+void CarUIControl::OfferToFollow(Node& vehicle, const std::string& playerName) {
+    if (!PlayersDrone()) return;
+    VehicleLoader::Instance->carToFollow = vehicle;
     ShowFollowVehicleWindow(playerName);
 }
 
@@ -82,9 +106,12 @@ void CarUIControl::ShowFollowVehicleWindow(const std::string& playerName) {
 
 void CarUIControl::StartFollowingVehicle() {
     SetShown(followVehicleOnDroneWindow, false);
+    if (!PlayersDrone() || !VehicleLoader::Instance->carToFollow) return;
+    PlayersDrone()->StartFollowingObject(*VehicleLoader::Instance->carToFollow);
     SetShown(cancelFollowingVehicleButton, true);
 }
 
 void CarUIControl::StopFollowingVehicle() {
+    if (PlayersDrone()) PlayersDrone()->StopFollowingObject();
     SetShown({followVehicleOnDroneWindow, cancelFollowingVehicleButton}, false);
 }

@@ -1,5 +1,6 @@
 // Steering in the air, and the stunts that come of it.
 #include "engine/scene/time.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
 
 namespace CustomVP {
@@ -21,7 +22,11 @@ void CarController::DoAirForces() {
         Vec3& velocity = m_Rigidbody->angularVelocity;
         velocity = MoveTowards(velocity, node.TransformVector(wanted), AlignSpeed * Time::kStep);
     }
-    DetectStunts(wanted);
+    if (Driver && Driver->KnockedOut) {
+        stunt = {};
+    } else {
+        DetectStunts(wanted);
+    }
 }
 
 /// About the vehicle's own axes: the spin it took off with, yawed by the steering and pitched by the pedals.

@@ -2,6 +2,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "game/foundation/game_state.h"
+#include "game/hud/camera_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -73,6 +74,7 @@ void CarController::CheckWaterDamage(float waterLevel) {
 void CarController::SufferDamage(float damage, const std::string& warning) {
     LoseHealth(damage);
     notified(warning);
+    if (CameraController::Instance) CameraController::Instance->Shake();
 }
 
 void CarController::LoseHealth(float damage) {

@@ -6,6 +6,7 @@
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/hud/car_ui_control.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
@@ -27,6 +28,7 @@ std::vector<WheelView> ViewsOf(const TankController::Track& track) {
 void CarController::LinkParts() {
     m_Rigidbody = node.Get<Rigidbody>();
     engine = node.Get<EngineController>();
+    Driver = node.Get<IKDriverController>();
     bodyPartsSwitcher = node.Get<BodyPartsSwitcher>();
     vehicleDataManager = node.Get<VehicleDataManager>();
     tankController = node.Get<TankController>();

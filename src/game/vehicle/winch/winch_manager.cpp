@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "game/garage/body_parts_switcher.h"
+#include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 
@@ -72,6 +73,8 @@ void WinchManager::AttachWinch(Node* landAnchor) {
     LandAnchorMode = false;
     WinchAttached = true;
     MinCableLength = Distance(CurrentWinchTarget->Position(), WinchPoint()->Position());
+    ShowWinchState();
+    ReturnCamera();
 }
 
 void WinchManager::PullOwnCable() {
@@ -105,6 +108,7 @@ void WinchManager::ApplyTug(Vec3 targetPos, Vec3 winchPos, bool ManualTowing) co
 
 void WinchManager::StopBeingWinchTarget() {
     BeingWinchTarget = false;
+    if (CarUIControl::Instance) CarUIControl::Instance->SwitchDetachButton(false);
 }
 
 void WinchManager::DetachAttachedCar() {

@@ -91,6 +91,8 @@ private:
     void EnterWinchMode();
     void LeaveWinchMode();
     void StepTarget(int step);
+    void ShowWinchState() const;
+    static void ReturnCamera();
     void ShowHideWinchTargets(bool Show);
     void ShowHideWinchZoneProjector(bool Show) const;
     bool InReach(Vec3 point) const;

@@ -5,6 +5,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui.h"
+#include "game/hud/camera_controller.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -55,6 +57,7 @@ void WinchManager::ToggleWinch() {
     ShowHideWinchTargets(WinchMode);
     ShowHideWinchZoneProjector(WinchMode);
     WinchMode ? EnterWinchMode() : LeaveWinchMode();
+    ShowWinchState();
 }
 
 void WinchManager::EnterWinchMode() {
@@ -63,9 +66,11 @@ void WinchManager::EnterWinchMode() {
         return !target->node.ActiveSelf() || !InReach(target->node.Position());
     });
     SelectedTargetIndex = 0;
+    if (CameraController::Instance) CameraController::Instance->SetWinchCamera();
 }
 
 void WinchManager::LeaveWinchMode() {
+    if (!WinchAttached) ReturnCamera();
     WinchAttached = WinchTowing = LandAnchorMode = WaitingForResponse = false;
     if (lineRenderer) lineRenderer->node.SetActive(false);
     if (LandAnchor) LandAnchor->Destroy();
@@ -101,6 +106,7 @@ void WinchManager::StepTarget(int step) {
     const int count = static_cast<int>(targets.size());
     const int index = static_cast<int>(std::ranges::find(targets, selected, &Ref<WinchTarget>::Get) - targets.begin());
     SelectedTargetIndex = selected ? (index + step + count) % count : 0;
+    if (WinchMode) ShowWinchState();
 }
 
 void WinchManager::TurnToLandAnchor() {
@@ -108,12 +114,14 @@ void WinchManager::TurnToLandAnchor() {
     LandAnchorMode = true;
     tapping = false;
     ShowHideWinchTargets(false);
+    ShowWinchState();
+    if (CameraController::Instance) CameraController::Instance->cameraMode = CameraMode::Free;
 }
 
 void WinchManager::WatchForAnchorTap() {
     if (!LandAnchorMode || Input::Touches().size() != 1) return;
     const Touch& touch = Input::Touches().front();
-    if (touch.phase == TouchPhase::Began) tapping = true;
+    if (touch.phase == TouchPhase::Began) tapping = !ui::IsFingerOverUi(touch.fingerId);
     if (touch.phase == TouchPhase::Moved) tapping = false;
     if (touch.phase == TouchPhase::Ended && std::exchange(tapping, false)) CheckLandAnchorTap(touch.position);
 }

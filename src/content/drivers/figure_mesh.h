@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/skinned_mesh.h"
+#include "game/hud/driver/ik_driver_controller.h"
+
+/// A figure's shapes, each in the space of the bone that it follows.
+struct FigureMesh {
+    MeshPtr mesh = std::make_shared<Mesh>();
+    std::vector<SkinnedMesh::Influence> influences;
+};
+
+FigureMesh BuildFigure(DriverMode mode);
+/// What the driver sees of himself.
+FigureMesh BuildArms(DriverMode mode);
