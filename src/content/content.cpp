@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/equipment/equipment.h"
+#include "content/garage/garage.h"
 #include "content/ground/ground.h"
 #include "content/hub/hub_scene.h"
 #include "content/scenes/free_roam.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterWheels();
     RegisterGround();
     RegisterHub();
+    RegisterGarage();
     RegisterOpenMaps();
     RegisterNameLabels();
     RegisterMule();

@@ -38,7 +38,7 @@ public:
         Turn(Vec2(Input::Axis(PadAxis::RightX), Input::Axis(PadAxis::RightY)) * kStickSpeed);
         distance_ = Clamp(distance_ - (overBackground() ? 0.6f * Input::MouseWheel() : 0), nearest_, kFurthest);
         const Quat around = Euler(pitch_, yaw_, 0);
-        node.SetWorldPose({focus_ + around * kBack * distance_, around * Euler(0, kAside, 0)});
+        node.SetWorldPose({focus_ + around * kBack * distance_, Euler(pitch_, yaw_ + kAside, 0)});
     }
 
     std::function<bool()> overBackground;
@@ -147,7 +147,7 @@ void BuildGarage() {
     AddOrbitArea(canvas, *tabs.orbit);
     const kit::Page page(canvas, Hub::Vehicle().name, [] { Scene::Load("Menu"); });
     AddPurse(page.Header());
-    tabs.list = page.Row().Grow().Aligned(kit::Align::Stretch).Panel().Width(kPanelWidth).List().Grow();
+    tabs.list = page.Row().Grow().Aligned(kit::Align::Start).Panel().Width(kPanelWidth).List().Grow();
     const kit::Box rail = page.Panel().Horizontal().Justified(kit::Align::Stretch).Pad(8);
     tabs.Add(rail, "wrench", "Parts", FillParts);
     tabs.Add(rail, "format-paint", "Paint", FillPaint);

@@ -28,7 +28,7 @@ constexpr Look kRed{Color::Hex(0xb5291f), 0.7f};
 constexpr Look kSteel{Color::Hex(0xb9bec4), 0.7f, 0.7f};
 constexpr Look kRubber{Color::Hex(0x222326), 0.15f};
 constexpr Look kWood{Color::Hex(0xa9793f)};
-constexpr Look kDaylight{Color::Hex(0xdcecff), 0, 0, 0.5f};
+constexpr Look kDaylight{Color::Hex(0x5f93c4), 0, 0, 0.25f};
 
 Mesh ToolChest() {
     Builder chest;

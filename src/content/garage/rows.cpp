@@ -7,7 +7,7 @@
 namespace garage {
 namespace {
 
-constexpr Vec2 kPaletteSize{336, 168};
+constexpr Vec2 kPaletteSize{384, 136};
 
 /// Hues from left to right, black below and white above, with a strip of greys at the end.
 Texture Palette() {

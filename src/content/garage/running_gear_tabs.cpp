@@ -84,6 +84,13 @@ void AddPowerSwitch(const Rows& rows, const std::string& label, PowerPartType ty
     rows.Switch(label, rows.workshop.Stage(type) == on, [&workshop = rows.workshop, type, on](bool fitted) { workshop.SetStage(type, fitted ? on : on - 1); }, *offer);
 }
 
+/// What a mechanic would call it.
+std::string ModelLabel(const std::string& name) {
+ static const std::map<std::string, std::string> kLabels{{"Asset", "Linked axle"}, {"SolidAxle", "Leaf springs"}, {"DoubleSolidAxle", "Tandem"}, {"IBeam", "Twin I-beam"}, {"FordA", "Hot rod"}};
+ const auto found = kLabels.find(name);
+ return found == kLabels.end() ? Spoken(name) : found->second;
+}
+
 void AddAxle(const Rows& rows, Side side) {
     auto& axles = rows.Part<SuspensionController>();
     const bool front = side == Side::Front;
@@ -93,7 +100,7 @@ void AddAxle(const Rows& rows, Side side) {
     rows.list.Heading(word);
     std::vector<Option> options;
     for (const Suspension* each : front ? axles.FrontSuspensions : axles.RearSuspensions) {
-        options.push_back({Spoken(text::Replace(each->node.name, word + "Suspension", ""))});
+        options.push_back({ModelLabel(text::Replace(each->node.name, word + "Suspension", ""))});
     }
     rows.Choice(word + " model", options, front ? axles.frontSuspension : axles.rearSuspension, [&axles, front, refill = rows.refill](int index) {
         front ? axles.SetFrontSuspension(index) : axles.SetRearSuspension(index);

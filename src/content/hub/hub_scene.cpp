@@ -36,7 +36,7 @@ struct Purse : Component {
     Ref<ui::Text> gold;
     Ref<ui::Text> xp;
 
-    void OnEnable() override {
+    void OnLateFrame() override {
         const StatsData stats = GameState::LoadStatsData();
         money->text = fmt::format("${}", stats.Money);
         gold->text = std::to_string(stats.Gold);
@@ -51,19 +51,12 @@ Node& SettingsWindow(Node& root) {
     return window;
 }
 
-void AddHeader(const kit::Box& header, Node& root) {
-    auto& purse = header.node.Add<Purse>();
-    purse.money = header.Chip("cash", "");
-    purse.gold = header.Chip("coin", "");
-    purse.xp = header.Chip("star", "");
-    header.IconButton("settings", "Settings", Opener(SettingsWindow(root)));
-}
-
 void AddMenu(const kit::Box& menu, Node& root, Hub& hub) {
     Node& maps = AddMapChooser(root, [&hub](const std::string& scene) { hub.Roam(scene); });
     menu.Button("Drive", Opener(maps)).Primary().WithIcon("steering").Height(64)->takesFirstFocus = true;
     menu.Button("Vehicles", Opener(AddVehicleChooser(root, hub, false))).WithIcon("jeepney");
     menu.Button("Trailer", Opener(AddVehicleChooser(root, hub, true))).WithIcon("truck-delivery");
+    menu.Button("Garage", [] { Scene::Load("Garage"); }).WithIcon("wrench");
 }
 
 void AddVehiclePlate(const kit::Box& plate, Hub& hub) {
@@ -94,13 +87,21 @@ void BuildHub() {
     auto& hub = root.Add<Hub>();
     hub.stand = stand;
     const kit::Page page(kit::Canvas(root), "Free roam", [&hub] { hub.Leave("MyMainMenu"); });
-    AddHeader(page.Header(), root);
+    AddPurse(page.Header());
+    page.Header().IconButton("settings", "Settings", Opener(SettingsWindow(root)));
     AddMenu(page.Panel().At(kit::kTopLeft).Width(kMenuWidth), root, hub);
     AddVehiclePlate(page.Panel().Horizontal().At(kit::kBottomRight).Width(560), hub);
     hub.loadingPanel = AddLoadingPanel(root, kLoadingSeconds);
 }
 
 }  // namespace
+
+void AddPurse(const kit::Parent& row) {
+    auto& purse = row.node.Add<Purse>();
+    purse.money = row.Chip("cash", "");
+    purse.gold = row.Chip("coin", "");
+    purse.xp = row.Chip("star", "");
+}
 
 void RegisterHub() {
     Scene::Register("Menu", BuildHub);

@@ -8,6 +8,9 @@ struct FleetEntry;
 
 void RegisterHub();
 
+/// Three chips with the player's money, gold and experience.
+void AddPurse(const kit::Parent& row);
+
 /// A hidden window with a card for each open map, which calls `chosen` with its scene.
 Node& AddMapChooser(Node& parent, std::function<void(const std::string& scene)> chosen);
 /// Takes the pictures for those cards, once in a run. Call it while the scene is still empty.
