@@ -83,10 +83,13 @@ TEST_F(GarageRooms, OnTheTreadmillTheVehicleStaysInPlaceWhileItsWheelsWork) {
     for (const char* pattern : {"Ripples", "Twisters", "Rocks"}) {
         player.Tap(pattern);
         Bounds compressions;
-        EXPECT_FALSE(player.WaitFor([&] {
-            compressions.Add(Vec3(Tested().wheels[0].wc->Compression));
-            return Length(Flat(Tested().node.Position() - place)) > 1.5f;
-        }, 60)) << pattern;
+        EXPECT_FALSE(player.WaitFor(
+            [&] {
+                compressions.Add(Vec3(Tested().wheels[0].wc->Compression));
+                return Length(Flat(Tested().node.Position() - place)) > 1.5f;
+            },
+            60))
+            << pattern;
         EXPECT_GT(compressions.Size().x, 0.08f) << pattern;
     }
 }
@@ -120,7 +123,8 @@ TEST_F(GarageRooms, ASliderClampsWhatItHasSnapped) {
     adjustment.adjusted.Clear();
     adjustment.SetupFloatValue("Test", 0, 100, 20, 78, 50);
     adjustment.SnapToInterval = true;
-    for (const auto& [interval, dragged, expected] : {std::tuple(10.0f, 90.0f, 78.0f), {10, 45, 40}, {10, 3, 20}, {0, 33, 33}}) {
+    for (const auto& [interval, dragged, expected] :
+         {std::tuple(10.0f, 90.0f, 78.0f), {10, 45, 40}, {10, 3, 20}, {0, 33, 33}}) {
         adjustment.Interval = interval;
         adjustment.slider->Set(dragged);
         EXPECT_EQ(adjustment.ValueNameText->text, fmt::format("Test: {:.0f}", expected));

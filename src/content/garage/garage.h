@@ -41,7 +41,8 @@ public:
     void Choice(const std::string& label, std::vector<Option> options, int current, std::function<void(int)> fit) const;
     void Switch(const std::string& label, bool on, std::function<void(bool)> set, const Offer& offer = {}) const;
     void Action(const std::string& label, kit::Action act) const;
-    AdjustmentSlider& Slider(const std::string& label, float min, float max, float value, std::function<void(float)> set) const;
+    AdjustmentSlider& Slider(const std::string& label, float min, float max, float value,
+                             std::function<void(float)> set) const;
     void WholeSlider(const std::string& label, int min, int max, int value, std::function<void(float)> set) const;
     void Colors(std::function<void(Color)> picked) const;
     /// False, with a notice, when the player cannot pay.

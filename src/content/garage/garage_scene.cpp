@@ -60,7 +60,8 @@ public:
     Ref<Orbit> orbit;
     Ref<ui::ScrollView> list;
 
-    void Add(const kit::Parent& rail, const std::string& icon, const std::string& label, std::function<void(const Rows&)> fill) {
+    void Add(const kit::Parent& rail, const std::string& icon, const std::string& label,
+             std::function<void(const Rows&)> fill) {
         buttons_.emplace_back(*rail.Button(label, [this, index = fills_.size()] { Open(index); }).WithIcon(icon));
         fills_.push_back(std::move(fill));
     }
@@ -78,7 +79,9 @@ public:
 
     void FillTestRoom(const Rows& rows) {
         testRoom->InitializeSuspensionTest(BringCopy(*testRoom->CarPositionPoint));
-        rows.list.Tabs({"Ripples", "Twisters", "Rocks"}, [this](int pattern) { testRoom->SetPattern(pattern); }, testRoom->TerrainPattern);
+        rows.list.Tabs(
+            {"Ripples", "Twisters", "Rocks"}, [this](int pattern) { testRoom->SetPattern(pattern); },
+            testRoom->TerrainPattern);
         rows.list.Slider("Speed", 1, 6, testRoom->MoveSpeed, [this](float speed) {
             testRoom->TestStarted ? testRoom->SetMoveSpeed(speed) : void(testRoom->MoveSpeed = speed);
         });
@@ -87,7 +90,8 @@ public:
 
     void OnStart() override { Open(0); }
     void OnFrame() override {
-        if (peak_ && !dyno->HPCurve.empty()) peak_->text = fmt::format("{:.0f} hp", std::ranges::max(dyno->HPCurve, {}, &Vec2::y).y);
+        if (peak_ && !dyno->HPCurve.empty())
+            peak_->text = fmt::format("{:.0f} hp", std::ranges::max(dyno->HPCurve, {}, &Vec2::y).y);
     }
 
 private:
@@ -106,7 +110,8 @@ private:
         Rows rows(list->node, *workshop);
         rows.refill = [this, index] { Fill(index); };
         fills_.at(index)(rows);
-        if (list->node.Children().empty() || !list->node.Children().back()->ActiveSelf()) rows.list.Caption("Nothing here can be changed on this vehicle.");
+        if (list->node.Children().empty() || !list->node.Children().back()->ActiveSelf())
+            rows.list.Caption("Nothing here can be changed on this vehicle.");
     }
 
     /// Moves `place` to the height at which this vehicle stands.
@@ -126,7 +131,9 @@ private:
 void AddOrbitArea(const kit::Box& canvas, Orbit& orbit) {
     constexpr float kDegreesPerUnit = 0.3f;
     auto& area = canvas.Layer("Turntable").node.Add<ui::PointerArea>();
-    area.dragged.Add([&orbit, &area](const Touch& touch) { orbit.Turn(touch.delta / area.element.PixelsPerUnit() * kDegreesPerUnit); });
+    area.dragged.Add([&orbit, &area](const Touch& touch) {
+        orbit.Turn(touch.delta / area.element.PixelsPerUnit() * kDegreesPerUnit);
+    });
     orbit.overBackground = [&area] { return area.Hovered(); };
 }
 

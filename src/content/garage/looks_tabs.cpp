@@ -17,7 +17,8 @@ std::vector<Paintable> PaintablesOf(BodyPartsSwitcher& body) {
     std::vector<Paintable> all{
         {{"Body"}, [&body](Color color) { body.BodyColor = color; }},
         {{"Rims", priced("RimPaint")}, [&body](Color color) { body.FRimsColor = body.RRimsColor = color; }},
-        {{"Beadlocks", priced("BeadlockPaint")}, [&body](Color color) { body.FBeadlocksColor = body.RBeadlocksColor = color; }}};
+        {{"Beadlocks", priced("BeadlockPaint")},
+         [&body](Color color) { body.FBeadlocksColor = body.RBeadlocksColor = color; }}};
     for (PartGroup& group : body.partGroups) {
         if (!group.Paintable || !group.Installed() || !group.Installed()->GetInChildren<MeshRenderer>()) continue;
         all.push_back({{Spoken(group.GroupName), priced("BodyPartPaint")}, [&group](Color color) {
@@ -43,7 +44,9 @@ void FillParts(const Rows& rows) {
         std::vector<Option> options;
         for (const Node* part : group.Parts) {
             const bool stock = options.empty();
-            options.push_back(stock || !part ? Option{stock ? "Stock" : "None"} : Option{Spoken(part->name), Workshop::BodyPartOffer(group.partType, part->name)});
+            options.push_back(stock || !part
+                                  ? Option{stock ? "Stock" : "None"}
+                                  : Option{Spoken(part->name), Workshop::BodyPartOffer(group.partType, part->name)});
         }
         rows.Choice(Spoken(group.GroupName), options, group.InstalledPart, [&body, &group](int part) {
             body.InstallBodyPart(group, part);
@@ -75,7 +78,8 @@ void FillWraps(const Rows& rows) {
     const auto show = [&body](int id, Color color, Vec4 coords) { body.ChangeCurrentWrap(id, color, coords); };
     std::vector<Option> options{{"None"}};
     while (WrapPicture(int(options.size()))) options.push_back({fmt::format("Design {}", options.size())});
-    rows.Choice("Wrap", options, body.AppliedWrapID, [&body, show](int id) { show(id, body.WrapColor, body.WrapCoords); });
+    rows.Choice("Wrap", options, body.AppliedWrapID,
+                [&body, show](int id) { show(id, body.WrapColor, body.WrapCoords); });
     rows.Colors([&body, show](Color color) { show(body.AppliedWrapID, color, body.WrapCoords); });
 
     const auto addCoordinate = [&](const char* label, int axis, float min, float max) {

@@ -14,7 +14,8 @@ Texture Palette() {
     constexpr float kHueShare = 0.9f;
     Texture palette = Texture::Painted({160, 80}, [](Vec2 uv) {
         const Vec3 wheel = glm::abs(glm::mod(uv.x / kHueShare * 6 + Vec3(0, 4, 2), 6.0f) - 3.0f) - 1.0f;
-        const Vec3 hue = uv.x < kHueShare ? glm::mix(Vec3(0.06f), Vec3(0.94f), glm::clamp(wheel, 0.0f, 1.0f)) : Vec3(0.5f);
+        const Vec3 hue =
+            uv.x < kHueShare ? glm::mix(Vec3(0.06f), Vec3(0.94f), glm::clamp(wheel, 0.0f, 1.0f)) : Vec3(0.5f);
         const Vec3 shade = uv.y < 0.5f ? Lerp(Vec3(0.03f), hue, 2 * uv.y) : Lerp(hue, Vec3(0.97f), 2 * uv.y - 1);
         return Color::From({shade, 1});
     });
@@ -56,7 +57,9 @@ std::string Spoken(std::string_view name) {
 bool Rows::Pay(const Offer& offer) const {
     const int price = workshop.PriceOf(offer);
     if (!workshop.Buy(offer)) {
-        kit::Toast(fmt::format("Not enough money: this costs ${} and you have ${}", price, GameState::LoadStatsData().Money), "cash");
+        kit::Toast(
+            fmt::format("Not enough money: this costs ${} and you have ${}", price, GameState::LoadStatsData().Money),
+            "cash");
         return false;
     }
     if (price > 0) SoundManager::Play(&SoundManager::coinPickClip);
@@ -68,7 +71,8 @@ std::string Rows::Priced(const std::string& label, const Offer& offer) const {
     return price > 0 ? fmt::format("{} · ${}", label, price) : label;
 }
 
-void Rows::Choice(const std::string& label, std::vector<Option> options, int current, std::function<void(int)> fit) const {
+void Rows::Choice(const std::string& label, std::vector<Option> options, int current,
+                  std::function<void(int)> fit) const {
     if (options.size() < 2) return;
     current = std::clamp(current, 0, int(options.size()) - 1);
     workshop.Own(options[current].offer);
@@ -78,12 +82,13 @@ void Rows::Choice(const std::string& label, std::vector<Option> options, int cur
         return texts;
     };
     ui::Dropdown& dropdown = *list.Dropdown(label, labels(), current);
-    dropdown.changed.Add([rows = *this, &dropdown, options, labels, fit, fitted = std::make_shared<int>(current)](int chosen) {
-        if (!rows.Pay(options.at(chosen).offer)) return dropdown.Set(*fitted, ui::Notify::No);
-        fit(*fitted = chosen);
-        rows.workshop.Save();
-        dropdown.SetOptions(labels());
-    });
+    dropdown.changed.Add(
+        [rows = *this, &dropdown, options, labels, fit, fitted = std::make_shared<int>(current)](int chosen) {
+            if (!rows.Pay(options.at(chosen).offer)) return dropdown.Set(*fitted, ui::Notify::No);
+            fit(*fitted = chosen);
+            rows.workshop.Save();
+            dropdown.SetOptions(labels());
+        });
 }
 
 void Rows::Switch(const std::string& label, bool on, std::function<void(bool)> set, const Offer& offer) const {
@@ -105,7 +110,8 @@ void Rows::Action(const std::string& label, kit::Action act) const {
     });
 }
 
-AdjustmentSlider& Rows::Slider(const std::string& label, float min, float max, float value, std::function<void(float)> set) const {
+AdjustmentSlider& Rows::Slider(const std::string& label, float min, float max, float value,
+                               std::function<void(float)> set) const {
     AdjustmentSlider& adjustment = AddAdjustment(*this, label, std::move(set));
     adjustment.SetupFloatValue(label, min, max, min, max, value);
     return adjustment;
@@ -117,8 +123,12 @@ void Rows::WholeSlider(const std::string& label, int min, int max, int value, st
 
 void Rows::Colors(std::function<void(Color)> picked) const {
     constexpr float kHandle = 20;
-    const auto picture = list.Row().Justified(kit::Align::Center).Picture(Assets::Cached<Texture>("Garage/Palette", Palette), kPaletteSize).Named("Palette");
-    const auto handle = picture.Plate(kClear, kHandle).Size(kHandle, kHandle).At(kit::kBottomLeft, kPaletteSize / 2.0f).Hidden();
+    const auto picture = list.Row()
+                             .Justified(kit::Align::Center)
+                             .Picture(Assets::Cached<Texture>("Garage/Palette", Palette), kPaletteSize)
+                             .Named("Palette");
+    const auto handle =
+        picture.Plate(kClear, kHandle).Size(kHandle, kHandle).At(kit::kBottomLeft, kPaletteSize / 2.0f).Hidden();
     handle->element.pivot = kit::kCenter;
     handle->border = 3;
     handle->borderColor = kWhite;

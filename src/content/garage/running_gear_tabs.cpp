@@ -36,10 +36,13 @@ void AddValue(const Rows& rows, const Suspension* model, SuspensionValue& value,
 /// Whatever is set on the front wheels is set on the rear ones, within the rear model's own limits.
 void MatchRearWheels(SuspensionController& axles) {
     WheelsControls& rear = axles.RearWheelsControls;
-    for (auto value : {&WheelsControls::Rim, &WheelsControls::Tire, &WheelsControls::RimSize, &WheelsControls::WheelsRadius, &WheelsControls::WheelsWidth}) {
-        if (Adjustable(axles.CurrentRearSuspension, rear.*value)) (rear.*value).ReceiveValues(axles.FrontWheelsControls.*value);
+    for (auto value : {&WheelsControls::Rim, &WheelsControls::Tire, &WheelsControls::RimSize,
+                       &WheelsControls::WheelsRadius, &WheelsControls::WheelsWidth}) {
+        if (Adjustable(axles.CurrentRearSuspension, rear.*value))
+            (rear.*value).ReceiveValues(axles.FrontWheelsControls.*value);
     }
-    if (axles.CurrentRearSuspension) SuspensionController::ClampWheelSizes(rear, axles.CurrentRearSuspension->node.name);
+    if (axles.CurrentRearSuspension)
+        SuspensionController::ClampWheelSizes(rear, axles.CurrentRearSuspension->node.name);
 }
 
 void AddWheelModels(const Rows& rows, SuspensionValue& number, const std::string& label) {
@@ -47,10 +50,15 @@ void AddWheelModels(const Rows& rows, SuspensionValue& number, const std::string
     const Suspension* model = axles.CurrentFrontSuspension;
     const SuspensionControlLimit* limit = Adjustable(model, number);
     if (!limit) return;
-    const std::string folder = fmt::format("{}s/{}", number.ValueName, model->ATVWheels ? "ATV" : model->DirtBikeWheels ? "Bike" : "");
+    const std::string folder = fmt::format("{}s/{}", number.ValueName,
+                                           model->ATVWheels        ? "ATV"
+                                           : model->DirtBikeWheels ? "Bike"
+                                                                   : "");
     std::vector<Option> options;
-    for (int i = 0; i <= limit->iMax && Assets::Load<Template>(fmt::format("{}{}{}", folder, number.ValueName, i)); ++i) {
-        options.push_back({fmt::format("{} {}", label, i + 1), Workshop::BodyPartOffer(PartType::Wheel, number.ValueName + std::to_string(i))});
+    for (int i = 0; i <= limit->iMax && Assets::Load<Template>(fmt::format("{}{}{}", folder, number.ValueName, i));
+         ++i) {
+        options.push_back({fmt::format("{} {}", label, i + 1),
+                           Workshop::BodyPartOffer(PartType::Wheel, number.ValueName + std::to_string(i))});
     }
     rows.Choice(label + "s", options, number.IntValue, [&axles, &number](int chosen) {
         number.IntValue = chosen;
@@ -70,10 +78,11 @@ void AddPowerPart(const Rows& rows, const std::string& label, PowerPartType type
     };
     const Rows group(rows.list.Column().Gap(0), rows.workshop);
     const auto caption = std::make_shared<Ref<ui::Text>>();
-    group.Choice(label, options, rows.workshop.Stage(type), [&workshop = rows.workshop, type, describe, caption](int stage) {
-        workshop.SetStage(type, stage);
-        (*caption)->text = describe(stage);
-    });
+    group.Choice(label, options, rows.workshop.Stage(type),
+                 [&workshop = rows.workshop, type, describe, caption](int stage) {
+                     workshop.SetStage(type, stage);
+                     (*caption)->text = describe(stage);
+                 });
     *caption = group.list.Caption(describe(rows.workshop.Stage(type)));
 }
 
@@ -81,14 +90,20 @@ void AddPowerPart(const Rows& rows, const std::string& label, PowerPartType type
 void AddPowerSwitch(const Rows& rows, const std::string& label, PowerPartType type, int on) {
     const auto offer = rows.workshop.PowerPartOffer(type, on);
     if (!offer) return;
-    rows.Switch(label, rows.workshop.Stage(type) == on, [&workshop = rows.workshop, type, on](bool fitted) { workshop.SetStage(type, fitted ? on : on - 1); }, *offer);
+    rows.Switch(
+        label, rows.workshop.Stage(type) == on,
+        [&workshop = rows.workshop, type, on](bool fitted) { workshop.SetStage(type, fitted ? on : on - 1); }, *offer);
 }
 
 /// What a mechanic would call it.
 std::string ModelLabel(const std::string& name) {
- static const std::map<std::string, std::string> kLabels{{"Asset", "Linked axle"}, {"SolidAxle", "Leaf springs"}, {"DoubleSolidAxle", "Tandem"}, {"IBeam", "Twin I-beam"}, {"FordA", "Hot rod"}};
- const auto found = kLabels.find(name);
- return found == kLabels.end() ? Spoken(name) : found->second;
+    static const std::map<std::string, std::string> kLabels{{"Asset", "Linked axle"},
+                                                            {"SolidAxle", "Leaf springs"},
+                                                            {"DoubleSolidAxle", "Tandem"},
+                                                            {"IBeam", "Twin I-beam"},
+                                                            {"FordA", "Hot rod"}};
+    const auto found = kLabels.find(name);
+    return found == kLabels.end() ? Spoken(name) : found->second;
 }
 
 void AddAxle(const Rows& rows, Side side) {
@@ -102,12 +117,15 @@ void AddAxle(const Rows& rows, Side side) {
     for (const Suspension* each : front ? axles.FrontSuspensions : axles.RearSuspensions) {
         options.push_back({ModelLabel(text::Replace(each->node.name, word + "Suspension", ""))});
     }
-    rows.Choice(word + " model", options, front ? axles.frontSuspension : axles.rearSuspension, [&axles, front, refill = rows.refill](int index) {
-        front ? axles.SetFrontSuspension(index) : axles.SetRearSuspension(index);
-        axles.SetSuspensionControllerData(axles.getSuspensionControllerData());  // Brings the wheels within the new limits.
-        refill();
-    });
-    for (SuspensionValue* value : model->GetControlValues()) AddValue(rows, model, *value, [model] { model->OnValidate(); });
+    rows.Choice(word + " model", options, front ? axles.frontSuspension : axles.rearSuspension,
+                [&axles, front, refill = rows.refill](int index) {
+                    front ? axles.SetFrontSuspension(index) : axles.SetRearSuspension(index);
+                    axles.SetSuspensionControllerData(
+                        axles.getSuspensionControllerData());  // Brings the wheels within the new limits.
+                    refill();
+                });
+    for (SuspensionValue* value : model->GetControlValues())
+        AddValue(rows, model, *value, [model] { model->OnValidate(); });
 }
 
 }  // namespace
@@ -133,13 +151,20 @@ void FillWheels(const Rows& rows) {
         axles.FrontWheelsControls.TankTracks = axles.RearWheelsControls.TankTracks = on;
         axles.LoadWheels();
     };
-    rows.Switch("Tracks", wheels.TankTracks, fitTracks, rows.workshop.PowerPartOffer(PowerPartType::TankTracks, 1).value());
+    rows.Switch("Tracks", wheels.TankTracks, fitTracks,
+                rows.workshop.PowerPartOffer(PowerPartType::TankTracks, 1).value());
 }
 
 void FillPower(const Rows& rows) {
     using enum PowerPartType;
-    for (const auto& [label, type] : {std::pair("Engine block", EngineBlock), {"Heads", Head}, {"Valve train", Valvetrain}, {"Turbo", Turbo},
-                                      {"Blower", Blower}, {"Grip", Grip}, {"Weight", Weight}, {"Durability", Durability}}) {
+    for (const auto& [label, type] : {std::pair("Engine block", EngineBlock),
+                                      {"Heads", Head},
+                                      {"Valve train", Valvetrain},
+                                      {"Turbo", Turbo},
+                                      {"Blower", Blower},
+                                      {"Grip", Grip},
+                                      {"Weight", Weight},
+                                      {"Durability", Durability}}) {
         AddPowerPart(rows, label, type);
     }
     AddPowerSwitch(rows, "Diesel", Diesel, 4);
@@ -150,7 +175,8 @@ void FillPower(const Rows& rows) {
     rows.list.Caption("Every engine has its own sweet spot. The dyno shows when you are getting closer.");
     auto& car = rows.Part<CustomVP::CarController>();
     for (const auto& [label, setting] : {std::pair("Fuel", &car.FuelRatio), {"Timing", &car.TimingRatio}}) {
-        AdjustmentSlider& slider = rows.Slider(label, -kTuneRange, kTuneRange, *setting, [setting = setting](float value) { *setting = value; });
+        AdjustmentSlider& slider = rows.Slider(label, -kTuneRange, kTuneRange, *setting,
+                                               [setting = setting](float value) { *setting = value; });
         slider.SnapToInterval = true;
         slider.Interval = kTuneStep;
     }

@@ -59,14 +59,16 @@ void DynoRoomController::OnFrame() {
     }
     if (car->wheels[0].wc->IsGrounded) car->m_Rigidbody->AddRelativeTorque(kRight * (-kSquatTorque * DynoRatio));
     car->engine->FakeRPMTarget = Lerp(EngineController::minRpm, EngineController::maxRpm, DynoRatio);
-    for (const Ref<Node>& roller : Rollers) roller->RotateLocal(AngleAxis((DynoRatio + kIdleRatio) * kRollerTurn, kForward));
+    for (const Ref<Node>& roller : Rollers)
+        roller->RotateLocal(AngleAxis((DynoRatio + kIdleRatio) * kRollerTurn, kForward));
     const auto& body = car->node.Require<BodyPartsSwitcher>();
     Strap(FStraps, body.FrontWinchPoint, 0);
     Strap(RStraps, body.RearWinchPoint, 1);
 }
 
 /// To the winch point or, without one, to the middle of that axle.
-void DynoRoomController::Strap(const std::vector<Ref<LineRenderer>>& straps, const Node* winchPoint, size_t axle) const {
+void DynoRoomController::Strap(const std::vector<Ref<LineRenderer>>& straps, const Node* winchPoint,
+                               size_t axle) const {
     const size_t across = car->wheels.size() == 2 ? 1 : 2;
     const auto wheel = [&](size_t side) { return car->wheels.at(axle * across + side).wc->node.Position(); };
     const Vec3 point = winchPoint ? winchPoint->Position() : (wheel(0) + wheel(across - 1)) / 2.0f;

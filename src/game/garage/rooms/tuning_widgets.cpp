@@ -3,7 +3,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 
-void AdjustmentSlider::SetupFloatValue(std::string valueName, float MinValue, float MaxValue, float MinClamp, float MaxClamp, float CurrentValue) {
+void AdjustmentSlider::SetupFloatValue(std::string valueName, float MinValue, float MaxValue, float MinClamp,
+                                       float MaxClamp, float CurrentValue) {
     ValueName = std::move(valueName);
     minClamp = MinClamp;
     maxClamp = MaxClamp;
@@ -16,8 +17,10 @@ void AdjustmentSlider::SetupFloatValue(std::string valueName, float MinValue, fl
     ShowValue();
 }
 
-void AdjustmentSlider::SetupIntValue(std::string valueName, int MinValue, int MaxValue, int MinClamp, int MaxClamp, int CurrentValue) {
-    SetupFloatValue(std::move(valueName), float(MinValue), float(MaxValue), float(MinClamp), float(MaxClamp), float(CurrentValue));
+void AdjustmentSlider::SetupIntValue(std::string valueName, int MinValue, int MaxValue, int MinClamp, int MaxClamp,
+                                     int CurrentValue) {
+    SetupFloatValue(std::move(valueName), float(MinValue), float(MaxValue), float(MinClamp), float(MaxClamp),
+                    float(CurrentValue));
     slider->wholeNumbers = true;
     MinClampImage->fillAmount = MaxClampImage->fillAmount = 0;
     ShowValue();

@@ -24,7 +24,8 @@ public:
     /// With the value as it stands once clamped and snapped. Setting up does not raise it.
     Event<float> adjusted;
 
-    void SetupFloatValue(std::string valueName, float MinValue, float MaxValue, float MinClamp, float MaxClamp, float CurrentValue);
+    void SetupFloatValue(std::string valueName, float MinValue, float MaxValue, float MinClamp, float MaxClamp,
+                         float CurrentValue);
     void SetupIntValue(std::string valueName, int MinValue, int MaxValue, int MinClamp, int MaxClamp, int CurrentValue);
     void SliderValueChanged();
     int GetDecimalPlaces() const;

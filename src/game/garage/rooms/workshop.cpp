@@ -41,7 +41,9 @@ void Workshop::OnCreate() {
 Offer Workshop::BodyPartOffer(PartType type, const std::string& name) {
     const std::vector<BodyPart>& rows = VehicleParts::Parts();
     auto row = std::ranges::find(rows, name, &BodyPart::partName);
-    if (row == rows.end()) row = std::ranges::find_if(rows, [type](const BodyPart& part) { return part.partType == type && part.partName == "DEFAULT"; });
+    if (row == rows.end())
+        row = std::ranges::find_if(
+            rows, [type](const BodyPart& part) { return part.partType == type && part.partName == "DEFAULT"; });
     return {name, row == rows.end() ? 0 : row->partCost};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/garage/part_groups.h"
 #include "game/garage/power_parts.h"
-#include "engine/scene/node.h"
 
 /// Something that can be fitted, under the name by which its purchase is remembered.
 struct Offer {

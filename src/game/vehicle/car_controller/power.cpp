@@ -17,7 +17,10 @@ float TuneBonus(float setting, float ideal) {
 
 /// A vehicle without an ideal setting draws one.
 float IdealTune(float stored) {
-    return Round(2 * (stored != 0 ? stored : Random::Shared().Float(-kTuneRange, kTuneRange))) / 2;
+    const auto snapped = [](float value) { return Round(value * 2) / 2; };
+    float tune = snapped(stored);
+    while (tune == 0) tune = snapped(Random::Shared().Float(-10, 10));  // A stored 0 would be drawn again at each load.
+    return tune;
 }
 
 /// A stronger engine pulls a longer gear: 9 at a torque of 80, 5 at 360.
