@@ -134,6 +134,7 @@ TEST_P(EveryRig, HasALimitForEveryValueAndAModestMesh) {
     Suspension& model = bench.Model();
     for (const SuspensionValue* value : model.GetControlValues()) {
         const bool free = kind.rigClass == RigClass::Tracked ||
+                          (kind.rigClass == RigClass::Quad && value->ValueName == "Perch width") ||
                           (GetParam() == "MonsterFrontSuspension" && value->ValueName == "Rear steering");
         EXPECT_TRUE(free || SuspensionControlLimits::getLimit(GetParam(), value->ValueName)) << value->ValueName;
     }

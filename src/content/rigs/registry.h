@@ -32,3 +32,15 @@ void BuildTruckFront(Rig& rig);
 void BuildTruckRear(Rig& rig);
 void BuildCrawlerAxle(Rig& rig);
 void BuildMonsterAxle(Rig& rig);
+// wishbones.cpp
+void BuildIndependentFront(Rig& rig);
+void BuildTrophyFront(Rig& rig);
+void BuildHotRodFront(Rig& rig);
+// side_by_side.cpp
+void BuildSideBySideFront(Rig& rig);
+void BuildSideBySideRear(Rig& rig);
+// quads.cpp
+void BuildQuadFront(Rig& rig);
+void BuildQuadRear(Rig& rig);
+void BuildDragQuadFront(Rig& rig);
+void BuildDragQuadRear(Rig& rig);

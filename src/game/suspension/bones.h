@@ -1,6 +1,8 @@
 // The few moves that every suspension model makes its poses from.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 namespace bones {
@@ -52,10 +54,25 @@ inline Vec3 InParent(const Node& bone, Vec3 point) {
     return bone.Parent()->InverseTransformPoint(point);
 }
 
+/// Gives the bone one local coordinate of a point of the world, less `shortBy`.
+inline void FollowAlong(Node& bone, int axis, Vec3 point, float shortBy = 0) {
+    Slide(bone, axis, InParent(bone, point)[axis] - shortBy);
+}
+
 /// Moves the bone to a point of the world, but keeps its local y.
 inline void FollowInPlane(Node& bone, Vec3 point) {
     const Vec3 local = InParent(bone, point);
     bone.SetLocalPosition({local.x, bone.LocalPosition().y, local.z});
+}
+
+/// Where in the world the `end` of an arm lies once it is at `height`; nothing if the arm is too short. The arm's
+/// parent has y to the right and z up, and measures the height.
+inline std::optional<Vec3> ArmEndAt(const Node& arm, const Node& end, float outward, float height) {
+    const float length = Distance(arm.Position(), end.Position()) / arm.WorldScale().x;
+    const float rise = height - arm.LocalPosition().z;
+    if (std::abs(rise) > length) return std::nullopt;
+    const Vec3 along(0, outward * std::sqrt(length * length - rise * rise), rise);
+    return arm.Parent()->TransformPoint(arm.LocalPosition() + along);
 }
 
 }  // namespace bones

@@ -71,6 +71,7 @@ void Suspension::OnPhysicsStep() {
         const Vec3 centre = wheel.GetVisualWheelPosition();
         input.wheels.at(i) = {centre, wheel.VisualWheel ? wheel.VisualWheel->Position() : centre,
                               wheel.wheelCollider->perFrameRotation()};
+        if (wheel.IsGrounded) input.wheels[i].groundNormal = wheel.wheelCollider->hitNormal;
     }
     PoseRig(input);
 }
@@ -78,24 +79,25 @@ void Suspension::OnPhysicsStep() {
 void Suspension::UpdateSuspension(float SteerAngle, float WheelRadius, float rpm) {
     PoseInput input{.steering = SteerAngle};
     for (size_t i = 0; i < std::min(Raycasters.size(), input.wheels.size()); ++i) {
-        const Vec3 centre = RayCentre(*Raycasters[i], WheelRadius);
-        input.wheels[i] = {centre, centre, rpm};
+        input.wheels[i] = CastWheel(*Raycasters[i], Stroke(), WheelRadius);
+        input.wheels[i].turn = rpm;
     }
     PoseRig(input);
 }
 
-Vec3 Suspension::RayCentre(const Node& raycaster, float wheelRadius) const {
+PoseInput::Wheel Suspension::CastWheel(const Node& raycaster, float stroke, float wheelRadius) {
     const Ray down{raycaster.Position(), -raycaster.Up()};
-    const auto ground = Physics::Raycast(down, Stroke() + wheelRadius);
-    return ground ? ground->point + kUp * wheelRadius : down.At(Stroke());
+    const auto ground = Physics::Raycast(down, stroke + wheelRadius);
+    const Vec3 centre = ground ? ground->point + kUp * wheelRadius : down.At(stroke);
+    return {centre, centre, 0, ground ? std::optional(ground->normal) : std::nullopt};
 }
 
-void Suspension::ChangeShocks(const SuspensionWheel& wheel) const {
+void Suspension::ChangeShocks(const ShockBones& wheel) const {
     for (int i = 0; i < std::ssize(wheel.Shocks); ++i)
         wheel.Shocks[i]->SetActive(i == CommonControls().ShocksGroup.IntValue);
 }
 
-void Suspension::DoShocks(const SuspensionWheel& wheel, Vec3 upperHint, Vec3 lowerHint) const {
+void Suspension::DoShocks(const ShockBones& wheel, Vec3 upperHint, Vec3 lowerHint) const {
     const float size = CommonControls().ShocksSize.FloatValue;
     bones::Aim(*wheel.ShockUps, *wheel.ShockDowns, upperHint);
     bones::Aim(*wheel.ShockDowns, *wheel.ShockUps, lowerHint);
@@ -110,4 +112,9 @@ void Suspension::ShiftWheel(const SuspensionWheel& wheel, float distance) const 
 std::optional<float> Suspension::ShareOfLock(float steering) const {
     if (!carController || carController->maxSteeringAngle == 0) return std::nullopt;
     return Clamp(steering / carController->maxSteeringAngle, -1, 1);
+}
+
+void Suspension::SlideRack(Node& rack, Vec3 rightLock, const PoseInput& input) const {
+    const auto share = ShareOfLock(input.steering);
+    if (input.physics && share) rack.SetLocalPosition(rightLock * *share);
 }

@@ -13,9 +13,10 @@ class WheelComponent;
 /// What a rig is posed from. It comes from the wheels' physics or, where there is none, from rays.
 struct PoseInput {
     struct Wheel {
-        Vec3 centre;       ///< In the world.
-        Vec3 shownCentre;  ///< Where the last frame drew it; `centre` without physics.
-        float turn = 0;    ///< Degrees rolled forwards since the last pose.
+        Vec3 centre;                       ///< In the world.
+        Vec3 shownCentre;                  ///< Where the last frame drew it; `centre` without physics.
+        float turn = 0;                    ///< Degrees rolled forwards since the last pose.
+        std::optional<Vec3> groundNormal;  ///< None in the air.
     };
 
     std::array<Wheel, 4> wheels;  ///< Left, right, then a second axle's.
@@ -23,14 +24,23 @@ struct PoseInput {
     bool physics = false;
 };
 
-/// The bones that one side of nearly every rig has. Each model's wheel record adds its own.
-struct SuspensionWheel {
-    Ref<Node> Dummy;  ///< Follows the wheel's centre.
-    Ref<Node> BrakeDisk;
+/// The two ends of a shock absorber.
+struct ShockBones {
     Ref<Node> ShockUps;
     Ref<Node> ShockDowns;
-    Ref<Node> WheelColliderHolder;
     std::vector<Ref<Node>> Shocks;  ///< Alternatives, of which one is shown.
+};
+
+/// The bones that one side of nearly every rig has. Each model's wheel record adds its own.
+struct SuspensionWheel : ShockBones {
+    Ref<Node> Dummy;  ///< Follows the wheel's centre.
+    Ref<Node> BrakeDisk;
+    Ref<Node> WheelColliderHolder;
+};
+
+/// One side of an independent front axle.
+struct SteeredWheel : SuspensionWheel {
+    Ref<Node> Knuckle;  ///< Steers about its z axis.
 };
 
 /// The rig of one axle: hands its tuning to the wheels, and moves its bones to follow them. A model derives from
@@ -85,17 +95,19 @@ protected:
     /// Hands travel, spring and damper to the wheel components.
     virtual void DoWheelColliderParameters();
     bool HasWheelComponents() const;
-    /// Where the ground under a raycaster puts that wheel's centre.
-    Vec3 RayCentre(const Node& raycaster, float wheelRadius) const;
+    /// Where the ground under a raycaster puts that wheel.
+    static PoseInput::Wheel CastWheel(const Node& raycaster, float stroke, float wheelRadius);
 
     /// Shows the chosen shock.
-    void ChangeShocks(const SuspensionWheel& wheel) const;
+    void ChangeShocks(const ShockBones& wheel) const;
     /// Aims the halves of the shock at each other, each with its up hint, and gives them their thickness.
-    void DoShocks(const SuspensionWheel& wheel, Vec3 upperHint, Vec3 lowerHint) const;
+    void DoShocks(const ShockBones& wheel, Vec3 upperHint, Vec3 lowerHint) const;
     /// Moves the wheel component's holder to the right by a distance in the rig's units.
     void ShiftWheel(const SuspensionWheel& wheel, float distance) const;
     /// `steering` as a share of the car's full lock, -1..1; nothing without a car.
     std::optional<float> ShareOfLock(float steering) const;
+    /// Moves a steering rack, which is at `rightLock` at full lock to the right. It stands still without physics.
+    void SlideRack(Node& rack, Vec3 rightLock, const PoseInput& input) const;
 };
 
 /// A suspension with its control set.

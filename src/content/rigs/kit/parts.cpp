@@ -30,17 +30,6 @@ Mesh Coil(float from, float to, float radius, float wire, float turns) {
     return Creased(Tube(path, wire, 4), 120);
 }
 
-/// A span on a node of its own under `from`, whose mesh is modelled at the distance that the bones have now.
-Node& AddStretched(const Rig& rig, Node& from, Node& to, const std::string& name,
-                   const std::function<void(Builder&, float length)>& model) {
-    constexpr float kLengthStep = 0.02f;
-    const float length = std::max(Round(Distance(from.Position(), to.Position()) / kLengthStep), 1.0f) * kLengthStep;
-    const MeshPtr mesh = rig.Shared(fmt::format("{} {}", name, length), [&](Builder& built) { model(built, length); });
-    Node& node = Unscaled(from.AddChild("Span"));
-    UseRigMaterial(AddSpan(node, to, mesh, length));
-    return node;
-}
-
 /// What stretches of a shock: its rod, springs and lower seat. `r` is the coil's radius.
 void ShockSpring(const Rig& rig, Builder& mesh, int variant, float length, float r) {
     const float top = 0.14f * length;
@@ -86,6 +75,16 @@ Vec3 DiskCentre(const Rig& rig, Vec3 hub) {
 
 }  // namespace
 
+Node& AddStretched(const Rig& rig, Node& from, Node& to, const std::string& name,
+                   const std::function<void(Builder&, float length)>& model) {
+    constexpr float kLengthStep = 0.02f;
+    const float length = std::max(Round(Distance(from.Position(), to.Position()) / kLengthStep), 1.0f) * kLengthStep;
+    const MeshPtr mesh = rig.Shared(fmt::format("{} {}", name, length), [&](Builder& built) { model(built, length); });
+    Node& node = Unscaled(from.AddChild("Span"));
+    UseRigMaterial(AddSpan(node, to, mesh, length));
+    return node;
+}
+
 Node& AddLink(const Rig& rig, Node& from, Node& to, float radius, const Look& look) {
     const std::string name = fmt::format("Link {} {} {} {}", radius, look.color.r, look.color.g, look.color.b);
     return AddStretched(rig, from, to, name, [&](Builder& mesh, float length) {
@@ -93,6 +92,18 @@ Node& AddLink(const Rig& rig, Node& from, Node& to, float radius, const Look& lo
         mesh.Add(AlongZ(neck, length - neck, radius, 6), look);
         mesh.Add(AlongZ(0, length, 0.6f * radius, 4), kBrass);
         for (const float end : {0.0f, length}) mesh.Add(Sphere(1.5f * radius, 5), kAlloy, kForward * end);
+    });
+}
+
+Node& AddWishbone(const Rig& rig, Node& pivot, Node& joint, float spread, float radius, const Look& look) {
+    const std::string name = fmt::format("Wishbone {} {} {}", spread, radius, look.color.r);
+    return AddStretched(rig, pivot, joint, name, [&](Builder& mesh, float length) {
+        const Vec3 bush = kRight * spread;
+        const Vec3 bend(0.62f * spread, 0, 0.6f * length);
+        mesh.AddPair(Tube({bush, bend, kForward * length}, radius, 6), look);
+        mesh.Add(Rod(bend, bend * Vec3(-1, 1, 1), 0.8f * radius, 5), look);
+        mesh.AddPair(Rod(bush + kLeft * 2.0f * radius, bush + kRight * 2.0f * radius, 1.5f * radius, 6), kBrass);
+        mesh.Add(Sphere(1.7f * radius, 6), kAlloy, kForward * length);
     });
 }
 
@@ -125,8 +136,24 @@ std::vector<Ref<Node>> AddShocks(const Rig& rig, Node& upper, Node& lower, float
     return shocks;
 }
 
-void AddShocks(const Rig& rig, SuspensionWheel& wheel, int variants) {
+void AddShocks(const Rig& rig, ShockBones& wheel, int variants) {
     wheel.Shocks = AddShocks(rig, *wheel.ShockUps, *wheel.ShockDowns, rig.gauge, variants);
+}
+
+void AddChain(Rig& rig, Node& front, Node& rear, float rearRadius) {
+    auto& chain = rig.Bone(front, "Chain", rig.Place(front)).Add<Belt>();
+    chain.width = 0.018f;
+    chain.thickness = 0.014f;
+    chain.look = kBrass;
+    chain.wheels = {{front, 0.4f * rearRadius}, {rear, rearRadius}};
+    UseRigMaterial(chain);
+    for (const Belt::Wheel& sprocket : chain.wheels) {
+        rig.Dress(*sprocket.center, [&](Builder& mesh) {
+            const Vec3 place = rig.Place(*sprocket.center);
+            mesh.Add(Cylinder(sprocket.radius, 0.008f, 12), kAlloy, place, Euler(0, 0, 90));
+            mesh.Add(Cylinder(0.6f * sprocket.radius, 0.016f, 6), SpringLook(rig), place, Euler(0, 0, 90));
+        });
+    }
 }
 
 void AddBrakeDisk(const Rig& rig, Node& disk, Vec3 hub) {
@@ -155,6 +182,26 @@ void Caliper(const Rig& rig, Builder& mesh, Vec3 hub) {
     const float r = DiskRadius(rig);
     mesh.Add(Box(Vec3(0.45f, 0.9f, 0.42f) * r), SpringLook(rig),
              DiskCentre(rig, hub) + kForward * rig.inward * 0.86f * r);
+}
+
+void Differential(const Rig& rig, Builder& mesh, Vec3 centre) {
+    const float g = rig.gauge;
+    mesh.Add(Box(Vec3(0.16f, 0.17f, 0.22f) * g, 0.04f * g), kAlloy, centre);
+    mesh.Add(Rod(centre + kLeft * 0.1f * g, centre + kRight * 0.1f * g, 0.055f * g), SpringLook(rig));
+}
+
+void TrailingArm(const Rig& rig, Builder& mesh, float length) {
+    const float g = rig.gauge;
+    std::vector<Path> rings;
+    for (const auto& [share, depth] : {std::pair(0.0f, 0.025f), {0.55f, 0.085f}, {0.8f, 0.085f}, {1.0f, 0.03f}}) {
+        const float w = 0.028f * g;
+        const float z = share * length;
+        rings.push_back({{-w, -depth * g, z}, {w, -depth * g, z}, {w, w, z}, {-w, w, z}});
+    }
+    mesh.Add(Loft(rings, Ends::Capped, 10), SpringLook(rig));
+    mesh.Add(Rod(kLeft * 0.05f * g, kRight * 0.05f * g, 0.04f * g, 6), kBrass);
+    for (const float share : {0.4f, 0.53f, 0.66f})
+        mesh.Add(Cylinder(0.022f * g, 0.06f * g, 6), kRubber, {0, -0.025f * g, share * length}, Euler(0, 0, 90));
 }
 
 void Bracket(const Rig& rig, Builder& mesh, Vec3 base, Vec3 eye) {

@@ -24,6 +24,11 @@ inline shapes::Look FrameLook(const Rig& rig) {
 
 // ---- Between two bones, which they follow
 
+/// A span on a node of its own under `from`. `model` builds it along z, at the distance that the bones have now.
+Node& AddStretched(const Rig& rig, Node& from, Node& to, const std::string& name,
+                   const std::function<void(shapes::Builder&, float length)>& model);
+/// An A-arm whose bushes lie `spread` to both sides of `pivot`, square to that bone's y axis.
+Node& AddWishbone(const Rig& rig, Node& pivot, Node& joint, float spread, float radius, const shapes::Look& look);
 /// A tube with a joint at each end. Gives the node under `from` that shows it.
 Node& AddLink(const Rig& rig, Node& from, Node& to, float radius, const shapes::Look& look);
 /// A driveshaft with universal joints. It turns as `from` turns about its z axis.
@@ -32,7 +37,10 @@ Node& AddShaft(const Rig& rig, Node& from, Node& to, float radius);
 /// with the first shown. `girth` 1 has a coil of 0.07 m radius.
 std::vector<Ref<Node>> AddShocks(const Rig& rig, Node& upper, Node& lower, float girth, int variants = 3);
 /// The same, into a wheel record, at the rig's gauge.
-void AddShocks(const Rig& rig, SuspensionWheel& wheel, int variants = 3);
+void AddShocks(const Rig& rig, ShockBones& wheel, int variants = 3);
+
+/// A drive chain round two sprockets, which it adds. Each bone carries its own.
+void AddChain(Rig& rig, Node& front, Node& rear, float rearRadius);
 
 // ---- On one bone
 
@@ -45,6 +53,10 @@ void AddBrakeDisk(const Rig& rig, Node& disk, Vec3 hub);
 Mesh Bar(Vec3 from, Vec3 to, float width, float height);
 /// The caliper that grips the disk of the wheel at `hub`.
 void Caliper(const Rig& rig, shapes::Builder& mesh, Vec3 hub);
+/// The casing of a differential that hangs in the frame, or on a quad's axle.
+void Differential(const Rig& rig, shapes::Builder& mesh, Vec3 centre);
+/// For `AddStretched`: a boxed arm that is deepest where a shock stands on it.
+void TrailingArm(const Rig& rig, shapes::Builder& mesh, float length);
 /// Two plates from `base` that hold a link's end at `eye`, with the bolt through them.
 void Bracket(const Rig& rig, shapes::Builder& mesh, Vec3 base, Vec3 eye);
 
