@@ -27,7 +27,9 @@ public:
         const Bounds bounds = ShownBounds(vehicle);
         const Quat turn = Euler(11, yaw + vehicle.WorldEuler().y, 0);
         Lighting::Current().sunDirection = Euler(42, yaw + 50, 0) * kForward;
-        Add({{bounds.Center() + kDown * 0.1f + turn * kBack * (Length(bounds.Size()) * 1.62f), turn},
+        Add({{bounds.Center() + kDown * 0.1f +
+                  turn * kBack * (std::max(Length(bounds.Size()) * 1.62f, bounds.Size().y * 3.2f)),
+              turn},
              {.fieldOfView = 25}});
     }
     void Add(View view) {
