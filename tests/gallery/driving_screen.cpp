@@ -116,7 +116,7 @@ TEST_F(DrivingScreen, Drivers) {
         Drive(vehicle, "MapDesertNG");
         Shoot("driver_" + vehicle + "_behind");
         player.Tap("Camera");
-        CameraController::Instance->SetCameraPos(-125, 10, 3);
+        CameraController::Instance->SetCameraPos(115, 15, 3.4f);
         player.Wait(1.5f);
         Shoot("driver_" + vehicle);
         player.Tap("Camera");

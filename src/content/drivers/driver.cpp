@@ -92,7 +92,7 @@ void AddDriver(Node& vehicle, Node& body, DriverMode mode) {
     driver.figure = figure;
     AddBones(figure);
     driver.Driver = AddSkin(figure, "Driver", mode, BuildFigure);
-    driver.Hands = AddSkin(figure, "Hands", mode, BuildArms);
+    driver.Hands = AddSkin(figure, "Hands", mode, BuildHands);
     driver.Hands->SetActive(false);
     HangFeetOnShins(figure);
     AddTargets(driver, figure, body);

@@ -58,7 +58,7 @@ Builder ChestOf(const Outfit& outfit, bool armoured) {
               outfit.top);
     chest.Add(Taper(0.31f, 0.35f, 0.075f, 0.065f), armoured ? kLeather : outfit.trim);
     if (!armoured) return chest;
-    chest.Add(Trunk({{0.176f, 0.12f, 0.06f}, {0.19f, 0.127f, 0.125f}}), outfit.trim);
+    chest.Add(Trunk({{0.178f, 0.12f, 0.06f}, {0.191f, 0.127f, 0.125f}}), outfit.trim);
     return chest.Add(Box({0.15f, 0.04f, 0.24f}, 0.018f), kLeather, {0, 0.118f, 0.15f});
 }
 
@@ -76,7 +76,7 @@ Builder CappedHead(const Outfit& outfit) {
 Builder HelmetedHead(const Outfit& outfit) {
     return Builder()
         .Add(Sphere(0.135f, 12), outfit.hat, {0, 0, 0.175f}, {}, {0.94f, 1.06f, 1})
-        .Add(Trunk({{0.128f, 0.145f, 0.155f}, {0.128f, 0.145f, 0.2f}}), kLeather)
+        .Add(Trunk({{0.137f, 0.15f, 0.155f}, {0.137f, 0.15f, 0.2f}}), kLeather)
         .Add(Box({0.18f, 0.07f, 0.07f}, 0.025f), kLens, {0, -0.115f, 0.18f})
         .Add(Box({0.12f, 0.13f, 0.06f}, 0.025f), outfit.hat, {0, -0.105f, 0.095f}, Euler(-18, 0, 0))
         .Add(Box({0.18f, 0.16f, 0.016f}, 0.007f), outfit.trim, {0, -0.14f, 0.258f}, Euler(-10, 0, 0));
@@ -101,29 +101,39 @@ void AttachLegs(FigureMesh& figure, const Outfit& outfit) {
     for (const auto bone : {LeftFoot, RightFoot}) Attach(figure, bone, foot);
 }
 
-}  // namespace
-
-FigureMesh BuildArms(DriverMode mode) {
-    const Outfit outfit = OutfitOf(mode);
-    const Builder arm =
-        Builder().Add(Sphere(0.066f, 8), outfit.top).Add(Taper(0, Figure::kArm, 0.06f, 0.048f), outfit.top);
+void AttachForearms(FigureMesh& figure, const Outfit& outfit, float sleeveStart) {
     const Builder forearm =
         Builder()
-            .Add(Sphere(0.05f, 8), outfit.top)
-            .Add(Taper(0, 0.2f, 0.048f, 0.036f), outfit.top)
+            .Add(Taper(sleeveStart, 0.2f, 0.048f, 0.036f), outfit.top)
             .Add(Taper(0.19f, 0.225f, 0.04f, 0.038f), outfit.trim)
             .Add(Taper(0.22f, 0.27f, 0.028f, 0.03f), kLeather)
             .Add(Box({0.068f, 0.062f, 0.085f}, 0.02f), kLeather, kForward * (Figure::kForearm - 0.01f));
-    FigureMesh arms;
-    for (const auto bone : {LeftArm, RightArm}) Attach(arms, bone, arm);
-    for (const auto bone : {LeftForearm, RightForearm}) Attach(arms, bone, forearm);
-    return arms;
+    for (const auto bone : {LeftForearm, RightForearm}) Attach(figure, bone, forearm);
+}
+
+void AttachArms(FigureMesh& figure, const Outfit& outfit) {
+    const Builder arm = Builder()
+                            .Add(Sphere(0.066f, 8), outfit.top)
+                            .Add(Taper(0, Figure::kArm, 0.06f, 0.048f), outfit.top)
+                            .Add(Sphere(0.05f, 8), outfit.top, kForward * Figure::kArm);
+    for (const auto bone : {LeftArm, RightArm}) Attach(figure, bone, arm);
+    AttachForearms(figure, outfit, 0);
+}
+
+}  // namespace
+
+FigureMesh BuildHands(DriverMode mode) {
+    constexpr float kOutOfSight = -0.3f;  // The sleeves run on past the elbows, so that their ends are never seen.
+    FigureMesh hands;
+    AttachForearms(hands, OutfitOf(mode), kOutOfSight);
+    return hands;
 }
 
 FigureMesh BuildFigure(DriverMode mode) {
     const Outfit outfit = OutfitOf(mode);
     const bool rider = mode != DriverMode::Truck;
-    FigureMesh figure = BuildArms(mode);
+    FigureMesh figure;
+    AttachArms(figure, outfit);
     Attach(figure, Pelvis, PelvisOf(outfit));
     Attach(figure, Chest, ChestOf(outfit, rider));
     Attach(figure, Head, rider ? HelmetedHead(outfit) : CappedHead(outfit));

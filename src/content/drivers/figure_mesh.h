@@ -11,4 +11,4 @@ struct FigureMesh {
 
 FigureMesh BuildFigure(DriverMode mode);
 /// What the driver sees of himself.
-FigureMesh BuildArms(DriverMode mode);
+FigureMesh BuildHands(DriverMode mode);

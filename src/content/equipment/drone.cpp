@@ -110,7 +110,7 @@ void BuildDrone(Node& root) {
     drone.randomPosPower = 0.06f;
     drone.randomPosRate = 0.8f;
     drone.randomRotAngle = 5;
-    drone.cameraPos = root.AddChild("CameraPos", {0, 0.75f, -2.2f});
+    drone.cameraPos = root.AddChild("CameraPos", {0, -0.12f, 0.6f});
     drone.anchor = root.AddChild("Anchor");
     AddMesh(*drone.anchor, Assets::Cached<Mesh>("Drones/Body", BodyMesh));
     for (const Vec3& corner : {Vec3(-1, 1, 1), {1, 1, 1}, {-1, 1, -1}, {1, 1, -1}}) {

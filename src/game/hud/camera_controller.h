@@ -46,6 +46,7 @@ public:
     float CameraMovingSpeed = 1;
     float ShakeAmplitude = 0.5f;
     float YMax = 70;
+    float LookUpAngle = 0;  ///< The orbit looks this far over the vehicle, to show more of what lies ahead.
     float CameraFieldView = 60;
     float SwipeSpeed = 1;
     float ScrollSpeed = 1;
@@ -110,7 +111,7 @@ private:
     void StepChase(const Node& subject, const CustomVP::CarController& car);
     void OrbitVehicle(const Node& subject);
     Quat RaiseOverObstacles(Vec3 center);
-    void Orbit(Vec3 center, Quat wanted);
+    void Orbit(Vec3 center, Quat wanted, float lookUp);
     void StepDroneFollow();
     void StepDroneLook();
 
@@ -126,6 +127,8 @@ private:
     CameraMode cameraModeBeforeRagdollMode = CameraMode::Free;
     float CurrentXAngle = 0;  ///< The vehicle's heading and pitch, followed with a lag.
     float CurrentYAngle = 0;
+    float swing = 0;  ///< `AngleX`, eased in the chase views.
+    float swingSpeed = 0;
     float droneAngleX = 0;
     Vec3 CinematicCameraPoint;
     Vec3 movingSpeed;

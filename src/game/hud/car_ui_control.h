@@ -53,7 +53,7 @@ public:
     void LockboxBomb();
 
     // ---- Gauges. Angles are counter-clockwise.
-    Ref<Node> Instruments;  ///< The gauges and the button that folds them away.
+    Ref<Node> Instruments;  ///< Holds `MainGauge`, and is hidden while the drone flies.
     Ref<Node> MainGauge, HideGaugeImage;
     Ref<ui::Text> SpeedText;
     std::vector<Ref<ui::Text>> GearTexts;

@@ -52,6 +52,10 @@ void AddViewButtons(HudLayout& screen) {
     screen.extras.push_back(ToolButton(row, "undo-variant", "Look back", Q, [&hub] { hub.ToggleRearView(); }));
     screen.extras.push_back(
         ToolButton(row, "backup-restore", "Respawn", {Home, PadBack}, [&hub] { hub.RespawnCar(); }));
+    const Button fold = ToolButton(row, "speedometer", "Gauges", H, [&hub] { hub.ToggleGauge(); });
+    hub.HideGaugeImage = fold.Icon("menu-right", 18).Muted().At(kTop, {0, -2});
+    hub.HideGaugeImage->SetLocalEuler({0, 0, -90});
+    screen.extras.push_back(fold);
     hub.ViewButtons = row;
 }
 
@@ -144,6 +148,7 @@ CameraController& AddDrivingCamera() {
     return node.Add<CameraController>([](CameraController& camera) {
         camera.cameraMode = CameraMode::Follow;
         camera.YStart = 20;
+        camera.LookUpAngle = 8;
         camera.RotationDamping = 3;
         camera.CameraMovingSpeed = 2;
         camera.ShakeAmplitude = 0.04f;

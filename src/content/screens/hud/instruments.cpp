@@ -100,11 +100,6 @@ void AddInstruments(const HudLayout& screen) {
     AddRevCounter(cluster, hub);
     hub.MainGauge = cluster;
     hub.Instruments = bay;
-
-    const Button fold = bay.IconButton("chevron-right", "Fold gauges", KeyCode::H, [&hub] { hub.ToggleGauge(); });
-    fold.Ghost().At(kBottomLeft, {0, kWing.y});
-    hub.HideGaugeImage = fold.node.Child(0);
-    hub.HideGaugeImage->SetLocalEuler({0, 0, -90});
 }
 
 }  // namespace hud

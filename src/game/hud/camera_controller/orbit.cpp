@@ -1,5 +1,4 @@
 // The views that circle the vehicle or the drone, and how the player turns them.
-#include "engine/heightfield/terrain.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -17,6 +16,7 @@ constexpr float kLowestPitch = -45;
 constexpr float kLowestDronePitch = -30;
 constexpr float kHighestDronePitch = 80;
 constexpr float kFacingBack = 180;
+constexpr float kSwingSmoothTime = 0.2f;
 constexpr float kSwingRoundSpeed = -10;  // mph
 
 // The camera rises until the first sphere is free, and sinks only while the larger one is, so it does not flutter.
@@ -34,8 +34,12 @@ constexpr float kPinchToZoom = 0.25f;
 constexpr float kMetresPerNotch = 0.5f;
 constexpr float kZoomPerNotch = 0.15f;
 
+/// Trees do not count: there is no rising over a trunk, and trying would toss the view about in every wood.
 bool Blocked(Vec3 position, float radius) {
-    return !Physics::OverlapSphere(position, radius, kDefaultCastLayers).empty();
+    return std::ranges::any_of(Physics::OverlapSphere(position, radius, kDefaultCastLayers), [](const Collider* touched) {
+        const Node* parent = touched->node.Parent();
+        return !parent || parent->name != "Trunks";
+    });
 }
 
 /// The fingers on the picture itself. One that holds a pedal or the joystick neither swipes nor pinches.
@@ -82,6 +86,7 @@ void CameraController::StepFree(const Node& subject, float farthest) {
     Navigate(1);
     SettlePitch();
     Zoom(MinDistance, farthest);
+    swing = AngleX;
     OrbitVehicle(subject);
 }
 
@@ -93,6 +98,7 @@ void CameraController::StepChase(const Node& subject, const CustomVP::CarControl
     } else if (car.Speed >= 0 || AngleX != kFacingBack) {
         AngleX = 0;
     }
+    swing = SmoothDamp(swing, swing + DeltaAngle(swing, AngleX), swingSpeed, kSwingSmoothTime, Time::Delta());
     desiredYAngle = car.FollowYAngle;
     DistanceCamTarget = car.FollowDistance;
     if (orbited != &subject) TargetYAngle = desiredYAngle;
@@ -116,24 +122,24 @@ void CameraController::OrbitVehicle(const Node& subject) {
         CurrentYAngle = LerpAngle(CurrentYAngle, pitch, HeightDamping * Time::Delta());
     }
     const Quat wanted = RaiseOverObstacles(subject.Position());
-    if (cut) node.SetRotation(wanted);
-    Orbit(subject.Position(), wanted);
+    if (cut) node.SetRotation(wanted * Euler(-LookUpAngle, 0, 0));
+    Orbit(subject.Position(), wanted, LookUpAngle);
     if (ShakeAmount > 0) node.Move(Random::Shared().OnUnitSphere() * ShakeAmount * ShakeAmplitude);
 }
 
 Quat CameraController::RaiseOverObstacles(Vec3 center) {
     TargetYAngle = Clamp(TargetYAngle, kLowestPitch, YMax);
-    const auto rotation = [this] { return Euler(CurrentYAngle + TargetYAngle, CurrentXAngle + AngleX, 0); };
+    const auto rotation = [this] { return Euler(CurrentYAngle + TargetYAngle, CurrentXAngle + swing, 0); };
     for (int rise = 0; rise < kMostRisePerFrame && Blocked(center + rotation() * kBack * DistanceCam, kRiseRadius);
          ++rise)
         TargetYAngle += 1;
     return rotation();
 }
 
-void CameraController::Orbit(Vec3 center, Quat wanted) {
+void CameraController::Orbit(Vec3 center, Quat wanted, float lookUp) {
     DistanceCam = Lerp(DistanceCam, DistanceCamTarget, kOrbitRate * Time::Delta());
-    node.SetRotation(Slerp(node.Rotation(), wanted, kOrbitRate * Time::Delta()));
-    node.SetPosition(center - node.Forward() * DistanceCam);
+    const Quat boom = Slerp(node.Rotation() * Euler(lookUp, 0, 0), wanted, kOrbitRate * Time::Delta());
+    node.SetWorldPose({center + boom * kBack * DistanceCam, boom * Euler(-lookUp, 0, 0)});
 }
 
 void CameraController::StepDroneFollow() {
@@ -141,7 +147,7 @@ void CameraController::StepDroneFollow() {
     Zoom(minDroneDistance, maxDroneDistance);
     TargetYAngle = desiredYAngle = Clamp(desiredYAngle, kLowestDronePitch, kHighestDronePitch);
     const Vec3 ahead = Normalized(Flat(drone->node.Forward())) * droneForwardOffset;
-    Orbit(drone->node.Position() + ahead + kUp * droneUpOffset, Euler(desiredYAngle, AngleX, 0));
+    Orbit(drone->node.Position() + ahead + kUp * droneUpOffset, Euler(desiredYAngle, AngleX, 0), 0);
     drone->wantedY = AngleX;
 }
 

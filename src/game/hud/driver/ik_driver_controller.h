@@ -19,7 +19,7 @@ public:
     DriverMode driverMode = DriverMode::Truck;
     Ref<DriverFigure> figure;
     Ref<Node> Driver;  ///< What is seen of the whole figure,
-    Ref<Node> Hands;   ///< and of its arms alone.
+    Ref<Node> Hands;   ///< and of its hands alone.
 
     // ---- Targets, each of which rests at its parent's origin
     Ref<Node> DriverShouldersHolder, LeftShoulder, RightShoulder, DriverBody, DriverLookTarget;

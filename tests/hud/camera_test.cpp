@@ -1,0 +1,114 @@
+#include "engine/physics/physics.h"
+#include "engine/scene/time.h"
+#include "game/hud/driver/ik_driver_controller.h"
+#include "hud/drive.h"
+
+namespace {
+
+using enum KeyCode;
+using PlayerCamera = Drive;
+
+TEST_F(PlayerCamera, FollowsBehindAndSwingsRoundInReverse) {
+    Start();
+    player.Press(W, 2);
+    EXPECT_NEAR(Length(CameraFromCar()), car->FollowDistance, 0.01f);
+    EXPECT_NEAR(Angle(CameraFromCar(), kBack), car->FollowYAngle, 3);
+
+    player.Hold(S);
+    ASSERT_TRUE(player.WaitFor([&] { return car->Speed < -8; }));
+    EXPECT_LT(CameraFromCar().z, -4);
+    player.Wait(1.5f);
+    EXPECT_GT(CameraFromCar().z, 4);
+    player.Release(S);
+    player.Press(W, 4);
+    EXPECT_LT(CameraFromCar().z, -4);
+    player.Press(Q);
+    player.Wait(1);
+    EXPECT_GT(CameraFromCar().z, 4);
+}
+
+/// Physics steps do not line up with frames, so a camera that showed them would judder by a fifth of its speed.
+TEST_F(PlayerCamera, MovesWithoutJudder) {
+    Start();
+    player.Hold(W);
+    player.Wait(3);
+    Vec3 lastStep;
+    float worstJolt = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Input::Feed::Pad(PadAxis::LeftX, 0.4f * std::sin(float(frame) / 20));
+        const Vec3 before = camera->node.Position();
+        player.Frames(1);
+        const Vec3 step = camera->node.Position() - before;
+        if (frame > 0) worstJolt = std::max(worstJolt, Distance(step, lastStep) / Length(step));
+        lastStep = step;
+    }
+    EXPECT_LT(worstJolt, 0.03f);
+}
+
+TEST_F(PlayerCamera, RisesClearOfABankAndSinksAgain) {
+    Start();
+    const float level = CameraFromCar().y;
+    Collider& bank = AddBlock({0, 0, -6.7f}, {20, 6, 20}, Euler(50, 0, 0));
+    ASSERT_FALSE(Physics::OverlapSphere(camera->node.Position(), 0.1f).empty());
+    player.Wait(1);
+    EXPECT_TRUE(Physics::OverlapSphere(camera->node.Position(), 0.45f).empty());
+    const Vec3 raised = CameraFromCar();
+    EXPECT_GT(raised.y, level + 0.5f);
+    player.Wait(0.5f);
+    EXPECT_LT(Distance(CameraFromCar(), raised), 0.05f) << "it does not flutter";
+
+    bank.SetTrigger();
+    player.Wait(2);
+    EXPECT_NEAR(CameraFromCar().y, level, 0.4f);
+}
+
+TEST_F(PlayerCamera, TheButtonGoesThroughTheViews) {
+    Start();
+    const auto& driver = car->node.Require<IKDriverController>();
+    for (const std::string notice : {"Free camera", "First Person", "Cinematic Camera", "Follow Camera"}) {
+        player.Tap("Camera");
+        EXPECT_TRUE(player.Sees(notice));
+        player.Wait(2);
+        const bool seated = notice == "First Person";
+        EXPECT_EQ(Distance(camera->node.Position(), car->FirstPersonPoint->Position()) < 0.01f, seated) << notice;
+        EXPECT_EQ(driver.Hands->ActiveSelf(), seated);
+        EXPECT_NE(driver.Driver->ActiveSelf(), seated);
+
+        // Nothing moves while time stands still, and the slow-motion key does not start it.
+        player.Tap("Pause");
+        const Pose held = camera->node.WorldPose();
+        player.Press(O);
+        EXPECT_TRUE(camera->node.WorldPose() == held && Time::Scale() == 0) << notice;
+        player.Tap("Resume");
+    }
+    player.Press(O);
+    EXPECT_EQ(Time::Scale(), 0.3f);
+}
+
+TEST_F(PlayerCamera, TheFreeViewTurnsAndZooms) {
+    Start();
+    player.Tap("Camera");
+    const float distance = camera->DistanceCamTarget;
+    player.Touch("Handbrake", 1);
+    player.Drag({500, 400}, {860, 400});
+    player.Lift(1);
+    EXPECT_NEAR(camera->AngleX, 90, 1) << "a thumb on a control makes no pinch of a swipe";
+    EXPECT_EQ(camera->DistanceCamTarget, distance);
+
+    Input::Feed::Pad(PadAxis::RightX, -1);
+    player.Wait(0.75f);
+    EXPECT_NEAR(camera->AngleX, 0, 3);
+
+    player.TouchAt({600, 400}, 1);
+    player.TouchAt({650, 400}, 2);
+    player.TouchAt({750, 400}, 2);
+    EXPECT_NEAR(camera->DistanceCamTarget, distance - 0.83f, 0.01f);
+    Input::Feed::MouseMove({640, 400});
+    for (const auto& [notches, limit] : {std::pair{50.0f, 3.0f}, {-50.0f, 10.0f}}) {
+        Input::Feed::Wheel(notches);
+        player.Wait(1);
+        EXPECT_NEAR(Length(CameraFromCar()), limit, 0.01f);
+    }
+}
+
+}  // namespace
