@@ -138,9 +138,8 @@ void AddDriversPlace(const VehicleAssembly& vehicle) {
     car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes);
 
     const float length = std::max(model.bounds.Size().z, model.stance.wheelbase + 2 * model.stance.wheelRadius);
-    car.FollowDistance = 1.3f + length * 0.7f + model.bounds.max.y * 0.75f;
-    car.FollowYAngle = 25;  // Steep enough to see the trail over a roof.
+    car.FollowDistance = 1.4f + length * 0.75f + model.bounds.max.y * 1.2f;  // Far enough to see over a roof.
     car.SideDistance = car.FollowDistance * 0.9f;
-    car.GarageMinDistance = car.FollowDistance * 0.7f;
-    car.GarageMaxDistance = car.FollowDistance * 1.4f;
+    car.GarageMinDistance = car.FollowDistance * 0.6f;
+    car.GarageMaxDistance = car.FollowDistance * 1.2f;
 }

@@ -148,7 +148,7 @@ CameraController& AddDrivingCamera() {
     return node.Add<CameraController>([](CameraController& camera) {
         camera.cameraMode = CameraMode::Follow;
         camera.YStart = 20;
-        camera.LookUpAngle = 8;
+        camera.LookUpAngle = 6;
         camera.RotationDamping = 3;
         camera.CameraMovingSpeed = 2;
         camera.ShakeAmplitude = 0.04f;
