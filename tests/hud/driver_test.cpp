@@ -33,7 +33,8 @@ TEST_F(Rider, EveryDriverReachesTheControls) {
     for (const std::string& id : Fleet::Ids()) {
         Node& vehicle = Instantiate("Vehicles/" + id);
         const Figure& figure = *vehicle.Require<IKDriverController>().figure;
-        EXPECT_LT(Distance(End(figure, Figure::LeftForearm, Figure::kForearm), figure.left.hand->Position()), 0.02f) << id;
+        EXPECT_LT(Distance(End(figure, Figure::LeftForearm, Figure::kForearm), figure.left.hand->Position()), 0.02f)
+            << id;
         EXPECT_LT(Distance(End(figure, Figure::RightShin, Figure::kShin), figure.right.foot->Position()), 0.02f) << id;
         vehicle.DestroyNow();
     }
@@ -57,7 +58,8 @@ TEST_F(Rider, AWallThrowsHimOffAQuadForThreeSeconds) {
     const Figure& figure = *driver->figure;
     EXPECT_GT(FromSeat(), 0.5f);
     EXPECT_NEAR(figure.bones[Figure::Pelvis]->Position().y, Patchwork::kLevel, 0.5f);
-    EXPECT_LT(Distance(End(figure, Figure::LeftArm, Figure::kArm), figure.bones[Figure::LeftForearm]->Position()), 0.03f);
+    EXPECT_LT(Distance(End(figure, Figure::LeftArm, Figure::kArm), figure.bones[Figure::LeftForearm]->Position()),
+              0.03f);
     player.Wait(0.3f);
     EXPECT_LT(FromSeat(), 0.01f);
     EXPECT_EQ(camera->cameraMode, CameraMode::FirstPerson);
@@ -79,7 +81,8 @@ TEST_F(Rider, ATrucksDriverStaysSeated) {
 TEST_F(Rider, HeRecoversAtOnceWhenTheVehicleGoes) {
     Mount("Hornet");
     for (const bool destroyed : {false, true}) {
-        Node& branch = AddBlock(car->node.InverseTransformPoint(driver->DriverShouldersHolder->Position()), {3, 0.1f, 0.1f}).node;
+        Node& branch =
+            AddBlock(car->node.InverseTransformPoint(driver->DriverShouldersHolder->Position()), {3, 0.1f, 0.1f}).node;
         player.Frames(3);
         ASSERT_TRUE(driver->KnockedOut);
         branch.Destroy();

@@ -36,10 +36,11 @@ constexpr float kZoomPerNotch = 0.15f;
 
 /// Trees do not count: there is no rising over a trunk, and trying would toss the view about in every wood.
 bool Blocked(Vec3 position, float radius) {
-    return std::ranges::any_of(Physics::OverlapSphere(position, radius, kDefaultCastLayers), [](const Collider* touched) {
-        const Node* parent = touched->node.Parent();
-        return !parent || parent->name != "Trunks";
-    });
+    return std::ranges::any_of(Physics::OverlapSphere(position, radius, kDefaultCastLayers),
+                               [](const Collider* touched) {
+                                   const Node* parent = touched->node.Parent();
+                                   return !parent || parent->name != "Trunks";
+                               });
 }
 
 /// The fingers on the picture itself. One that holds a pedal or the joystick neither swipes nor pinches.
