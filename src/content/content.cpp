@@ -4,6 +4,7 @@
 #include "content/garage/garage.h"
 #include "content/ground/ground.h"
 #include "content/hub/hub_scene.h"
+#include "content/maps/maps.h"
 #include "content/scenes/free_roam.h"
 
 #include "content/scenes/proving_ground.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterVehicleSounds();
     RegisterWheels();
     RegisterGround();
+    RegisterMaps();
     RegisterHub();
     RegisterGarage();
     RegisterOpenMaps();

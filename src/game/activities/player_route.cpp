@@ -63,7 +63,8 @@ void PlayerRoute::AlignCheckpoints() {
         const Vec3 arriving = i > 0 ? Heading(*checkpoints[i - 1], checkpoint) : Vec3();
         const Vec3 leaving = i + 1 < checkpoints.size() ? Heading(checkpoint, *checkpoints[i + 1]) : Vec3();
         checkpoint.SetRotation(LookRotation(arriving + leaving));
-        for (MeshRenderer* part : checkpoint.GetAllInChildren<MeshRenderer>()) SetOnGround(part->node, MudMarkers::StandOn);
+        for (MeshRenderer* part : checkpoint.GetAllInChildren<MeshRenderer>())
+            SetOnGround(part->node, MudMarkers::StandOn);
     }
     UpdateLineRenderer();
 }
@@ -73,7 +74,7 @@ void PlayerRoute::UpdateCheckpointMarkers() {
     ToggleCheckpoints(true);
     for (int i = 0; i < std::ssize(checkpoints); ++i) {
         for (Node* old : LevelEditorTools::GetAllChildren(*checkpoints[i])) old->DestroyNow();
-        const TemplatePtr& source = i == 0                            ? resources->routeStartTemplate
+        const TemplatePtr& source = i == 0                             ? resources->routeStartTemplate
                                     : i + 1 == std::ssize(checkpoints) ? resources->routeFinishTemplate
                                                                        : resources->routeCheckpointTemplate;
         Node& marker = Instantiate(source, checkpoints[i]);
@@ -101,7 +102,8 @@ void PlayerRoute::ShowForEditing(bool editing) {
 float PlayerRoute::RouteLength() const {
     float length = 0;
     for (size_t i = 1; i < checkpoints.size(); ++i) {
-        if (checkpoints[i - 1] && checkpoints[i]) length += Distance(checkpoints[i - 1]->Position(), checkpoints[i]->Position());
+        if (checkpoints[i - 1] && checkpoints[i])
+            length += Distance(checkpoints[i - 1]->Position(), checkpoints[i]->Position());
     }
     return length;
 }

@@ -114,7 +114,8 @@ Routine LevelBuilder::BuildMap() {
 
     if (playingScene) co_await PrepareForDriving();
     Finish();
-    Log::Info("Level build time: {:.2f}", std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    Log::Info("Level build time: {:.2f}",
+              std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }
 
 Routine LevelBuilder::ReplayStamps() {
@@ -138,7 +139,8 @@ Routine LevelBuilder::ReplayStampGroup(std::string status, std::vector<ModAction
     const auto count = static_cast<int>(group.size());
     const int betweenReports = count / kReports;
     for (int i = 0; i < count; ++i) {
-        if (betweenReports > 0 && i % betweenReports == 0) co_await Announce(fmt::format("{} ({}%)", status, 100 * i / count));
+        if (betweenReports > 0 && i % betweenReports == 0)
+            co_await Announce(fmt::format("{} ({}%)", status, 100 * i / count));
         ApplyStampAction(ground, group[i]);
     }
 }

@@ -39,8 +39,8 @@ public:
     /// Leaves for "Menu".
     void CancelBuildingMap();
 
-    /// Adds the author, and the props that stand in the scene, and sends the map. An empty `mapID` is given a new one at
-    /// once. A map that could not be built again is not sent: that is an error too.
+    /// Adds the author, and the props that stand in the scene, and sends the map. An empty `mapID` is given a new one
+    /// at once. A map that could not be built again is not sent: that is an error too.
     void UploadLevel(LevelData level, std::string& mapID, std::function<void()> success, std::function<void()> error);
     void RemoveLevel(const std::string& mapID, std::function<void()> success, std::function<void()> error);
     LevelWebHandler& GetWebHandler();

@@ -6,12 +6,14 @@
 void PlacementSettings::ApplyRandomRotation(Random& random) {
     const Vec3 drawn{random.Int(0, 360), random.Int(0, 360), random.Int(0, 360)};
     const Vec3 now = node.WorldEuler();
-    node.SetRotation(portable::Euler({randomX ? drawn.x : now.x, randomY ? drawn.y : now.y, randomZ ? drawn.z : now.z}));
+    node.SetRotation(
+        portable::Euler({randomX ? drawn.x : now.x, randomY ? drawn.y : now.y, randomZ ? drawn.z : now.z}));
 }
 
 void PlacementSettings::Align(const Terrain& terrain) {
     if (alignByNormal) LevelEditorTools::AlignByNormal(terrain, node);
-    HideLowerPartUnderTerrain ? MakeAllVerticesBeUnderTerrain(terrain) : node.SetPosition(terrain.OnGround(node.Position()));
+    HideLowerPartUnderTerrain ? MakeAllVerticesBeUnderTerrain(terrain)
+                              : node.SetPosition(terrain.OnGround(node.Position()));
     node.Move(kUp * verticalOffset);
 }
 

@@ -120,7 +120,9 @@ private:
         int index;
 
         SnapPoint& Point() const { return prop->snapPoints.at(index); }
-        bool operator==(const Attachment& other) const { return prop.Get() == other.prop.Get() && index == other.index; }
+        bool operator==(const Attachment& other) const {
+            return prop.Get() == other.prop.Get() && index == other.index;
+        }
     };
 
     std::optional<Attachment> PartnerAt(Collider& collider, const SnapPoint& own);

@@ -93,9 +93,9 @@ MapSettings MapSettings::AsStored() const {
 }
 
 std::string LevelData::Serialize() const {
-    std::string data =
-        fmt::format("{}\n{}\n{}\n{}\n{}\n", Utility::CleanBadWords(OneField(mapName)),
-                    Utility::CleanBadWords(OneField(mapDescription)), mapRating, FromBool(mapVisible), OneField(author));
+    std::string data = fmt::format("{}\n{}\n{}\n{}\n{}\n", Utility::CleanBadWords(OneField(mapName)),
+                                   Utility::CleanBadWords(OneField(mapDescription)), mapRating, FromBool(mapVisible),
+                                   OneField(author));
     data += SettingsText(settings);
     for (const int identifier : ignoredExtraObjectIDs) data += fmt::format("{}|", identifier);
     return data + "\n" + BlockText(mudStamps) + BlockText(stamps) + BlockText(paths) + BlockText(props) +

@@ -56,10 +56,10 @@ void TerrainPath::Deserialize(std::string_view data) {
 }
 
 std::string PropRecord::Serialize() const {
-    std::string data =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|", propID, PointText(position, "|"), WholeDegrees(angles.x),
-                    WholeDegrees(angles.y), WholeDegrees(angles.z), PointText(scale, "|"), text::FromBool(extra0Enabled),
-                    text::FromBool(extra1Enabled), debrisSeed, debrisCount, text::FromFloat(currentLift));
+    std::string data = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|", propID, PointText(position, "|"),
+                                   WholeDegrees(angles.x), WholeDegrees(angles.y), WholeDegrees(angles.z),
+                                   PointText(scale, "|"), text::FromBool(extra0Enabled), text::FromBool(extra1Enabled),
+                                   debrisSeed, debrisCount, text::FromFloat(currentLift));
     for (const auto& [left, right] : corners) data += PointText(left, "/") + "!" + PointText(right, "/") + "|";
     return data;
 }
@@ -85,7 +85,8 @@ void PropRecord::Deserialize(std::string_view data) {
 std::string RouteRecord::Serialize() const {
     std::string data = OneField(routeName) + "|" + OneField(routeID) + "|";
     for (const Vec3& at : checkpoints)
-        data += fmt::format("{};{};{}|", RoundedText(at.x, kTenths), RoundedText(at.y, kTenths), RoundedText(at.z, kTenths));
+        data += fmt::format("{};{};{}|", RoundedText(at.x, kTenths), RoundedText(at.y, kTenths),
+                            RoundedText(at.z, kTenths));
     return data;
 }
 

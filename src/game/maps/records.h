@@ -10,7 +10,14 @@
 #include "engine/math/math.h"
 
 /// Stored by number. One that this version does not know does nothing.
-enum class ModAction { LandscapeRaising, LandscapeLowering, Smoothing, Painting, AddingExtraObjects, RemovingExtraObjects };
+enum class ModAction {
+    LandscapeRaising,
+    LandscapeLowering,
+    Smoothing,
+    Painting,
+    AddingExtraObjects,
+    RemovingExtraObjects
+};
 
 inline bool IsKnown(ModAction action) {
     return action >= ModAction::LandscapeRaising && action <= ModAction::RemovingExtraObjects;

@@ -88,7 +88,8 @@ PropRecord Prop::Record() const {
     PropRecord record{propID,        node.Position(), node.WorldEuler(), node.LocalScale(), extra0Enabled,
                       extra1Enabled, debrisSeed,      debrisCount,       currentLift};
     for (const SnapPoint& point : snapPoints) {
-        if (point.HasCorners()) record.corners.push_back({point.leftAffector->Position(), point.rightAffector->Position()});
+        if (point.HasCorners())
+            record.corners.push_back({point.leftAffector->Position(), point.rightAffector->Position()});
     }
     return record;
 }

@@ -104,7 +104,8 @@ void Prop::TurnTowards(int index, const SnapPoint& other) {
 
 bool Prop::MoveTowards(const SnapPoint& own, const Attachment& partner) {
     // The loose end of a road keeps its height, so that it can follow the ground.
-    const bool looseRoad = propType == PropType::Road && partner.prop->snapPoints.size() == 2 && snappedPointsCount() == 1;
+    const bool looseRoad =
+        propType == PropType::Road && partner.prop->snapPoints.size() == 2 && snappedPointsCount() == 1;
     if (!looseRoad && !snapPosition) return false;
     const Vec3 step = (partner.Point().transform->Position() - own.transform->Position()) / 3.0f;
     node.Move(looseRoad ? Flat(step) : step);
@@ -118,8 +119,8 @@ void Prop::Bend(const SnapPoint& own, const SnapPoint& other) {
     const Vec3 right = Normalized(here.Right() - there.Right());
     Xangle = SignedAngle(here.Up(), there.Up(), here.Right());
     Yangle = SignedAngle(here.Right(), -there.Right(), up);
-    const Vec3 shift =
-        -Normalized(up) * (Xangle / kRightAngle * maxHeightIncrement) + right * (Yangle / kRightAngle * maxSideIncrement);
+    const Vec3 shift = -Normalized(up) * (Xangle / kRightAngle * maxHeightIncrement) +
+                       right * (Yangle / kRightAngle * maxSideIncrement);
     const Vec3 widening = right * (std::abs(Yangle) / kRightAngle * maxCorrectingSizeIncrement);
     const auto meet = [](Node& a, Node& b, Vec3 offset) {
         const Vec3 place = (a.Position() + b.Position()) / 2.0f + offset;

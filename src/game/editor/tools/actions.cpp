@@ -77,7 +77,8 @@ void ApplySmooth(Terrain& terrain, const Brush& brush) {
     });
     if (count == 0) return;
     const auto mean = static_cast<float>(sum / count);
-    coverage.Visit([&](int x, int z, float weight) { heights(x, z) += (mean - heights(x, z)) * brush.Smoothing(weight); });
+    coverage.Visit(
+        [&](int x, int z, float weight) { heights(x, z) += (mean - heights(x, z)) * brush.Smoothing(weight); });
     terrain.data->SetHeights(coverage.area.min, heights);
 }
 

@@ -24,7 +24,10 @@ GridRect Lattice::Covering(const Rect& area) const {
 }
 
 StampBrush::StampBrush(const Texture& texture, Vec2 center, float rotation, float halfSide)
-    : texture_(texture), center_(center), forward_(portable::Sin(rotation), portable::Cos(rotation)), halfSide_(halfSide) {}
+    : texture_(texture),
+      center_(center),
+      forward_(portable::Sin(rotation), portable::Cos(rotation)),
+      halfSide_(halfSide) {}
 
 StampBrush::StampBrush(const TerrainStamp& stamp, const LevelEditorResources& resources)
     : StampBrush(*resources.stampTextures.at(stamp.stampTextureID), stamp.stampPosition, stamp.stampRotation,
@@ -39,7 +42,9 @@ float StampBrush::Weight(Vec2 place) const {
     const float ahead = offset.x * forward_.x + offset.y * forward_.y;
     const float across = offset.x * forward_.y - offset.y * forward_.x;
     if (halfSide_ <= 0 || std::abs(ahead) > halfSide_ || std::abs(across) > halfSide_) return 0;
-    const auto pixel = [this](float metres) { return int((0.5f + metres / halfSide_ * 0.5f) * float(texture_.Size().x)); };
+    const auto pixel = [this](float metres) {
+        return int((0.5f + metres / halfSide_ * 0.5f) * float(texture_.Size().x));
+    };
     return float(texture_.pixels.Clamped(pixel(across), pixel(ahead)).r) / 255;
 }
 

@@ -63,9 +63,9 @@ void PaintGround(MapGround& ground) {
 }  // namespace
 
 std::span<const GenerationStep> GenerationSteps() {
-    static constexpr GenerationStep kSteps[] = {{"Generating terrain", ShapeGround}, {"Pouring water", ApplyWater},
-                                                {"Planting trees", PlaceTrees},      {"Placing rocks", PlaceExtraObjects},
-                                                {"Placing cliffs", PlaceCliffs},     {"Applying textures", PaintGround}};
+    static constexpr GenerationStep kSteps[] = {
+        {"Generating terrain", ShapeGround},  {"Pouring water", ApplyWater},   {"Planting trees", PlaceTrees},
+        {"Placing rocks", PlaceExtraObjects}, {"Placing cliffs", PlaceCliffs}, {"Applying textures", PaintGround}};
     return kSteps;
 }
 
@@ -121,9 +121,11 @@ void ApplyWater(MapGround& ground) {
     water.SetActive(map.waterEnabled);
     if (!map.waterEnabled) return;
     water.SetLocalScale(Vec3(map.terrainSize / kSheetSide));
-    water.SetPosition(ground.terrain->node.Position() + ground.terrain->data->Size() * Vec3(0.5f, map.waterHeight, 0.5f));
+    water.SetPosition(ground.terrain->node.Position() +
+                      ground.terrain->data->Size() * Vec3(0.5f, map.waterHeight, 0.5f));
     const auto resources = editorResources();
-    water.Require<MeshRenderer>().material = map.frozenWater ? resources->frozenWaterMaterial : resources->waterMaterial;
+    water.Require<MeshRenderer>().material =
+        map.frozenWater ? resources->frozenWaterMaterial : resources->waterMaterial;
     water.Require<Collider>().SetEnabled(map.frozenWater);
 }
 

@@ -90,7 +90,8 @@ void PlaceTrees(MapGround& ground) {
     for (int attempt = 0, placed = 0; attempt < kTreeAttempts && float(placed) < target; ++attempt) {
         const Vec2 share{random.Float(0, 1), random.Float(0, 1)};
         if (!random.Chance(EdgeChance(map.treesByEdgesOnly, Distance(share, Vec2(0.5f))))) continue;
-        if (ground.UnderWater(terrain.OnGround(terrain.node.Position() + AtHeight(share * map.terrainSize, 0)))) continue;
+        if (ground.UnderWater(terrain.OnGround(terrain.node.Position() + AtHeight(share * map.terrainSize, 0))))
+            continue;
         PlantTree(terrain, share, placed++, random);
     }
 }
@@ -121,7 +122,8 @@ void PlaceCliffs(MapGround& ground) {
     if (resources->cliffTemplates.empty()) return;
     const Terrain& terrain = *ground.terrain;
     Random random(ground.settings.seed);
-    const auto count = static_cast<int>(float(resources->baseCliffsCount) / (kReferenceSize / ground.settings.terrainSize));
+    const auto count =
+        static_cast<int>(float(resources->baseCliffsCount) / (kReferenceSize / ground.settings.terrainSize));
     CliffsParent().DestroyNow();
     std::vector<Vec3> taken;
     for (int attempt = 0; attempt < kCliffAttempts && std::ssize(taken) < count; ++attempt) {

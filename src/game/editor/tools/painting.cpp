@@ -70,7 +70,8 @@ void ApplyPaint(Terrain& terrain, const Brush& brush, int layer) {
         const float paint = brush.Paint(weight);
         if (paint == 0) return;
         const Texel texel = TexelAt(weights, x, z);
-        for (int i = 0; i < std::ssize(texel); ++i) texel[i] = Clamp01(i == layer ? texel[i] + paint : texel[i] - paint);
+        for (int i = 0; i < std::ssize(texel); ++i)
+            texel[i] = Clamp01(i == layer ? texel[i] + paint : texel[i] - paint);
         const float sum = Sum(texel);
         for (float& share : texel) share /= sum;
     });

@@ -1,6 +1,6 @@
 // What stands on a map: where it is kept in the scene, and how it is set on the ground.
-#include "engine/render/sprite.h"
 #include "engine/core/text.h"
+#include "engine/render/sprite.h"
 #include "game/editor/placement_settings.h"
 #include "game/editor/tools/actions.h"
 
@@ -91,7 +91,8 @@ void AlignByNormal(const Terrain& terrain, Node& obj, const Node* frontSupport, 
         const Vec3 normal = terrain.SampleNormal(obj.Position());
         return obj.SetRotation(LookRotation(Cross(obj.Right(), normal), normal));
     }
-    const Vec3 along = Normalized(terrain.OnGround(frontSupport->Position()) - terrain.OnGround(rearSupport->Position()));
+    const Vec3 along =
+        Normalized(terrain.OnGround(frontSupport->Position()) - terrain.OnGround(rearSupport->Position()));
     obj.SetRotation(LookRotation(ProjectOnPlane(obj.Forward(), Cross(along, obj.Right()))));
 }
 

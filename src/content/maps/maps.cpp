@@ -1,0 +1,125 @@
+#include "content/maps/maps.h"
+
+#include "content/ground/ground.h"
+#include "content/maps/props.h"
+#include "content/maps/stamp_textures.h"
+#include "content/maps/surroundings.h"
+#include "content/scenes/free_roam.h"
+#include "content/screens/kit/kit.h"
+#include "content/world/recipe.h"
+#include "content/world/scenery.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/yaml.h"
+#include "game/editor/level_builder.h"
+#include "game/garage/vehicle_loader.h"
+
+namespace {
+
+// The layers' order, and the surface that each stands for, are file format.
+constexpr std::array kLayers{"Grass", "Sand", "Snow", "Dirt", "Gravel", "Mud", "Rock", "Riverbed"};
+constexpr int kMudLayer = 5;
+constexpr int kRockLayer = 6;
+constexpr int kUnderwaterLayer = 7;
+constexpr int kTreeKinds = 3;
+
+std::vector<TerrainLayer> Layers() {
+    std::vector<TerrainLayer> layers;
+    for (const char* name : kLayers) layers.push_back(GroundLayer(name));
+    return layers;
+}
+
+void ApplyLook(Terrain& terrain, int mainTextureID) {
+    const Yaml looks = Yaml::Load("maps/looks.yaml");
+    const Yaml& look = looks[kLayers.at(mainTextureID)];
+    std::vector<TerrainLayer> layers = Layers();
+    layers[kRockLayer] = GroundLayer(look["rock"].Scalar());
+    terrain.data->SetLayers(std::move(layers));
+
+    std::vector<TreePrototype> trees;
+    for (const Yaml& tree : look["trees"].Items()) trees.push_back(BulkModel(tree.Scalar()));
+    if (trees.size() != kTreeKinds) look["trees"].Fail("a map has three kinds of tree");
+    terrain.data->SetTreePrototypes(std::move(trees));
+
+    map_props::StoneMaterial()->Set("_Color", look["stone"].As<Color>());
+    Lighting::Current() = LandscapeRecipe::Load(look["light"].Scalar()).light;
+    look.Required("fog", Lighting::Current().fogDensity);
+    auto& surroundings = terrain.node.Require<MapSurroundings>();
+    surroundings.baseLayer = mainTextureID;
+    look.Required("woods", surroundings.woods);
+}
+
+LevelEditorResources MakeResources() {
+    LevelEditorResources resources{
+        .layers = Layers(),
+        .mudTextureID = kMudLayer,
+        .rockTextureID = kRockLayer,
+        .underwaterTextureID = kUnderwaterLayer,
+        .minRockAngle = 30,
+        .maxRockAngle = 42,
+        .terrainGenerationStamps = GenerationStamps(),
+        .stampTextures = EditingStamps(),
+        .mudStampTextures = MudStamps(),
+        .pathPatterns = PathPatterns(),
+        .treeKinds = kTreeKinds,
+        .maxTreesCount = 3000,
+        .waterMaterial = WaterMaterial(),
+        .frozenWaterMaterial = WaterMaterial({Color::Hex(0xdcecf4), Color::Hex(0x9cc8e0), 0.3f, 0}),
+        .applyLook = ApplyLook};
+    map_props::AddProps(resources);
+    map_props::AddMarkers(resources);
+    return resources;
+}
+
+/// Scaled so that 10 m of it cover the map. The rest runs on under the hills around.
+void AddWaterPlane(const MaterialPtr& material) {
+    constexpr float kSheet = 20;
+    constexpr float kIce = 0.1f;
+    Node& water = Node::Create("WaterPlane");
+    water.SetActive(false);
+    AddWater(water, Vec2(kSheet), material);
+    water.Add<BoxCollider>().Set({kSheet, kIce, kSheet}, kDown * (kIce / 2)).material =
+        Assets::Require<PhysicsMaterial>("Physics/Ice");
+}
+
+void BuildPlayScene() {
+    AddMapGround();
+    AddFreeRoam({}).customMap = true;
+    const Assembly assembly;
+    auto& builder = Node::Create("Map").Add<LevelBuilder>();
+    builder.playingScene = true;
+    AddBuildCover(Node::Create("BuildCover"), builder);
+}
+
+}  // namespace
+
+void AddMapGround() {
+    const auto resources = LevelEditorTools::editorResources();
+    const MapSettings blank;
+    Node& ground = Node::Create("Terrain");
+    ground.Add<MapSurroundings>().rockLayer = kRockLayer;
+    auto& terrain = ground.Add<Terrain>([&](Terrain& made) {
+        const Vec3 size{blank.terrainSize, LevelEditorResources::kTerrainHeight, blank.terrainSize};
+        made.data = std::make_shared<Heightfield>(LevelEditorResources::kHeightResolution, size);
+    });
+    ApplyLook(terrain, blank.mainTextureID);
+    LevelEditorTools::ResetTerrain(terrain);
+    ground.Add<TerrainCollider>().Set(terrain.data);
+    AddWaterPlane(resources->waterMaterial);
+    AddSurfaces(terrain, resources->waterMaterial);
+}
+
+void AddBuildCover(Node& node, LevelBuilder& builder) {
+    const kit::Box cover = kit::Cover(kit::Canvas(node, kit::kCoverOrder), "Building");
+    const Ref<Node> spinner = cover.Spinner();
+    cover.Title("Community map");
+    builder.mapBuildStatusText = cover.Text("").Muted().Centered().Width(640);
+    cover.Button("Cancel", kit::kBackKeys, [&builder] { builder.CancelBuildingMap(); }).Width(200);
+    builder.sceneLoadingWindow = cover;
+    builder.failed.Add([spinner] { spinner->SetActive(false); });
+}
+
+void RegisterMaps() {
+    Assets::Register<LevelEditorResources>("LevelEditorResources", MakeResources);
+    Scene::Register(kCommunityMapScene, BuildPlayScene);
+}

@@ -1,0 +1,63 @@
+#include "support/map_bench.h"
+
+#include <fstream>
+
+#include "content/maps/maps.h"
+#include "engine/core/text.h"
+#include "engine/storage/paths.h"
+
+using namespace LevelEditorTools;
+
+MapBench::MapBench() {
+    AddMapGround();
+    builder = Node::Create("Map").Add<LevelBuilder>();
+    player.Frames(1);
+}
+
+MapGround& MapBench::Flat() {
+    Ground().settings = {.bumpsStrength = 0, .treesDensity = 0};
+    Generate(Ground());
+    return Ground();
+}
+
+bool MapBench::Build(const std::string& levelData) {
+    std::optional<bool> stands;
+    const Object listener;
+    builder->built.Add(listener, [&] { stands = true; });
+    builder->failed.Add(listener, [&] { stands = false; });
+    builder->OnLevelDownloaded(levelData);
+    if (!player.WaitFor([&] { return stands.has_value(); }, 60)) throw std::runtime_error("the build has stalled");
+    return *stands;
+}
+
+std::string MapBench::Digest() const {
+    std::vector<float> numbers = Data().Heights().Values();
+    numbers.insert(numbers.end(), Data().Weights().Values().begin(), Data().Weights().Values().end());
+    for (const TreeInstance& tree : Data().Trees()) {
+        const Vec3 at = tree.position;
+        numbers.insert(numbers.end(), {at.x, at.y, at.z, float(tree.prototypeIndex), tree.widthScale, tree.rotation});
+    }
+    std::string names;
+    for (const Node* parent : {&ExtraObjectsParent(), &CliffsParent()}) {
+        for (const Node* object : parent->Children()) {
+            const auto [at, turn] = object->WorldPose();
+            const auto* extra = object->Get<ExtraObject>();
+            numbers.insert(numbers.end(),
+                           {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, float(extra ? extra->ID : -1)});
+            names += object->name + (object->ActiveSelf() ? "," : "?");
+        }
+    }
+    for (float& number : numbers) number += 0.0f;  // -0 is 0.
+    return text::Md5(names.append(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float)));
+}
+
+std::string SampleMapText() {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../maps/everything.txt");
+    if (!file) throw std::runtime_error("the sample map is missing");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+int PropNamed(const std::string& name) {
+    const auto& props = editorResources()->propsDictionary;
+    return static_cast<int>(std::ranges::find(props, name, &PropEntry::propName) - props.begin());
+}

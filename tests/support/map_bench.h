@@ -1,0 +1,28 @@
+// Community maps for tests: a scene to build them in, and a map that has something of everything.
+#pragma once
+
+#include "game/editor/level_builder.h"
+#include "support/player.h"
+
+/// The ground of an edit scene, with a builder, in a game of its own.
+class MapBench {
+public:
+    MapBench();
+
+    Player player;
+    Ref<LevelBuilder> builder;
+
+    MapGround& Ground() const { return builder->ground; }
+    Heightfield& Data() const { return *Ground().terrain->data; }
+    /// Level ground at 250 m, 500 m a side, with nothing on it.
+    MapGround& Flat();
+    /// Plays until the map stands. False if the text is refused.
+    [[nodiscard]] bool Build(const std::string& levelData);
+    /// Of the heights, the weights, the trees, and the extra objects and cliffs with their poses.
+    std::string Digest() const;
+};
+
+/// The text of tests/maps/everything.txt.
+std::string SampleMapText();
+/// The index of a prop in `propsDictionary`.
+int PropNamed(const std::string& name);
