@@ -12,17 +12,21 @@ std::vector<std::string> DistinctRigs() {
     std::vector<std::string> names;
     for (const RigKind& kind : RigKinds()) {
         const auto same = [&](const RigKind& other) { return other.build == kind.build && other.side == kind.side; };
+        if (kind.wheels == 0) continue;
         if (&*std::ranges::find_if(RigKinds(), same) == &kind) names.push_back(kind.name);
     }
     return names;
 }
 
-/// From beyond the axle, a little to the right of it.
+/// From beyond the axle, a little to the right of it. Bikes and tracks show more from the side.
 void ViewAxle(const RigBench& bench) {
     const AxleFit& axle = bench.fit.Axle(bench.side);
     const float size = std::max(axle.track, 1.2f);
     const Vec3 centre(0, 0.1f * size, axle.position);
     Lighting::Current().sunDirection = Normalized(Vec3(-0.5f, -0.7f, -0.7f * Sign(axle.position)));
+    const RigClass rigClass = FindRigKind(axle.models[0]).rigClass;
+    if (rigClass == RigClass::Tracked) return bench.View({-5, 1.2f, 3}, {-0.5f, 0.1f, 0.2f});
+    if (rigClass == RigClass::Bike) return bench.View(centre + Vec3(2.4f, 0.5f, Sign(axle.position)), centre + kUp * 0.1f);
     bench.View(centre + Vec3(0.55f, 0.42f, 1.55f * Sign(axle.position)) * size, centre);
 }
 
@@ -36,6 +40,19 @@ TEST_P(Rigs, Flexed) {
     bench.player.Wait(1);
     ViewAxle(bench);
     bench.player.Screenshot("rig_" + GetParam());
+}
+
+/// The first wheel is at full bump and the others at full droop, at full lock.
+TEST_P(Rigs, AtTheEndsOfTheirTravel) {
+    RigBench bench(GetParam());
+    Suspension& model = bench.Model();
+    if (model.wheelColliders.empty()) return;
+    bench.vehicle->Require<Rigidbody>().isKinematic = true;
+    bench.vehicle->Move(kUp * 0.5f);
+    bench.player.Hold(KeyCode::D);
+    bench.Lift(0, model.Raycasters[0]->Position().y - bench.fit.front.wheelRadius - 0.02f);
+    ViewAxle(bench);
+    bench.player.Screenshot("travel_" + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Suspension, Rigs, testing::ValuesIn(DistinctRigs()),

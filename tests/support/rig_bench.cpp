@@ -18,6 +18,7 @@ Size SizeOf(RigClass rigClass) {
         case RigClass::SideBySide: return {700, 2.3f, 1.5f, 0.38f};
         case RigClass::Quad: return {250, 1.35f, 1.05f, 0.3f};
         case RigClass::Bike: return {200, 1.5f, 0, 0.36f};
+        case RigClass::Tracked: return {2200, 2.6f, 1.9f, 0.23f};
         default: return {1500, 3.1f, 1.7f, 0.4f};
     }
 }
@@ -50,7 +51,8 @@ SuspensionFit RigBench::FitFor(const std::string& model) {
     const Size size = SizeOf(kind.rigClass);
     const auto axle = [&](Side side, float position) {
         const auto fits = [&](const RigKind& other) { return other.side == side && other.rigClass == kind.rigClass; };
-        const std::string name = side == kind.side ? model : std::ranges::find_if(RigKinds(), fits)->name;
+        std::string name = side == kind.side ? model : std::ranges::find_if(RigKinds(), fits)->name;
+        if (model.starts_with("Snow")) name = side == Side::Front ? "SnowBikeFrontSuspension" : "SnowBikeRearSuspension";
         return AxleFit{.models = {name}, .position = position, .track = size.track, .wheelRadius = size.wheelRadius};
     };
     return {axle(Side::Front, size.wheelbase / 2), axle(Side::Rear, -size.wheelbase / 2), size.mass};

@@ -9,6 +9,15 @@ namespace {
 
 constexpr float kHubSlack = 0.04f;
 
+/// Bikes and tracks have tests of their own.
+std::vector<std::string> AxleNames() {
+    std::vector<std::string> names;
+    for (const RigKind& kind : RigKinds()) {
+        if (kind.rigClass != RigClass::Bike && kind.rigClass != RigClass::Tracked) names.push_back(kind.name);
+    }
+    return names;
+}
+
 struct EveryRig : testing::TestWithParam<std::string> {
     const RigKind& kind = FindRigKind(GetParam());
 };
@@ -133,8 +142,7 @@ TEST_P(EveryRig, HasALimitForEveryValueAndAModestMesh) {
     RigBench bench(GetParam(), RigBench::Physics::Off);
     Suspension& model = bench.Model();
     for (const SuspensionValue* value : model.GetControlValues()) {
-        const bool free = kind.rigClass == RigClass::Tracked ||
-                          (kind.rigClass == RigClass::Quad && value->ValueName == "Perch width") ||
+        const bool free = (kind.rigClass == RigClass::Quad && value->ValueName == "Perch width") ||
                           (GetParam() == "MonsterFrontSuspension" && value->ValueName == "Rear steering");
         EXPECT_TRUE(free || SuspensionControlLimits::getLimit(GetParam(), value->ValueName)) << value->ValueName;
     }
@@ -142,10 +150,15 @@ TEST_P(EveryRig, HasALimitForEveryValueAndAModestMesh) {
     int triangles = 0;
     for (const auto& renderer : model.node.GetAllInChildren<MeshRenderer>())
         triangles += renderer->Shape().mesh->TriangleCount();
-    EXPECT_LT(triangles, kTrianglesForEachWheel * std::max(kind.wheels, 2));
+    EXPECT_LT(triangles, kTrianglesForEachWheel * kind.wheels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Suspension, EveryRig, testing::ValuesIn(RigNames()),
+TEST(Rigs, CoverTheLimitsTable) {
+    for (const SuspensionControlLimit& row : SuspensionControlLimits::controlLimits())
+        ASSERT_NO_THROW(FindRigKind(row.SuspensionName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Suspension, EveryRig, testing::ValuesIn(AxleNames()),
                          [](const auto& row) { return row.param; });
 
 }  // namespace

@@ -32,6 +32,10 @@ const std::vector<RigKind>& RigKinds() {
         {"TrophyFrontSuspension", Front, Truck, BuildTrophyFront},
         {"Crawler3TrophyFrontSuspension", Front, Truck, BuildTrophyFront},
         {"Crawler4TrophyFrontSuspension", Front, Truck, BuildTrophyFront},
+        {"IBeamFrontSuspension", Front, Truck, BuildIBeamFront},
+        {"TrophyRearSuspension", Rear, Truck, BuildTrophyRear},
+        {"Crawler3TrophyRearSuspension", Rear, Truck, BuildTrophyRear},
+        {"Crawler4TrophyRearSuspension", Rear, Truck, BuildTrophyRear},
         {"PolarisUTVFrontSuspension", Front, SideBySide, BuildSideBySideFront},
         {"PolarisUTVRearSuspension", Rear, SideBySide, BuildSideBySideRear},
         {"YFZ1000RUTVFrontSuspension", Front, SideBySide, BuildSideBySideFront},
@@ -52,6 +56,12 @@ const std::vector<RigKind>& RigKinds() {
         {"ATV5RearSuspension", Rear, Quad, BuildQuadRear},
         {"DragATVFrontSuspension", Front, Quad, BuildDragQuadFront},
         {"DragATVRearSuspension", Rear, Quad, BuildDragQuadRear},
+        {"DirtBikeFrontSuspension", Front, Bike, BuildBikeFork, 1},
+        {"DirtBikeRearSuspension", Rear, Bike, BuildBikeSwingArm, 1},
+        {"SnowBikeFrontSuspension", Front, Bike, BuildSnowBikeSki, 1},
+        {"SnowBikeRearSuspension", Rear, Bike, BuildSnowBikeTrack, 1},
+        {"RipsawFrontSuspension", Front, Tracked, BuildTracks, 10},
+        {"RipsawRearSuspension", Rear, Tracked, BuildTracksRear, 0},
     };
     return kKinds;
 }

@@ -36,6 +36,9 @@ void BuildMonsterAxle(Rig& rig);
 void BuildIndependentFront(Rig& rig);
 void BuildTrophyFront(Rig& rig);
 void BuildHotRodFront(Rig& rig);
+// desert_racers.cpp
+void BuildIBeamFront(Rig& rig);
+void BuildTrophyRear(Rig& rig);
 // side_by_side.cpp
 void BuildSideBySideFront(Rig& rig);
 void BuildSideBySideRear(Rig& rig);
@@ -44,3 +47,11 @@ void BuildQuadFront(Rig& rig);
 void BuildQuadRear(Rig& rig);
 void BuildDragQuadFront(Rig& rig);
 void BuildDragQuadRear(Rig& rig);
+// bikes.cpp
+void BuildBikeFork(Rig& rig);
+void BuildBikeSwingArm(Rig& rig);
+void BuildSnowBikeSki(Rig& rig);
+void BuildSnowBikeTrack(Rig& rig);
+// tracked.cpp
+void BuildTracks(Rig& rig);
+void BuildTracksRear(Rig& rig);

@@ -4,6 +4,9 @@
 #include "content/wheels/wheels.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/motorcycle_assistant.h"
+#include "game/vehicle/tank_controller.h"
+#include "game/suspension/models/tracked.h"
 
 namespace {
 
@@ -26,6 +29,24 @@ Suspension& FitAxle(Node& vehicle, const SuspensionFit& fit, Side side, WheelsCo
     return *models.at(0);
 }
 
+void AddBalance(Node& vehicle, const Suspension& front, const Suspension& rear) {
+    auto& balance = vehicle.GetOrAdd<MotorcycleAssistant>();
+    balance.FrontWC = front.wheelColliders.at(0);
+    balance.RearWC = rear.wheelColliders.at(0);
+    balance.BikeBody = LeaningBody(vehicle);
+}
+
+void AddSkidSteering(const CustomVP::CarController& car, const RipsawSuspension& tracks) {
+    auto& drive = car.node.GetOrAdd<TankController>();
+    const auto& wheels = tracks.tankWheelColliders;
+    const auto firstRight = wheels.begin() + std::ssize(wheels) / 2;
+    drive.leftWheels.assign(wheels.begin(), firstRight);
+    drive.rightWheels.assign(firstRight, wheels.end());
+    drive.centerOfMass = car.monsterTruckCOM;
+    // About as much as a road wheel can put down.
+    drive.maxSteerTorque = wheels.at(0)->constantDownforce * wheels[0]->wheelRadius;
+}
+
 }  // namespace
 
 SuspensionController& FitSuspension(Node& vehicle, const SuspensionFit& fit) {
@@ -40,6 +61,8 @@ SuspensionController& FitSuspension(Node& vehicle, const SuspensionFit& fit) {
         for (const Suspension* model : {&front, &rear}) {
             for (const auto& wheel : model->wheelColliders) car->wheels.push_back({wheel});
         }
+        if (FindRigKind(front.SuspensionName).rigClass == RigClass::Bike) AddBalance(vehicle, front, rear);
+        if (const auto* tracks = front.node.Get<RipsawSuspension>()) AddSkidSteering(*car, *tracks);
     }
     return controller;
 }

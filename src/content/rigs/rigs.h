@@ -10,6 +10,12 @@
 // Frame: a rig brings its mounts, and rails from its axle to the middle of the wheelbase. Those run 0.9 of the
 //   wheel's radius above the hubs and half the track apart, and a solid axle's shocks reach 1.6 of the radius.
 // Colliders: keep the body's out from directly under the hubs, where rays look for the ground.
+// Bikes: give one model for each end, and the fork's `rake` and `forkLength`. The rig brings the fork up to the bars,
+//   and the swing arm with its chain and shock, but no frame. They lean with the vehicle's child "BikeBody", so add
+//   that first and hang the bodywork under it. The `MotorcycleAssistant` is added and wired here.
+// Tracked vehicles: give a `wheelRadius` of 0.23. The front model has five road wheels a side, from one axle's place
+//   to the other's. Its belts are 0.44 m wide, and reach 0.75 m beyond the axles and above the hubs. The
+//   `TankController` is added and wired here; it takes the car's `monsterTruckCOM`, if set, as the centre of mass.
 #pragma once
 
 #include <string>
@@ -38,6 +44,8 @@ struct SuspensionFit {
     AxleFit rear;
     float mass = 1500;  ///< kg, of the whole vehicle.
     float sag = 0.45f;  ///< The share of the stroke that the vehicle's weight uses up.
+    float rake = 26;  ///< Degrees by which a bike's fork leans back.
+    float forkLength = 0.87f;  ///< From a bike's front hub up to its bars.
     Color springColor = Color::Hex(0xe0301e);
     Color linkColor = Color::Hex(0xc9ced4);
     Color frameColor = Color::Hex(0x33363c);

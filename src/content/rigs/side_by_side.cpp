@@ -49,8 +49,7 @@ void AddRearSide(const Rig& rig, int side, UTVRearWheel& wheel) {
 void DressRearSide(Rig& rig, int side, UTVRearWheel& wheel) {
     const float g = rig.gauge;
     const Vec3 carrier = HubCarrier(rig, side);
-    AddStretched(rig, *wheel.ArmStart, *wheel.ArmEnd, "TrailingArm",
-                 [&](Builder& mesh, float length) { TrailingArm(rig, mesh, length); });
+    AddTrailingArm(rig, *wheel.ArmStart, *wheel.ArmEnd);
     for (int rod : {0, 1}) {
         Node& outer = rig.Bone(*wheel.Hub, "RodEnd", carrier + Vec3(0, rod == 0 ? -0.085f : 0.085f, -0.09f) * g);
         AddLink(rig, rig.Bone(rig.root, "RodStart", RodPivot(rig, side, rod)), outer, 0.017f * g, LinkLook(rig));

@@ -1,5 +1,7 @@
 #include "content/rigs/kit/parts.h"
 
+#include "content/wheels/wheels.h"
+
 using namespace shapes;
 
 namespace parts {
@@ -64,6 +66,20 @@ void ShockBody(const Rig& rig, Builder& mesh, int variant, float length, float r
     }
 }
 
+void ModelTrailingArm(const Rig& rig, Builder& mesh, float length) {
+    const float g = rig.gauge;
+    std::vector<Path> rings;
+    for (const auto& [share, depth] : {std::pair(0.0f, 0.025f), {0.55f, 0.085f}, {0.8f, 0.085f}, {1.0f, 0.03f}}) {
+        const float w = 0.028f * g;
+        const float z = share * length;
+        rings.push_back({{-w, -depth * g, z}, {w, -depth * g, z}, {w, w, z}, {-w, w, z}});
+    }
+    mesh.Add(Loft(rings, Ends::Capped, 10), SpringLook(rig));
+    mesh.Add(Rod(kLeft * 0.05f * g, kRight * 0.05f * g, 0.04f * g, 6), kBrass);
+    for (const float share : {0.4f, 0.53f, 0.66f})
+        mesh.Add(Cylinder(0.022f * g, 0.06f * g, 6), kRubber, {0, -0.025f * g, share * length}, Euler(0, 0, 90));
+}
+
 float DiskRadius(const Rig& rig) {
     return 0.36f * rig.axle.wheelRadius;
 }
@@ -105,6 +121,11 @@ Node& AddWishbone(const Rig& rig, Node& pivot, Node& joint, float spread, float 
         mesh.AddPair(Rod(bush + kLeft * 2.0f * radius, bush + kRight * 2.0f * radius, 1.5f * radius, 6), kBrass);
         mesh.Add(Sphere(1.7f * radius, 6), kAlloy, kForward * length);
     });
+}
+
+Node& AddTrailingArm(const Rig& rig, Node& pivot, Node& end) {
+    return AddStretched(rig, pivot, end, "TrailingArm",
+                        [&](Builder& mesh, float length) { ModelTrailingArm(rig, mesh, length); });
 }
 
 Node& AddShaft(const Rig& rig, Node& from, Node& to, float radius) {
@@ -156,6 +177,15 @@ void AddChain(Rig& rig, Node& front, Node& rear, float rearRadius) {
     }
 }
 
+Belt& AddTrackBelt(const Rig& rig, Node& parent, Vec3 place, float width, float thickness, int cleats) {
+    auto& belt = rig.Bone(parent, "Belt", place, frames::kTurned).Add<Belt>();
+    belt.material = TrackMaterial(cleats);
+    belt.width = width;
+    belt.thickness = thickness;
+    belt.tileLength = 2;
+    return belt;
+}
+
 void AddBrakeDisk(const Rig& rig, Node& disk, Vec3 hub) {
     constexpr int kSlots = 4;
     const MeshPtr shared = rig.Shared("BrakeDisk", [&](Builder& mesh) {
@@ -188,20 +218,6 @@ void Differential(const Rig& rig, Builder& mesh, Vec3 centre) {
     const float g = rig.gauge;
     mesh.Add(Box(Vec3(0.16f, 0.17f, 0.22f) * g, 0.04f * g), kAlloy, centre);
     mesh.Add(Rod(centre + kLeft * 0.1f * g, centre + kRight * 0.1f * g, 0.055f * g), SpringLook(rig));
-}
-
-void TrailingArm(const Rig& rig, Builder& mesh, float length) {
-    const float g = rig.gauge;
-    std::vector<Path> rings;
-    for (const auto& [share, depth] : {std::pair(0.0f, 0.025f), {0.55f, 0.085f}, {0.8f, 0.085f}, {1.0f, 0.03f}}) {
-        const float w = 0.028f * g;
-        const float z = share * length;
-        rings.push_back({{-w, -depth * g, z}, {w, -depth * g, z}, {w, w, z}, {-w, w, z}});
-    }
-    mesh.Add(Loft(rings, Ends::Capped, 10), SpringLook(rig));
-    mesh.Add(Rod(kLeft * 0.05f * g, kRight * 0.05f * g, 0.04f * g, 6), kBrass);
-    for (const float share : {0.4f, 0.53f, 0.66f})
-        mesh.Add(Cylinder(0.022f * g, 0.06f * g, 6), kRubber, {0, -0.025f * g, share * length}, Euler(0, 0, 90));
 }
 
 void Bracket(const Rig& rig, Builder& mesh, Vec3 base, Vec3 eye) {

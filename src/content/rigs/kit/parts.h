@@ -29,6 +29,8 @@ Node& AddStretched(const Rig& rig, Node& from, Node& to, const std::string& name
                    const std::function<void(shapes::Builder&, float length)>& model);
 /// An A-arm whose bushes lie `spread` to both sides of `pivot`, square to that bone's y axis.
 Node& AddWishbone(const Rig& rig, Node& pivot, Node& joint, float spread, float radius, const shapes::Look& look);
+/// A boxed arm that is deepest where a shock stands on it.
+Node& AddTrailingArm(const Rig& rig, Node& pivot, Node& end);
 /// A tube with a joint at each end. Gives the node under `from` that shows it.
 Node& AddLink(const Rig& rig, Node& from, Node& to, float radius, const shapes::Look& look);
 /// A driveshaft with universal joints. It turns as `from` turns about its z axis.
@@ -41,6 +43,8 @@ void AddShocks(const Rig& rig, ShockBones& wheel, int variants = 3);
 
 /// A drive chain round two sprockets, which it adds. Each bone carries its own.
 void AddChain(Rig& rig, Node& front, Node& rear, float rearRadius);
+/// A track without its wheels. It runs forwards as the offset of its texture falls.
+Belt& AddTrackBelt(const Rig& rig, Node& parent, Vec3 place, float width, float thickness, int cleats);
 
 // ---- On one bone
 
@@ -55,8 +59,6 @@ Mesh Bar(Vec3 from, Vec3 to, float width, float height);
 void Caliper(const Rig& rig, shapes::Builder& mesh, Vec3 hub);
 /// The casing of a differential that hangs in the frame, or on a quad's axle.
 void Differential(const Rig& rig, shapes::Builder& mesh, Vec3 centre);
-/// For `AddStretched`: a boxed arm that is deepest where a shock stands on it.
-void TrailingArm(const Rig& rig, shapes::Builder& mesh, float length);
 /// Two plates from `base` that hold a link's end at `eye`, with the bolt through them.
 void Bracket(const Rig& rig, shapes::Builder& mesh, Vec3 base, Vec3 eye);
 

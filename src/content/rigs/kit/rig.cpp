@@ -30,12 +30,6 @@ struct StockSpring {
     float fullForce;  ///< N at full bump, where the curve is 1.
 };
 
-float LoadOnEachWheel(const SuspensionFit& fit, const RigKind& kind) {
-    const Side other = kind.side == Side::Front ? Side::Rear : Side::Front;
-    const int wheels = kind.wheels + FindRigKind(fit.Axle(other).models.at(0)).wheels;
-    return fit.mass * -Physics::kGravity.y / float(std::max(wheels, 1));
-}
-
 /// How far below full bump the model's wheels rest. It differs from the first model's where its stock spring does.
 float RestDrop(const SuspensionFit& fit, const RigKind& kind) {
     const StockSpring spring(kind.name);
@@ -57,6 +51,17 @@ std::string KeyOf(Color color) {
 }
 
 }  // namespace
+
+float LoadOnEachWheel(const SuspensionFit& fit, const RigKind& kind) {
+    const Side other = kind.side == Side::Front ? Side::Rear : Side::Front;
+    const int wheels = kind.wheels + FindRigKind(fit.Axle(other).models.at(0)).wheels;
+    return fit.mass * -Physics::kGravity.y / float(std::max(wheels, 1));
+}
+
+Node& LeaningBody(Node& vehicle) {
+    Node* body = vehicle.Find("BikeBody");
+    return body ? *body : vehicle.AddChild("BikeBody");
+}
 
 Curve SpringCurveFor(const SuspensionFit& fit, Side side) {
     const RigKind& first = FindRigKind(fit.Axle(side).models.at(0));
@@ -94,7 +99,7 @@ Rig::Rig(Node& vehicle, const SuspensionFit& fit, const RigKind& kind)
       tyreWidth(axle.tyreWidth > 0 ? axle.tyreWidth : UsualTyreWidth(kind.rigClass, axle.wheelRadius)),
       halfTrack(axle.track / 2 - StockWidening(kind)),
       bump(RestDrop(fit, kind)),
-      meshPrefix_(fmt::format("Rigs/{} {} {} {} {} {} {}/", kind.name, KeyOf(fit.front), KeyOf(fit.rear), bump,
+      meshPrefix_(fmt::format("Rigs/{} {} {} {} {} {} {} {} {}/", kind.name, KeyOf(fit.front), KeyOf(fit.rear), bump, fit.rake, fit.forkLength,
                               KeyOf(fit.springColor), KeyOf(fit.linkColor), KeyOf(fit.frameColor))) {}
 
 void Rig::Prepare(Suspension& model, Quat frame, float scale) const {

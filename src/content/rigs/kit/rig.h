@@ -91,6 +91,11 @@ Node& Unscaled(Node& node);
 /// The material of every part of a rig, which gathers dirt. Parts cast no shadows, since they lie in the body's.
 void UseRigMaterial(MeshRenderer& renderer);
 
+/// The part of a bike that leans. It is added if the vehicle has none.
+Node& LeaningBody(Node& vehicle);
+
+/// In newtons, with the vehicle at rest.
+float LoadOnEachWheel(const SuspensionFit& fit, const RigKind& kind);
 float UsualTyreWidth(RigClass rigClass, float wheelRadius);
 /// The spring curve with which the axle's first model sags as the fit asks.
 Curve SpringCurveFor(const SuspensionFit& fit, Side side);

@@ -97,7 +97,7 @@ void SuspensionController::BindFrontWheels() {
 void SuspensionController::BindRearWheels() {
     const auto& wheels = CurrentRearSuspension->wheelColliders;
     if (!carController || multiplayerCar || wheels.empty()) return;
-    if (IsBike()) {
+    if (IsBike() || wheels.size() == 1) {
         carController->wheels.at(1).wc = wheels[0];
         return;
     }
