@@ -3,6 +3,7 @@
 #include "content/wheels/wheels.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/template.h"
+#include "game/vehicle/motorcycle_assistant.h"
 #include "support/rig_bench.h"
 
 namespace {
@@ -26,7 +27,8 @@ void ViewAxle(const RigBench& bench) {
     Lighting::Current().sunDirection = Normalized(Vec3(-0.5f, -0.7f, -0.7f * Sign(axle.position)));
     const RigClass rigClass = FindRigKind(axle.models[0]).rigClass;
     if (rigClass == RigClass::Tracked) return bench.View({-5, 1.2f, 3}, {-0.5f, 0.1f, 0.2f});
-    if (rigClass == RigClass::Bike) return bench.View(centre + Vec3(2.4f, 0.5f, Sign(axle.position)), centre + kUp * 0.1f);
+    if (rigClass == RigClass::Bike)
+        return bench.View(centre + Vec3(2.4f, 0.5f, Sign(axle.position)), centre + kUp * 0.1f);
     bench.View(centre + Vec3(0.55f, 0.42f, 1.55f * Sign(axle.position)) * size, centre);
 }
 
@@ -36,7 +38,7 @@ TEST_P(Rigs, Flexed) {
     RigBench bench(GetParam());
     bench.Tune("Rear steering", 0.5f);
     bench.Lift(0, 0.8f * bench.fit.front.wheelRadius);
-    bench.player.Hold(KeyCode::A);
+    if (!bench.car->tankController) bench.player.Hold(KeyCode::A);
     bench.player.Wait(1);
     ViewAxle(bench);
     bench.player.Screenshot("rig_" + GetParam());
@@ -46,7 +48,7 @@ TEST_P(Rigs, Flexed) {
 TEST_P(Rigs, AtTheEndsOfTheirTravel) {
     RigBench bench(GetParam());
     Suspension& model = bench.Model();
-    if (model.wheelColliders.empty()) return;
+    if (auto* balance = bench.vehicle->Get<MotorcycleAssistant>()) balance->Destroy();
     bench.vehicle->Require<Rigidbody>().isKinematic = true;
     bench.vehicle->Move(kUp * 0.5f);
     bench.player.Hold(KeyCode::D);

@@ -52,7 +52,8 @@ SuspensionFit RigBench::FitFor(const std::string& model) {
     const auto axle = [&](Side side, float position) {
         const auto fits = [&](const RigKind& other) { return other.side == side && other.rigClass == kind.rigClass; };
         std::string name = side == kind.side ? model : std::ranges::find_if(RigKinds(), fits)->name;
-        if (model.starts_with("Snow")) name = side == Side::Front ? "SnowBikeFrontSuspension" : "SnowBikeRearSuspension";
+        if (model.starts_with("Snow"))
+            name = side == Side::Front ? "SnowBikeFrontSuspension" : "SnowBikeRearSuspension";
         return AxleFit{.models = {name}, .position = position, .track = size.track, .wheelRadius = size.wheelRadius};
     };
     return {axle(Side::Front, size.wheelbase / 2), axle(Side::Rear, -size.wheelbase / 2), size.mass};

@@ -14,7 +14,9 @@ constexpr float kHubSlack = 0.04f;
 float GroundRunPerOffset(const MeshRenderer& belt, const Node& vehicle) {
     const PlacedMesh shape = belt.Shape();
     const auto& vertices = shape.mesh->vertices;
-    const auto inVehicle = [&](const Vertex& v) { return vehicle.InverseTransformPoint(belt.node.TransformPoint(v.position)); };
+    const auto inVehicle = [&](const Vertex& v) {
+        return vehicle.InverseTransformPoint(belt.node.TransformPoint(v.position));
+    };
     // Each quad's first two corners lie along the belt. The lowest is on the ground run.
     size_t lowest = 0;
     const auto height = [&](size_t i) { return inVehicle(vertices[i]).y + inVehicle(vertices[i + 1]).y; };

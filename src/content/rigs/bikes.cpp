@@ -1,4 +1,5 @@
-// The rigs of the dirt bike and the snow bike. What is seen hangs under the body that leans, and the physics outside it.
+// The rigs of the dirt bike and the snow bike. What is seen hangs under the body that leans, and the physics outside
+// it.
 #include "game/suspension/models/bikes.h"
 
 #include "content/rigs/kit/parts.h"
@@ -9,7 +10,7 @@ using namespace shapes;
 
 namespace {
 
-constexpr float kLegSpread = 0.1f;  // m to each side, of a fork's legs and a swing arm's.
+constexpr float kLegSpread = 0.1f;   // m to each side, of a fork's legs and a swing arm's.
 constexpr float kSkiHeight = 0.07f;  // m, of its pivot.
 
 const Quat kOnAxle = Euler(0, 0, 90);
@@ -49,13 +50,18 @@ void ModelBrake(const Rig& rig, Builder& mesh, Vec3 hub, float outward) {
     const Vec3 disk = hub + kRight * outward * 0.065f;
     mesh.Add(Cylinder(radius, 0.006f, 14), kAlloy, disk, kOnAxle);
     mesh.Add(Cylinder(0.6f * radius, 0.01f, 14), kCastIron, disk, kOnAxle);
-    mesh.Add(Box({0.035f, 0.05f, 0.09f}, 0.01f), SpringLook(rig), disk + Vec3(0, 0.7f, -0.6f) * radius, Euler(-40, 0, 0));
+    mesh.Add(Box({0.035f, 0.05f, 0.09f}, 0.01f), SpringLook(rig), disk + Vec3(0, 0.7f, -0.6f) * radius,
+             Euler(-40, 0, 0));
 }
 
 void ModelSki(const Rig& rig, Builder& mesh, Vec3 pivot) {
     // Along the ski, then its height and its half width.
-    constexpr std::array<Vec3, 6> kSections{
-        {{-0.48f, 0.04f, 0.08f}, {-0.38f, 0, 0.11f}, {0.32f, 0, 0.125f}, {0.48f, 0.04f, 0.12f}, {0.6f, 0.12f, 0.09f}, {0.66f, 0.2f, 0.04f}}};
+    constexpr std::array<Vec3, 6> kSections{{{-0.48f, 0.04f, 0.08f},
+                                             {-0.38f, 0, 0.11f},
+                                             {0.32f, 0, 0.125f},
+                                             {0.48f, 0.04f, 0.12f},
+                                             {0.6f, 0.12f, 0.09f},
+                                             {0.66f, 0.2f, 0.04f}}};
     const Vec3 sole = pivot + kDown * kSkiHeight;
     std::vector<Path> rings;
     for (const Vec3& section : kSections) {
@@ -64,8 +70,9 @@ void ModelSki(const Rig& rig, Builder& mesh, Vec3 pivot) {
         rings.push_back({at - edge, at + edge, at + edge + kUp * 0.02f, at + kUp * 0.045f, at - edge + kUp * 0.02f});
     }
     mesh.Add(Loft(rings), SpringLook(rig));
-    mesh.Add(Tube({sole + Vec3(0, 0.21f, 0.65f), sole + Vec3(0, 0.21f, 0.45f), sole + Vec3(0, 0.03f, 0.26f)}, 0.013f, 5),
-             kRubber);
+    mesh.Add(
+        Tube({sole + Vec3(0, 0.21f, 0.65f), sole + Vec3(0, 0.21f, 0.45f), sole + Vec3(0, 0.03f, 0.26f)}, 0.013f, 5),
+        kRubber);
     mesh.Add(Box({0.09f, 0.06f, 0.26f}, 0.02f), kAlloy, pivot);
 }
 
@@ -117,15 +124,17 @@ void BuildBikeSwingArm(Rig& rig) {
     rig.Settle();
 
     const Vec3 hub = rig.Place(holder);
-    rig.Dress(*model.Arm, [&](Builder& mesh) {
-        const Vec3 aside = kRight * kLegSpread;
-        const Vec3 brace = rig.Place(*model.ShockDowns);
-        mesh.AddPair(Bar(pivot + aside, brace + aside, 0.035f, 0.085f), LinkLook(rig));
-        mesh.AddPair(Bar(brace + aside, hub + aside + kBack * 0.05f, 0.03f, 0.06f), LinkLook(rig));
-        mesh.Add(Bar(brace - aside, brace + aside, 0.06f, 0.06f), LinkLook(rig));
-        for (const Vec3& bolt : {pivot, hub}) mesh.Add(Cylinder(0.022f, 0.26f, 6), kBrass, bolt, kOnAxle);
-        ModelBrake(rig, mesh, hub, bones::kRightSide);
-    }).castShadows = true;
+    rig.Dress(*model.Arm,
+              [&](Builder& mesh) {
+                  const Vec3 aside = kRight * kLegSpread;
+                  const Vec3 brace = rig.Place(*model.ShockDowns);
+                  mesh.AddPair(Bar(pivot + aside, brace + aside, 0.035f, 0.085f), LinkLook(rig));
+                  mesh.AddPair(Bar(brace + aside, hub + aside + kBack * 0.05f, 0.03f, 0.06f), LinkLook(rig));
+                  mesh.Add(Bar(brace - aside, brace + aside, 0.06f, 0.06f), LinkLook(rig));
+                  for (const Vec3& bolt : {pivot, hub}) mesh.Add(Cylinder(0.022f, 0.26f, 6), kBrass, bolt, kOnAxle);
+                  ModelBrake(rig, mesh, hub, bones::kRightSide);
+              })
+        .castShadows = true;
     const Vec3 chainLine = kLeft * 0.072f;
     AddChain(rig, rig.Bone(body, "Sprocket", chainLine + pivot + kForward * 0.08f),
              rig.Bone(*model.Arm, "Sprocket", chainLine + hub), 0.12f);
@@ -199,5 +208,6 @@ void BuildSnowBikeTrack(Rig& rig) {
         for (const Vec3& axle : {drive, carrier})
             mesh.AddPair(Bar(axle + aside, axle + aside + kUp * 0.16f, 0.02f, 0.06f), LinkLook(rig));
     });
-    for (size_t i = 0; i < model.ShockUps.size(); ++i) AddShocks(rig, *model.ShockUps[i], *model.ShockDowns[i], 0.55f, 1);
+    for (size_t i = 0; i < model.ShockUps.size(); ++i)
+        AddShocks(rig, *model.ShockUps[i], *model.ShockDowns[i], 0.55f, 1);
 }

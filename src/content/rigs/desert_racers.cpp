@@ -81,16 +81,18 @@ Node& AddSteering(const Rig& rig, int side, FrontIBeamWheel& wheel) {
 void DressBeam(Rig& rig, int side, FrontIBeamWheel& wheel) {
     const BeamPlaces at(rig, side);
     const float g = rig.gauge;
-    rig.Dress(*wheel.Arm, [&](Builder& mesh) {
-        const Vec3 bend = Lerp(at.kingpin, at.pivot, 0.45f) + at.passing + kDown * 0.04f * g;
-        const Path path{at.pivot + at.passing, bend, at.seat, at.kingpin};
-        for (size_t i = 1; i < path.size(); ++i) {
-            mesh.Add(Bar(path[i - 1], path[i], 0.035f * g, 0.08f * g), LinkLook(rig));
-            for (const Vec3& flange : {kUp * 0.045f * g, kDown * 0.045f * g})
-                mesh.Add(Bar(path[i - 1] + flange, path[i] + flange, 0.08f * g, 0.018f * g), SpringLook(rig));
-        }
-        mesh.Add(Cylinder(0.06f * g, 0.1f * g, 8), kBrass, path[0], Euler(90, 0, 0));
-    }).castShadows = true;
+    rig.Dress(*wheel.Arm,
+              [&](Builder& mesh) {
+                  const Vec3 bend = Lerp(at.kingpin, at.pivot, 0.45f) + at.passing + kDown * 0.04f * g;
+                  const Path path{at.pivot + at.passing, bend, at.seat, at.kingpin};
+                  for (size_t i = 1; i < path.size(); ++i) {
+                      mesh.Add(Bar(path[i - 1], path[i], 0.035f * g, 0.08f * g), LinkLook(rig));
+                      for (const Vec3& flange : {kUp * 0.045f * g, kDown * 0.045f * g})
+                          mesh.Add(Bar(path[i - 1] + flange, path[i] + flange, 0.08f * g, 0.018f * g), SpringLook(rig));
+                  }
+                  mesh.Add(Cylinder(0.06f * g, 0.1f * g, 8), kBrass, path[0], Euler(90, 0, 0));
+              })
+        .castShadows = true;
     rig.Dress(*wheel.Knuckle, [&](Builder& mesh) {
         mesh.Add(Cylinder(0.042f * g, 0.2f * g, 8), kAlloy, at.kingpin);
         mesh.Add(Rod(at.kingpin, at.hub, 0.04f * g, 6), kCastIron);
@@ -169,11 +171,13 @@ void BuildTrophyRear(Rig& rig) {
     rig.Settle();
 
     beam.DressEnds(false);
-    rig.Dress(beam.housing, [&](Builder& mesh) {
-        beam.ModelHousing(mesh, BeamAxle::Housing::Regular);
-        beam.ModelTruss(mesh);
-        for (const RearTrophyWheel* wheel : wheels) beam.ModelBracket(mesh, *wheel->TrailingArmTarget);
-    }).castShadows = true;
+    rig.Dress(beam.housing,
+              [&](Builder& mesh) {
+                  beam.ModelHousing(mesh, BeamAxle::Housing::Regular);
+                  beam.ModelTruss(mesh);
+                  for (const RearTrophyWheel* wheel : wheels) beam.ModelBracket(mesh, *wheel->TrailingArmTarget);
+              })
+        .castShadows = true;
     AddShaft(rig, *model.Driveshaft, *model.DriveshaftTarget, 0.036f * g);
     for (const RearTrophyWheel* wheel : wheels) {
         AddTrailingArm(rig, *wheel->TrailingArm, *wheel->TrailingArmTarget);

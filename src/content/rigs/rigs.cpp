@@ -2,11 +2,11 @@
 
 #include "content/rigs/kit/rig.h"
 #include "content/wheels/wheels.h"
+#include "game/suspension/models/tracked.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/motorcycle_assistant.h"
 #include "game/vehicle/tank_controller.h"
-#include "game/suspension/models/tracked.h"
 
 namespace {
 

@@ -42,9 +42,9 @@ struct AxleFit {
 struct SuspensionFit {
     AxleFit front;
     AxleFit rear;
-    float mass = 1500;  ///< kg, of the whole vehicle.
-    float sag = 0.45f;  ///< The share of the stroke that the vehicle's weight uses up.
-    float rake = 26;  ///< Degrees by which a bike's fork leans back.
+    float mass = 1500;         ///< kg, of the whole vehicle.
+    float sag = 0.45f;         ///< The share of the stroke that the vehicle's weight uses up.
+    float rake = 26;           ///< Degrees by which a bike's fork leans back.
     float forkLength = 0.87f;  ///< From a bike's front hub up to its bars.
     Color springColor = Color::Hex(0xe0301e);
     Color linkColor = Color::Hex(0xc9ced4);

@@ -18,7 +18,7 @@ constexpr float kEndWheelRadius = 0.22f;
 constexpr Vec3 kEndWheel{0, 0.46f, 0.48f};  // From the last road wheel.
 constexpr float kBeamHeight = 0.6f;
 
-constexpr float kWheelMass = 60;        // kg
+constexpr float kWheelMass = 60;          // kg
 constexpr float kDamperPerNewton = 0.7f;  // Of the load.
 
 void AddCollider(const Rig& rig, RipsawSuspension& model, Vec3 hub) {
@@ -48,7 +48,8 @@ Node& AddVisualWheel(const Rig& rig, RipsawSuspension& model, Node& parent, Vec3
         mesh.Add(Cylinder(0.64f * radius, 0.185f, 14), kCastIron, {}, onAxle);
         mesh.Add(Cylinder(0.25f * radius, 0.23f, 6), kChrome, {}, onAxle);
         for (int spoke = 0; spoke < kSpokes; ++spoke)
-            mesh.Add(Box({0.2f, 1.35f * radius, 0.2f * radius}), kAlloy, {}, Euler(180.0f * float(spoke) / kSpokes, 0, 0));
+            mesh.Add(Box({0.2f, 1.35f * radius, 0.2f * radius}), kAlloy, {},
+                     Euler(180.0f * float(spoke) / kSpokes, 0, 0));
     });
     Node& wheel = rig.Bone(parent, "Wheel", centre, kTurned);
     rig.Attach(wheel, shared, centre + kRight * Sign(centre.x) * 0.1f);
@@ -97,8 +98,7 @@ void ModelSideFrame(const Rig& rig, Builder& mesh, const std::vector<Vec3>& hubs
     web.push_back(front);
     mesh.AddPair(Tube(top, 0.035f, 6), FrameLook(rig));
     for (size_t i = 1; i < web.size(); ++i) mesh.AddPair(Rod(web[i - 1], web[i], 0.025f, 5), FrameLook(rig));
-    for (const Vec3& end : {front, rear})
-        mesh.AddPair(Rod(end + kRight * 0.1f, end * Vec3(0, 1, 1), 0.06f), kCastIron);
+    for (const Vec3& end : {front, rear}) mesh.AddPair(Rod(end + kRight * 0.1f, end * Vec3(0, 1, 1), 0.06f), kCastIron);
 }
 
 }  // namespace

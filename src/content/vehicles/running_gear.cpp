@@ -96,12 +96,6 @@ void AddSuspension(const VehicleAssembly& vehicle, const Figures& figures) {
     yaml.Optional("springs", fit.springColor);
     yaml.Optional("frame", fit.frameColor);
     yaml.Optional("links", fit.linkColor);
-    for (AxleFit* axle : {&fit.front, &fit.rear}) {
-        std::erase_if(axle->models, [](const std::string& name) { return !std::ranges::count(RigNames(), name); });
-        if (!axle->models.empty()) continue;
-        axle->models = {axle == &fit.front ? "CrawlerSolidAxleFrontSuspension" : "CrawlerSolidAxleRearSuspension"};
-        axle->track = std::max(axle->track, 1.0f);
-    }
     FitSuspension(vehicle.root, fit);
 }
 

@@ -64,7 +64,9 @@ Node& LeaningBody(Node& vehicle) {
 }
 
 Curve SpringCurveFor(const SuspensionFit& fit, Side side) {
-    const RigKind& first = FindRigKind(fit.Axle(side).models.at(0));
+    const RigKind& own = FindRigKind(fit.Axle(side).models.at(0));
+    // The car gives its front curve to its first two wheels, which on a bike are both.
+    const RigKind& first = own.rigClass == RigClass::Bike ? FindRigKind(fit.front.models.at(0)) : own;
     return Curve::Linear({{0, 0}, {1, LoadOnEachWheel(fit, first) / (fit.sag * StockSpring(first.name).fullForce)}});
 }
 
@@ -99,8 +101,9 @@ Rig::Rig(Node& vehicle, const SuspensionFit& fit, const RigKind& kind)
       tyreWidth(axle.tyreWidth > 0 ? axle.tyreWidth : UsualTyreWidth(kind.rigClass, axle.wheelRadius)),
       halfTrack(axle.track / 2 - StockWidening(kind)),
       bump(RestDrop(fit, kind)),
-      meshPrefix_(fmt::format("Rigs/{} {} {} {} {} {} {} {} {}/", kind.name, KeyOf(fit.front), KeyOf(fit.rear), bump, fit.rake, fit.forkLength,
-                              KeyOf(fit.springColor), KeyOf(fit.linkColor), KeyOf(fit.frameColor))) {}
+      meshPrefix_(fmt::format("Rigs/{} {} {} {} {} {} {} {} {}/", kind.name, KeyOf(fit.front), KeyOf(fit.rear), bump,
+                              fit.rake, fit.forkLength, KeyOf(fit.springColor), KeyOf(fit.linkColor),
+                              KeyOf(fit.frameColor))) {}
 
 void Rig::Prepare(Suspension& model, Quat frame, float scale) const {
     root.SetLocalRotation(frame);

@@ -7,8 +7,9 @@ using namespace bones;
 
 std::vector<SuspensionValue*> IBeamFrontSuspension::GetControlValues() {
     auto& c = Controls;
-    return {&c.AxisWidth,  &c.Damping,   &c.PerchHeight, &c.PerchWidth, &c.ShocksGroup,
-            &c.ShocksSize, &c.Stiffness, &c.TrailingArmMountsWidth, &c.Travel};
+    return {&c.AxisWidth,   &c.Damping,    &c.PerchHeight, &c.PerchWidth,
+            &c.ShocksGroup, &c.ShocksSize, &c.Stiffness,   &c.TrailingArmMountsWidth,
+            &c.Travel};
 }
 
 void IBeamFrontSuspension::ApplyValues() {
@@ -26,7 +27,8 @@ void IBeamFrontSuspension::ApplyValues() {
 void IBeamFrontSuspension::PoseRig(const PoseInput& input) {
     constexpr float kRackTravel = 0.006f;  // m at full lock, and more beyond it.
     if (input.physics && ShareOfLock(input.steering))
-        SteeringRackMovingPart->SetLocalPosition({0, 0, kRackTravel * input.steering / carController->maxSteeringAngle});
+        SteeringRackMovingPart->SetLocalPosition(
+            {0, 0, kRackTravel * input.steering / carController->maxSteeringAngle});
     Spin(*FLWheel.BrakeDisk, kZ, -input.wheels[0].turn);
     Spin(*FRWheel.BrakeDisk, kX, input.wheels[1].turn);
     for (int i : {0, 1}) {
