@@ -52,7 +52,7 @@ std::string MapBench::Digest() const {
 }
 
 std::string SampleMapText() {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../maps/everything.txt");
+    std::ifstream file(Paths::Asset("../tests/maps/everything.txt"));
     if (!file) throw std::runtime_error("the sample map is missing");
     return {std::istreambuf_iterator<char>(file), {}};
 }

@@ -29,9 +29,20 @@ std::vector<TerrainLayer> Layers() {
     return layers;
 }
 
+Yaml LookOf(int mainTextureID) {
+    return Yaml::Load("maps/looks.yaml")[kLayers.at(mainTextureID)];
+}
+
+void Overgrow(const MapGround& ground) {
+    const Yaml look = LookOf(ground.settings.mainTextureID);
+    for (const Yaml& growth : look["undergrowth"].Items()) {
+        AddUndergrowth(ground, {growth["models"].As<std::vector<std::string>>(), growth["roomEach"].As<float>(),
+                                growth["clump"].As<float>()});
+    }
+}
+
 void ApplyLook(Terrain& terrain, int mainTextureID) {
-    const Yaml looks = Yaml::Load("maps/looks.yaml");
-    const Yaml& look = looks[kLayers.at(mainTextureID)];
+    const Yaml look = LookOf(mainTextureID);
     std::vector<TerrainLayer> layers = Layers();
     layers[kRockLayer] = GroundLayer(look["rock"].Scalar());
     terrain.data->SetLayers(std::move(layers));
@@ -88,6 +99,7 @@ void BuildPlayScene() {
     const Assembly assembly;
     auto& builder = Node::Create("Map").Add<LevelBuilder>();
     builder.playingScene = true;
+    builder.built.Add([&builder] { Overgrow(builder.ground); });
     AddBuildCover(Node::Create("BuildCover"), builder);
 }
 

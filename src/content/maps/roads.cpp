@@ -230,9 +230,15 @@ void DirtTrack(Prop& prop) {
 void Crossing(Prop& prop) {
     constexpr float kArm = 10;
     const auto mesh = Assets::Cached<Mesh>("Maps/Crossing", [] {
-        Skin way;
-        way.Sweep(kRoadSection, {.length = 2 * kArm});
-        return Builder().Add(way.mesh).Add(way.mesh, Compose(kDown * 0.01f, Euler(0, 90, 0))).Build();
+        Skin arm;
+        Skin middle;
+        arm.Sweep(kRoadSection, {.length = kArm - kHalfWidth});
+        middle.Sweep({{-kHalfWidth, 0}, {kHalfWidth, 0}}, {.length = 2 * kHalfWidth});
+        for (const float heading : {0, 90, 180, 270}) {
+            const Quat outwards = Euler(0, heading, 0);
+            middle.mesh.Append(arm.mesh, Compose(outwards * kForward * ((kArm + kHalfWidth) / 2), outwards));
+        }
+        return middle.mesh;
     });
     for (const float heading : {0, 90, 180, 270}) {
         const Quat outwards = Euler(0, heading, 0);

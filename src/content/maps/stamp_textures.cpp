@@ -56,7 +56,7 @@ enum class Crests { Round, Sharp };
 Fixed Relief(Spot at, int waves, int octaves, uint32_t seed, Crests crests = Crests::Round) {
     at = {at.x * waves + Percent(37), at.y * waves + Percent(61)};
     Fixed sum = 0;
-    for (Fixed strength = Percent(140); octaves > 0; --octaves, strength = Times(strength, Percent(44))) {
+    for (Fixed strength = Percent(140); octaves > 0; --octaves, strength = Times(strength, Percent(37))) {
         const Fixed noise = Noise(at, seed++);
         sum += Times(strength, crests == Crests::Sharp ? Percent(36) - 2 * std::abs(noise) : noise);
         // Twice as fine, and turned so that the lattices never line up.
@@ -112,7 +112,7 @@ Fixed Island(Spot at) {
 }
 
 Fixed Downs(Spot at) {
-    return Times(Island(at), Percent(50) + Times(Relief(at, 3, 5, 10), Percent(60)));
+    return Times(Island(at), Percent(50) + Times(Relief(at, 3, 5, 10), Percent(42)));
 }
 
 Fixed Range(Spot at) {
@@ -132,12 +132,12 @@ Fixed Caldera(Spot at) {
 }
 
 Fixed Knolls(Spot at) {
-    return Times(Island(at), Percent(32) + Times(Relief(at, 5, 4, 50), Percent(42)));
+    return Times(Island(at), Percent(32) + Times(Relief(at, 4, 4, 50), Percent(32)));
 }
 
 Fixed Canyons(Spot at) {
-    const Fixed walls = Ramp(0, 42, std::abs(Relief(at, 2, 4, 60)));
-    return Times(Island(at), Percent(22) + Times(walls, Percent(42)) + Times(Relief(at, 4, 3, 66), Percent(16)));
+    const Fixed walls = Ramp(0, 60, std::abs(Relief(at, 2, 4, 60)));
+    return Times(Island(at), Percent(22) + Times(walls, Percent(34)) + Times(Relief(at, 4, 3, 66), Percent(16)));
 }
 
 // ---- What an author stamps

@@ -1,10 +1,12 @@
 #include "content/maps/surroundings.h"
 
+#include "content/world/scenery.h"
 #include "engine/math/noise.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
+#include "game/editor/level_editor_tools.h"
 
 namespace {
 
@@ -47,14 +49,17 @@ struct Country {
         // Under the map it keeps out of sight, and at the map's sides it just breaks the surface, which hides the seam.
         if (inside > 0) return SpanNear(place).x - std::min(4.0f * float(inside), 24.0f);
         const float beyond = Beyond(place);
-        constexpr float kFoothills = 190;  // Metres over which the map's own heights give way.
+        constexpr float kPlain = 90;       // The most metres that the map's own heights run on for,
+        constexpr float kFoothills = 130;  // and those over which they then give way.
         const float crest = Clamp01(1 - 1.5f * std::abs(FractalNoise(place / 520.0f, 3, 5)));
-        const float hills = map.Size().y / 2 + 42 + 22 * FractalNoise(place / 130.0f, 3, 11) +
+        const float hills = map.Size().y / 2 + 48 + 20 * FractalNoise(place / 130.0f, 3, 11) +
                             190 * crest * crest * SmoothRamp(60, 900, beyond);
-        if (beyond > kFoothills) return hills;
+        // The foot of the hills wanders, so that a lake which reaches the map's side has no straight shore.
+        const float plain = kPlain * SmoothRamp(-0.5f, 0.6f, FractalNoise(place / 170.0f, 2, 17));
+        if (beyond > plain + kFoothills) return hills;
         const float edge = map.HeightAt(place);
         const float lip = std::max(Lerp(edge, SpanNear(Nearest(place)).y, 0.5f), edge) + 0.4f;
-        return Lerp(lip, hills, SmoothRamp(-40, kFoothills, beyond) * std::min(beyond / cell, 1.0f));
+        return Lerp(lip, hills, SmoothRamp(plain, plain + kFoothills, beyond));
     }
 };
 
@@ -84,6 +89,18 @@ void Plant(Heightfield& data, const Country& country, float woods, float waterLe
     }
 }
 
+/// The map's texels that a prop may stand on.
+Grid<char> BuiltOn(const Heightfield& map) {
+    Grid<char> covered(Int2(map.WeightResolution()));
+    for (const Collider* solid : LevelEditorTools::PropsParent().GetAllInChildren<Collider>()) {
+        const Bounds box = solid->WorldBounds();
+        if (box.Empty()) continue;
+        const GridRect texels{Int2(XZ(box.min) / map.CellSize()), Int2(XZ(box.max) / map.CellSize()) + 1};
+        ForEachCell(texels.Within(covered.Area()), [&](int x, int z) { covered(x, z) = true; });
+    }
+    return covered;
+}
+
 void AddWalls(Node& parent, Vec3 size) {
     constexpr float kThickness = 20;
     for (const float heading : {0, 90, 180, 270}) {
@@ -95,6 +112,33 @@ void AddWalls(Node& parent, Vec3 size) {
 }
 
 }  // namespace
+
+void AddUndergrowth(const MapGround& ground, const Undergrowth& growth) {
+    const Heightfield& map = *ground.terrain->data;
+    const auto data = std::make_shared<Heightfield>(map.Resolution(), map.Size());
+    data->SetHeights({0, 0}, map.Heights());
+    std::vector<TreePrototype> kinds;
+    for (const std::string& model : growth.models) kinds.push_back(BulkModel(model));
+    data->SetTreePrototypes(std::move(kinds));
+
+    const Grid<char> builtOn = BuiltOn(map);
+    Random random(ground.settings.seed);
+    const float side = map.Size().x;
+    for (int tries = RoundToInt(side * side / growth.roomEach); tries > 0; --tries) {
+        const Vec2 share{random.Value(), random.Value()};
+        const Vec2 place = share * side;
+        const Int2 texel(share * float(map.WeightResolution()));
+        if (Noise(place / growth.clump, 4) < random.Float(-0.05f, 0.2f) || builtOn.Clamped(texel.x, texel.y)) continue;
+        if (map.Weights().Clamped(texel.x, texel.y, ground.settings.mainTextureID) < 0.9f) continue;
+        if (ground.UnderWater(AtHeight(place, map.HeightAt(place)))) continue;
+        const float scale = random.Float(0.7f, 1.3f);
+        data->AddTree({AtHeight(share, 0), tries % int(growth.models.size()), scale, scale, 137.0f * float(tries)});
+    }
+    ground.terrain->node.AddChild("Undergrowth").Add<Terrain>([&](Terrain& plants) {
+        plants.data = data;
+        plants.drawGround = false;
+    });
+}
 
 void MapSurroundings::OnLateFrame() {
     // A build reshapes the ground in step after step; wait for a lull.

@@ -1,9 +1,22 @@
+// What is added to a community map for its looks alone. None of it is file format.
 #pragma once
 
 #include "engine/heightfield/terrain.h"
 
+struct MapGround;
+
+/// Clumps of small plants that stop nothing.
+struct Undergrowth {
+    std::vector<std::string> models;
+    float roomEach = 4;  ///< Square metres, within a clump.
+    float clump = 10;    ///< Their width in metres.
+};
+
+/// Grows it on a finished map, where the base layer lies bare and dry.
+void AddUndergrowth(const MapGround& ground, const Undergrowth& growth);
+
 /// Hills all round a map, and walls before them, so that its edge is neither seen nor reached. It sits on the map's
-/// terrain and follows it as that is shaped. None of it is file format.
+/// terrain and follows it as that is shaped.
 class MapSurroundings : public Component {
 public:
     int baseLayer = 0;
