@@ -70,6 +70,14 @@ TEST_F(Rider, AWallThrowsHimOffAQuadForThreeSeconds) {
     EXPECT_EQ(timesSent, 1);
 }
 
+TEST_F(Rider, OnABikeHePutsAFootDownToStand) {
+    Mount("Jackrabbit");
+    const Node& foot = *driver->figure->bones[Figure::RightFoot];
+    EXPECT_LT(foot.Position().y, Patchwork::kLevel + 0.25f);
+    player.Press(KeyCode::W, 2);
+    EXPECT_LT(Distance(foot.Position(), driver->RightLeg_RideTarget->Position()), 0.05f);
+}
+
 TEST_F(Rider, ATrucksDriverStaysSeated) {
     Mount("Ranchhand");
     AddBlock({0, 1, 30}, {10, 6, 2});

@@ -11,7 +11,7 @@ namespace {
 using enum KeyCode;
 using namespace ui::anchor;
 
-constexpr float kNoticeDrop = 176;  ///< From the top of the screen.
+constexpr float kNoticeDrop = 184;  ///< From the top of the screen.
 constexpr float kArrowDrop = 120;
 
 HudLayout AddFrame(Node& root) {
@@ -74,7 +74,11 @@ void AddNotices(const HudLayout& screen) {
 void AddArrows(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
     const auto arrow = [](const kit::Parent& parent, float across) {
-        return parent.Icon("navigation", 52).At(kTop, {across, kArrowDrop});
+        const auto disc = parent.Plate(kit::TheTheme().panel.WithAlpha(0.74f), kit::kRound).Named("Arrow");
+        auto& tip = disc.Size(52, 52).At(kTop, {across, kArrowDrop}).node.Add<ui::Icon>();
+        tip.name = "navigation";
+        tip.size = 38;
+        return kit::Handle(tip);
     };
     const kit::Box race = screen.panel.Layer("InRace").Hidden();
     hub.InRaceUI = race;
