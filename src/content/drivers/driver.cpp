@@ -69,7 +69,7 @@ void AddTargets(IKDriverController& driver, Figure& figure, const Node& body) {
     driver.DriverLookTarget = figure.gaze = AddTarget(seat, "Gaze", shoulders + kForward * kGazeDistance);
 }
 
-/// The right foot goes down at a stop, and the inner one is held out ahead in a turn.
+/// The right toes go down at a stop, and the inner one is held out ahead in a turn.
 void AddBikeFootwork(IKDriverController& driver, Figure& figure, Node& body) {
     const Vec3 peg = figure.right.foot->LocalPosition();
     const Vec3 out = peg + Vec3(0.2f, 0, 0.55f);
@@ -78,7 +78,7 @@ void AddBikeFootwork(IKDriverController& driver, Figure& figure, Node& body) {
     driver.LeftLeg_RideTarget = figure.left.foot;
     driver.RightLeg_TurnTarget = body.AddChild("RightFootOut", out, toesUp);
     driver.LeftLeg_TurnTarget = body.AddChild("LeftFootOut", out * Vec3(-1, 1, 1), toesUp);
-    driver.RightLeg_StandTarget = body.AddChild("RightFootDown", {0.42f, 0.14f, peg.z}, Euler(20, 15, 0));
+    driver.RightLeg_StandTarget = body.AddChild("RightFootDown", {0.33f, 0.2f, peg.z}, Euler(50, 15, 0));
     driver.RightLegEffector = figure.right.foot = body.AddChild("RightFoot", peg);
     driver.LeftLegEffector = figure.left.foot = body.AddChild("LeftFoot", figure.left.foot->LocalPosition());
 }

@@ -139,7 +139,7 @@ void AddDriversPlace(const VehicleAssembly& vehicle) {
 
     const float length = std::max(model.bounds.Size().z, model.stance.wheelbase + 2 * model.stance.wheelRadius);
     car.FollowDistance = 1.4f + length * 0.75f + model.bounds.max.y * 1.2f;  // Far enough to see over a roof.
-    if (model.saddle) car.FollowYAngle = 27;  // And over a rider's helmet.
+    if (model.saddle) car.FollowYAngle = 27;                                 // And over a rider's helmet.
     car.SideDistance = car.FollowDistance * 0.9f;
     car.GarageMinDistance = car.FollowDistance * 0.6f;
     car.GarageMaxDistance = car.FollowDistance * 1.2f;

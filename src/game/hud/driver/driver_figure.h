@@ -33,7 +33,7 @@ public:
 
     // Lengths in metres.
     static constexpr float kPelvis = 0.16f, kChest = 0.3f, kHead = 0.29f;
-    static constexpr float kArm = 0.27f, kForearm = 0.3f, kThigh = 0.42f, kShin = 0.4f;
+    static constexpr float kArm = 0.27f, kForearm = 0.3f, kThigh = 0.44f, kShin = 0.44f;
     static constexpr float kHalfShoulders = 0.19f, kHalfHips = 0.095f;
 
     struct Side {
