@@ -124,6 +124,9 @@ TEST(Tracks, DriveTheirBeltsAndTurnOnTheSpot) {
     bench.player.Hold(KeyCode::D);
     EXPECT_TRUE(bench.player.WaitFor([&] { return bench.vehicle->Forward().x > 0.9f; }, 4));
     EXPECT_LT(Length(Flat(bench.vehicle->Position())), 1);
+    const auto hops = [&] { return std::abs(bench.vehicle->Position().y - model.kWheelRadius) > kHubSlack; };
+    EXPECT_FALSE(bench.player.WaitFor(hops, 3));
+    EXPECT_LT(bench.vehicle->Require<Rigidbody>().angularVelocity.y * kRadToDeg, 90);
     bench.player.Release(KeyCode::D);
     bench.player.Wait(2);
 

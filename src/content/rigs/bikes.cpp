@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kLegSpread = 0.1f;   // m to each side, of a fork's legs and a swing arm's.
 constexpr float kSkiHeight = 0.07f;  // m, of its pivot.
+constexpr float kIdler = 0.1f;  // m, the radius of a track's wheels.
 
 const Quat kOnAxle = Euler(0, 0, 90);
 
@@ -19,6 +20,12 @@ const Quat kOnAxle = Euler(0, 0, 90);
 Node& BeginBike(const Rig& rig) {
     rig.AddWheel(rig.root, {});
     return rig.Bone(LeaningBody(rig.vehicle), rig.kind.name + "Bones", {});
+}
+
+Node& BeginSnowBike(const Rig& rig, Suspension& model) {
+    model.DontLoadWheels = true;
+    model.DirtBikeWheels = false;
+    return BeginBike(rig);
 }
 
 Vec3 UpTheFork(const Rig& rig) {
@@ -83,6 +90,15 @@ void ModelIdlers(const Rig& rig, Builder& mesh, Vec3 centre, float radius) {
     mesh.Add(Cylinder(0.016f, 0.29f, 5), kChrome, centre, kOnAxle);
 }
 
+/// The roller under the top of a track, and what holds it and the drive wheel to the body.
+void ModelTrackHangers(const Rig& rig, Builder& mesh, Vec3 drive, Vec3 carrier) {
+    const Vec3 aside = kRight * 0.175f;
+    ModelIdlers(rig, mesh, carrier, 0.5f * kIdler);
+    mesh.AddPair(Bar(drive + aside, carrier + aside, 0.02f, 0.06f), LinkLook(rig));
+    for (const Vec3& axle : {drive, carrier})
+        mesh.AddPair(Bar(axle + aside, axle + aside + kUp * 0.16f, 0.02f, 0.06f), LinkLook(rig));
+}
+
 }  // namespace
 
 void BuildBikeFork(Rig& rig) {
@@ -143,9 +159,7 @@ void BuildBikeSwingArm(Rig& rig) {
 
 void BuildSnowBikeSki(Rig& rig) {
     auto& model = rig.Begin<SnowBikeFrontSuspension>(kUpright);
-    model.DontLoadWheels = true;
-    model.DirtBikeWheels = false;
-    Node& body = BeginBike(rig);
+    Node& body = BeginSnowBike(rig, model);
     model.fork = rig.Mounted(body, "Fork", {}, kZDown);
     model.hub = model.fork->AddChild("Hub");
     model.ski = rig.Bone(*model.hub, "Ski", kDown * (rig.axle.wheelRadius - kSkiHeight + 0.02f), kZUpTurned);
@@ -167,12 +181,9 @@ void BuildSnowBikeSki(Rig& rig) {
 
 void BuildSnowBikeTrack(Rig& rig) {
     constexpr float kThickness = 0.04f;
-    constexpr float kIdler = 0.1f;
     constexpr int kCleats = 20;
     auto& model = rig.Begin<SnowBikeRearSuspension>(kUpright);
-    model.DontLoadWheels = true;
-    model.DirtBikeWheels = false;
-    Node& body = BeginBike(rig);
+    Node& body = BeginSnowBike(rig, model);
     model.offset = kThickness + kIdler - rig.axle.wheelRadius;
     const Vec3 skid = kUp * model.offset;
     const Vec3 drive(0, 0.17f, 0.66f * rig.reach);
@@ -201,13 +212,7 @@ void BuildSnowBikeTrack(Rig& rig) {
         for (const Vec3& idler : idlers) ModelIdlers(rig, mesh, idler, kIdler);
         mesh.AddPair(Bar(idlers.front() + rail, idlers.back() + rail, 0.02f, 0.08f), LinkLook(rig));
     });
-    rig.Dress(body, [&](Builder& mesh) {
-        const Vec3 aside = kRight * 0.175f;
-        ModelIdlers(rig, mesh, carrier, 0.5f * kIdler);
-        mesh.AddPair(Bar(drive + aside, carrier + aside, 0.02f, 0.06f), LinkLook(rig));
-        for (const Vec3& axle : {drive, carrier})
-            mesh.AddPair(Bar(axle + aside, axle + aside + kUp * 0.16f, 0.02f, 0.06f), LinkLook(rig));
-    });
+    rig.Dress(body, [&](Builder& mesh) { ModelTrackHangers(rig, mesh, drive, carrier); });
     for (size_t i = 0; i < model.ShockUps.size(); ++i)
         AddShocks(rig, *model.ShockUps[i], *model.ShockDowns[i], 0.55f, 1);
 }

@@ -37,14 +37,17 @@ void AddBalance(Node& vehicle, const Suspension& front, const Suspension& rear) 
 }
 
 void AddSkidSteering(const CustomVP::CarController& car, const RipsawSuspension& tracks) {
+    constexpr float kSteeringGrip = 0.65f;  // Of a road wheel's load.
+    constexpr float kLeastAngularDrag = 3;  // Nothing else limits how fast it spins on the spot.
     auto& drive = car.node.GetOrAdd<TankController>();
     const auto& wheels = tracks.tankWheelColliders;
     const auto firstRight = wheels.begin() + std::ssize(wheels) / 2;
     drive.leftWheels.assign(wheels.begin(), firstRight);
     drive.rightWheels.assign(firstRight, wheels.end());
     drive.centerOfMass = car.monsterTruckCOM;
-    // About as much as a road wheel can put down.
-    drive.maxSteerTorque = wheels.at(0)->constantDownforce * wheels[0]->wheelRadius;
+    drive.maxSteerTorque = kSteeringGrip * wheels.at(0)->constantDownforce * wheels[0]->wheelRadius;
+    auto& body = car.node.Require<Rigidbody>();
+    body.angularDrag = std::max(body.angularDrag, kLeastAngularDrag);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 //   that first and hang the bodywork under it. The `MotorcycleAssistant` is added and wired here.
 // Tracked vehicles: give a `wheelRadius` of 0.23. The front model has five road wheels a side, from one axle's place
 //   to the other's. Its belts are 0.44 m wide, and reach 0.75 m beyond the axles and above the hubs. The
-//   `TankController` is added and wired here; it takes the car's `monsterTruckCOM`, if set, as the centre of mass.
+//   `TankController` is added and wired here; it takes the car's `monsterTruckCOM`, if set, as the centre of mass,
+//   and raises the body's angular drag.
 #pragma once
 
 #include <string>

@@ -33,7 +33,7 @@ void AddCollider(const Rig& rig, RipsawSuspension& model, Vec3 hub) {
     wheel.springcurve = SpringCurveFor(rig.fit, rig.kind.side);
     wheel.constantDownforce = load;
     // A track has to slide sideways to turn.
-    wheel.slipCurves.s_TailValue = 0.45f;
+    wheel.slipCurves.s_TailValue = 0.35f;
     model.tankWheelColliders.emplace_back(wheel);
     model.Raycasters.emplace_back(anchor);
 }
