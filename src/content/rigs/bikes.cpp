@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kLegSpread = 0.1f;   // m to each side, of a fork's legs and a swing arm's.
 constexpr float kSkiHeight = 0.07f;  // m, of its pivot.
-constexpr float kIdler = 0.1f;  // m, the radius of a track's wheels.
+constexpr float kIdler = 0.1f;       // m, the radius of a track's wheels.
 
 const Quat kOnAxle = Euler(0, 0, 90);
 
