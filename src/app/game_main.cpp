@@ -70,6 +70,7 @@ std::unique_ptr<server::Server> UseLocalServer() {
 void Play(const Options& options) {
     Paths::SetData(options.dataDir);
     Log::OpenFile(Paths::Data() / "velkrath.log");
+    Log::PrintFrom(Log::Level::Warning);
     ServerLink::Use(options.server);
     const auto hosted = options.server ? nullptr : UseLocalServer();
     Window& window = Window::Open(options.window);
