@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/activities/activities.h"
 #include "content/equipment/equipment.h"
 #include "content/garage/garage.h"
 #include "content/ground/ground.h"
@@ -28,6 +29,8 @@ void RegisterContent() {
     RegisterHub();
     RegisterGarage();
     RegisterOpenMaps();
+    RegisterRouteProps();
+    RegisterCrates();
     RegisterNameLabels();
     RegisterMule();
     RegisterVehicles();

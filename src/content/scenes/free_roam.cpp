@@ -1,5 +1,6 @@
 #include "content/scenes/free_roam.h"
 
+#include "content/activities/activities.h"
 #include "content/ground/ground.h"
 #include "content/screens/hud/hud.h"
 #include "content/world/landscape.h"
@@ -18,7 +19,7 @@ void BuildOpenMap(const OpenMap& map) {
     const Landscape landscape = BuildLandscape(map.scene);
     AddSurfaces(landscape);
     if (map.rains) AddWeather(map.snowLine);
-    AddFreeRoam(landscape.spawns);
+    AddFreeRoam(landscape.spawns, [&](const HudLayout& screen) { AddActivities(map.scene, landscape, screen); });
 }
 
 }  // namespace
@@ -27,12 +28,14 @@ std::span<const OpenMap> OpenMaps() {
     return kOpenMaps;
 }
 
-VehicleLoader& AddFreeRoam(std::vector<Pose> spawnPoints) {
+VehicleLoader& AddFreeRoam(std::vector<Pose> spawnPoints, const std::function<void(const HudLayout&)>& addToHud) {
     auto& loader = Node::Create("VehicleLoader").Add<VehicleLoader>();
     loader.SpawnPoints = std::move(spawnPoints);
     Node::Create("WinchManager").Add<WinchManager>();
     AddDrivingCamera();
-    AddHud();
+    const HudLayout screen = AddHud();
+    AddRaceWindows(screen);
+    if (addToHud) addToHud(screen);
     return loader;
 }
 

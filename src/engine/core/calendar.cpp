@@ -15,6 +15,15 @@ Moment Now() {
     return fixed.value_or(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
+std::tm Local() {
+    return fmt::localtime(static_cast<std::time_t>(Now().time_since_epoch().count()));
+}
+
+Ticks LocalTicks() {
+    constexpr std::chrono::seconds kBeforeEpoch{62'135'596'800};
+    return kBeforeEpoch + Now().time_since_epoch() + std::chrono::seconds(Local().tm_gmtoff);
+}
+
 void Set(std::optional<Moment> moment) {
     fixed = moment;
 }

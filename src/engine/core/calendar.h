@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,11 @@ namespace Calendar {
 using Moment = std::chrono::sys_seconds;
 
 Moment Now();
+/// `Now` in the machine's time zone.
+std::tm Local();
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+/// The same since the start of year 1, as stored time stamps have it.
+Ticks LocalTicks();
 /// Stops the clock at a moment; without one it follows the system's again.
 void Set(std::optional<Moment> moment);
 

@@ -18,16 +18,6 @@ struct Key {
     bool Uploaded = false;
 };
 
-/// Local time in units of 100 ns since the start of year 1.
-int64_t Ticks() {
-    constexpr int64_t kSecondsBeforeEpoch = 62'135'596'800;
-    constexpr int64_t kTicksPerSecond = 10'000'000;
-    const std::time_t now = Calendar::Now().time_since_epoch().count();
-    std::tm local{};
-    localtime_r(&now, &local);
-    return (kSecondsBeforeEpoch + now + local.tm_gmtoff) * kTicksPerSecond;
-}
-
 std::vector<Key> LoadKeys() {
     std::vector<Key> keys;
     for (const std::string& piece : text::Split(Prefs::GetString(kRegistry), '|')) {
@@ -39,7 +29,7 @@ std::vector<Key> LoadKeys() {
 }
 
 void SaveKeysToDisk(const std::vector<Key>& keys) {
-    const int64_t now = Ticks();
+    const int64_t now = Calendar::LocalTicks().count();
     std::string registry;
     for (const Key& key : keys)
         fmt::format_to(std::back_inserter(registry), "{}}}{}}}{:d}}}{}|", key.Name, now, key.Uploaded, int(key.Type));

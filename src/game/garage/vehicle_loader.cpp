@@ -85,6 +85,10 @@ void VehicleLoader::OnFrame() {
 }
 
 void VehicleLoader::OnDestroy() {
+    SaveVehicle();
+}
+
+void VehicleLoader::SaveVehicle() const {
     if (playerDataManager && !car) playerDataManager->SaveVehicleData();
 }
 

@@ -45,6 +45,8 @@ public:
     Pose GetAvailableSpawnPoint() const;
     /// Shows the buttons for what the vehicle is fitted with.
     void UpdateUiAccordingToCar() const;
+    /// Not a vehicle of the scene's own.
+    void SaveVehicle() const;
     void SwapTrailerVehicles();
     void EnterDroneMode();
     void ExitDroneMode();

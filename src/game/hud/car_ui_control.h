@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "game/hud/race_windows.h"
 
 class AudioSource;
 class DroneController;
@@ -25,7 +25,7 @@ int RepairCost(float health);
 
 /// The driving screen. It decides nothing about the game: it shows what the vehicle, the activities and the room tell
 /// it, and its buttons pass on what the player wants. A scene may have none, so test `Instance`.
-class CarUIControl : public Component {
+class CarUIControl : public Component, public RaceWindows {
 public:
     static constexpr int kOrder = -20;  ///< Set up before a vehicle that starts in the same frame sets its buttons.
     static inline Ref<CarUIControl> Instance;
@@ -174,17 +174,13 @@ public:
     DroneInfoUI& CreateDroneInfoBox(DroneController& dc, const NetworkView& v);
     void ToggleMultiplayerLabels() { ShowMultiplayerLabels = !ShowMultiplayerLabels; }
 
-    // ---- Races. A scene without races has only `InRaceUI`.
-    Ref<Node> InRaceUI, EventLobby, FinishInfo, CaptureTheFlagGameOverMessage;
-
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override { PlaceLabels(); }
 
 private:
-    /// These pass over what a scene has left out.
-    static void SetShown(Node* part, bool shown);
+    using RaceWindows::SetShown;
     static void SetShown(const Nodes& parts, bool shown);
 
     void ShowRoomTerms();

@@ -238,6 +238,7 @@ public:
     void OnContactBegin(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
     void OnContactEnd(const Contact& contact) override;
+    void OnTriggerEnter(Collider& other) override;
 
     /// With one of `BodyColliders`, not with a wheel.
     bool TouchesBody(const Contact& contact) const;

@@ -73,20 +73,20 @@ void AddNotices(const HudLayout& screen) {
 
 void AddArrows(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
-    const auto arrow = [](const kit::Parent& parent, float across) {
+    const auto arrow = [](const kit::Parent& parent) {
         const auto disc = parent.Plate(kit::TheTheme().panel.WithAlpha(0.74f), kit::kRound).Named("Arrow");
-        auto& tip = disc.Size(52, 52).At(kTop, {across, kArrowDrop}).node.Add<ui::Icon>();
+        auto& tip = disc.Size(52, 52).At(kTop, {0, kArrowDrop}).node.Add<ui::Icon>();
         tip.name = "navigation";
         tip.size = 38;
         return kit::Handle(tip);
     };
     const kit::Box race = screen.panel.Layer("InRace").Hidden();
     hub.InRaceUI = race;
-    hub.CheckpointArrow = arrow(race, 0).Accent();
+    hub.CheckpointArrow = arrow(race).Accent();
     hub.LeftSideArrow = race.Icon("chevron-double-left", 64).Accent().At(kMidLeft, {kEdge, 0}).Hidden();
     hub.RightSideArrow = race.Icon("chevron-double-right", 64).Accent().At(kMidRight, {kEdge, 0}).Hidden();
-    hub.DirectionalArrow = arrow(screen.panel, -64).Hidden();
-    hub.LockboxArrow = arrow(screen.panel, 64).Tint({1, 0, 0, 0.8f}).Hidden();
+    hub.DirectionalArrow = arrow(screen.panel).Hidden();
+    hub.LockboxArrow = arrow(screen.panel).Tint({1, 0, 0, 0.8f}).Hidden();
 }
 
 void AddSounds(CarUIControl& hub) {

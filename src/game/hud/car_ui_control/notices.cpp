@@ -8,10 +8,6 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 
-void CarUIControl::SetShown(Node* part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-
 void CarUIControl::SetShown(const Nodes& parts, bool shown) {
     for (Node* part : parts) SetShown(part, shown);
 }

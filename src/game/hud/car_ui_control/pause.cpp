@@ -1,8 +1,8 @@
 // The pause menu and what it leads to: a repair, the drone, or the way out.
 #include "engine/audio/audio.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
+#include "game/activities/race.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
@@ -31,7 +31,7 @@ int RepairCost(float health) {
 
 void CarUIControl::ShowPause() {
     const bool contest = GameState::GameType == GameType::CaptureTheFlag || GameState::GameType == GameType::TrailRace;
-    enterDroneModeButton->interactable = !contest && PlayersDrone() && !PlayerVehicle::FlyingDrone();
+    enterDroneModeButton->interactable = !contest && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
     AudioListener::volume = 0;
     Time::SetScale(0);
     SetShown(PausePanel, true);
@@ -44,7 +44,7 @@ void CarUIControl::Unpause(bool exiting) {
     Time::SetScale(1);
     SetShown(LoadingScreen, exiting);
     SetShown({PausePanel, CaptureTheFlagGameOverMessage}, false);
-    if (exiting) Scene::Load("Menu");
+    exiting ? Race::GetToGarage() : Race::SaveVehicleData();
 }
 
 void CarUIControl::CalculateRepairCost() {
@@ -75,6 +75,7 @@ void CarUIControl::LaunchDrone() {
     // The winch gives the camera back, so it goes before the drone takes it.
     if (WinchManager* winch = WinchManager::Instance; winch && winch->WinchMode) winch->ToggleWinch();
     VehicleLoader::Instance->EnterDroneMode();
+    CancelRace();
     SetShown({WinchRequestWindow, traileringRequestWindow, EventLobby, FinishInfo, RepairWindow, RammingWindow, Map,
               MessageBox},
              false);

@@ -1,4 +1,5 @@
 // Putting a vehicle back on its wheels.
+#include "game/activities/racing_manager.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -21,6 +22,7 @@ void CarController::FlipCar() {
 
 void CarController::RespawnCar(const Pose& spawnPoint, bool customMap) {
     if (DontPreventFromSliding || loadedOnOtherPlayerTrailer) return;
+    if (RacingManager::Instance) RacingManager::Instance->CancelRace();
     node.SetWorldPose(spawnPoint);
     Utility::AlignVehicleByGround(node, customMap);
     const bool hasMount = myTrailer && bodyPartsSwitcher && bodyPartsSwitcher->TrailerMountPos(myTrailer->gooseneck);

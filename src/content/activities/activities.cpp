@@ -1,0 +1,93 @@
+#include "content/activities/activities.h"
+
+#include "content/world/landscape.h"
+#include "engine/render/sprite.h"
+#include "engine/render/line_renderer.h"
+#include "engine/storage/yaml.h"
+#include "game/activities/racing_manager.h"
+#include "game/activities/route.h"
+
+void Read(const Yaml& yaml, RoutePlan& plan) {
+    plan.name = yaml.Key();
+    yaml.Required("trail", plan.trail);
+    yaml.Required("from", plan.from);
+    yaml.Optional("shortBy", plan.shortBy);
+    yaml.Optional("laps", plan.laps);
+    yaml.Required("color", plan.color);
+}
+
+namespace {
+
+constexpr float kLegLength = 10;   // m: short enough for the gates, which stand on the legs, to keep to the trail.
+constexpr float kGateSpacing = 42;  // m
+constexpr int kFencedLegs = 2;     // At each end.
+
+void AddWaypoints(Route& route, const RoutePlan& plan, const Trail& trail) {
+    const float length = trail.Length() - (trail.closed ? 0 : plan.from + plan.shortBy);
+    const int legs = std::max(RoundToInt(length / kLegLength), 1);
+    for (int i = 0; i < legs + (trail.closed ? 0 : 1); ++i) {
+        Node& waypoint = route.node.AddChild("Waypoint");
+        waypoint.SetPosition(trail.PointAt(plan.from + length * float(i) / float(legs)));
+        route.Waypoints.emplace_back(waypoint);
+    }
+}
+
+void FenceEnds(Route& route, float halfWidth) {
+    const TemplatePtr post = Assets::Require<Template>("Routes/Post");
+    for (int leg = 0; leg < route.LegCount(); ++leg) {
+        if (leg < kFencedLegs || leg >= route.LegCount() - kFencedLegs)
+            route.RopeFencedSegments.push_back({halfWidth, post, leg});
+    }
+}
+
+/// To match the route's line on the map.
+void TintEventMark(Node& mark, Color color) {
+    mark.Require<LineRenderer>().color = color;
+    mark.Require<Projector>().material->Set("_Color", color);
+    mark.GetInChildren<Sprite>()->color = color;
+    mark.GetAll<Drawable>().front()->overrides.Set("_Color", color);
+}
+
+void AddCrates(const Yaml& places, const Landscape& landscape) {
+    Node& parent = Node::Create("Crates");
+    for (const char* size : {"Small", "Medium", "Large", "Vehicle"}) {
+        int count = 0;
+        for (const Vec2& place : places[size].As<std::vector<Vec2>>()) {
+            const Pose pose{landscape.OnGround(place), Euler(0, 37 * place.x, 0)};  // Each turned its own way.
+            Instantiate(std::string("Crates/") + size, pose, &parent).Require<StashCrate>().FieldFindID = ++count;
+        }
+    }
+}
+
+}  // namespace
+
+Route& AddRoute(RouteManager& manager, const RoutePlan& plan, const Trail& trail) {
+    Node& node = manager.node.AddChild(plan.trail, trail.PointAt(plan.from) + kUp);
+    auto& route = node.Add<Route>();
+    route.RouteName = plan.name;
+    route.RouteColor = plan.color;
+    route.Circuit = trail.closed;
+    route.LapsNumber = plan.laps;
+    route.StartTemplate = Assets::Require<Template>("Routes/Start");
+    route.FinishTemplate = Assets::Require<Template>("Routes/Finish");
+    route.EventMarkTemplate = Assets::Require<Template>("Routes/EventMark");
+    route.CheckpointsTemplates = {Assets::Require<Template>("Routes/Gate")};
+    AddWaypoints(route, plan, trail);
+    route.CheckpointsNumber = std::max(FloorToInt(route.Length() / kGateSpacing), 1);
+    FenceEnds(route, trail.width / 2 + 0.6f);
+    route.UpdateRoute();
+    TintEventMark(*route.SpawnedEventMark, plan.color);
+    return route;
+}
+
+void AddActivities(const std::string& mapName, const Landscape& landscape, const HudLayout& screen) {
+    const Yaml file = Yaml::Load("activities/" + mapName + ".yaml");
+    Node::Create("RacingManager").Add<RacingManager>();
+    auto& routes = Node::Create("RouteManager").Add<RouteManager>();
+    routes.mapName = mapName;
+    for (const RoutePlan& plan : file["routes"].As<std::vector<RoutePlan>>())
+        AddRoute(routes, plan, landscape.TrailNamed(plan.trail));
+    AddNavigationMap(screen);
+    AddStashHunt(screen);
+    AddCrates(file["crates"], landscape);
+}

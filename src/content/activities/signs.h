@@ -1,0 +1,31 @@
+// What makes gates and crates readable and easy to find: lettered pictures, floating badges and beams of light.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/node.h"
+
+namespace signs {
+
+inline constexpr Color kInk = Color::Hex(0x1a1d23);
+inline constexpr Color kPaper = Color::Hex(0xf4f1ea);
+inline constexpr Color kAmber = Color::Hex(0xffb224);
+
+/// A word between two chequered ends, six times as wide as it is high.
+MaterialPtr Banner(const std::string& word, Color cloth, Color letters);
+/// A white disc with a dark rim and icon, to be tinted.
+TexturePtr Badge(const std::string& icon);
+/// Adds a picture that is read by someone who looks along the pose's z axis.
+void AddFace(Mesh& mesh, const Pose& center, Vec2 size);
+
+/// Bobs above the parent and faces the camera.
+void AddFloatingBadge(Node& parent, const std::string& icon, Color color, float height, float size);
+/// A column of light that fades upwards, between two heights above the node.
+void AddBeam(Node& node, Color color, float width, float from, float to);
+/// Lays a picture on the ground round the node.
+void AddGroundMark(Node& node, TexturePtr picture, Color color, float radius);
+TexturePtr Ring();
+/// A chequered strip across the middle.
+TexturePtr ChequeredLine();
+
+}  // namespace signs

@@ -1,0 +1,73 @@
+// What every kind of race does alike: the countdown, the gates, the pay-out and the way home.
+#pragma once
+
+#include "engine/scene/node.h"
+
+class Checkpoint;
+class Route;
+
+namespace Race {
+
+/// Calls `show` with 3, 2 and 1, and waits a second of game time after each.
+Routine CountDown(std::function<void(int)> show);
+/// Turns the HUD's arrow to the next target, and tells the player why.
+void Announce(const std::string& notice, Node* nextTarget);
+
+// These act on the player's vehicle, and do nothing without one.
+/// An inactive vehicle stands on its brakes.
+void SetVehicleActive(bool active);
+/// Stops it dead there. A hitched trailer comes along.
+void PlaceVehicle(const Pose& pose);
+bool VehicleWithin(float metres, const Node& place);
+void SaveVehicleData();
+
+/// Saves the vehicle and loads the menu.
+void GetToGarage();
+/// A prize, which the online service hears of too.
+void Pay(int money, int gold, int xp);
+
+}  // namespace Race
+
+/// How far round the gates of a `Route` the player is.
+struct GateProgress {
+    int CurrentCheckpoint = 0;  ///< The next gate; after the last one, their number.
+    bool AllCheckpointsPassed = false;
+
+    /// Moves on if this is the gate that is due, and shows the way to the next. False for any other gate.
+    bool PassGate(const Checkpoint& gate, Route& route);
+    void ResetGates() { *this = {}; }
+    /// Past every gate, and within that many metres of the line.
+    bool ReachedFinish(const Route& route, float metres) const;
+};
+
+/// A run against the clock. The HUD's Start, Cancel and Continue buttons reach every one in the scene, so each does
+/// nothing unless it has a route at hand.
+class TimedRace : public Component {
+public:
+    bool InRace = false;  ///< From Start to Cancel or Continue: the countdown and the finish window count.
+    bool RaceTimerEnabled = false;
+    float RaceTime = 0;  ///< Seconds.
+
+    virtual void StartRace() = 0;
+    virtual void CancelRace() = 0;
+    virtual void Continue() = 0;
+
+    /// Presses one of those three on each race of the scene.
+    static void TellAll(void (TimedRace::*button)());
+    static bool AnyRunning();
+
+protected:
+    /// Swaps the lobby for the race panel, holds the vehicle for the countdown and then starts the clock.
+    void BeginRun(Node* firstTarget);
+    /// For each frame of a run.
+    void TickClock();
+    /// At the finish: stops the clock and holds the vehicle.
+    void StopRun();
+    /// From any stage: clears the screen of the race, and gives the vehicle back.
+    void EndRun();
+
+private:
+    Routine CountDownToStart();
+
+    Task countdown_;
+};

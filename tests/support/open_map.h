@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/player.h"
+
+class Route;
+class StashCrate;
+enum class CrateSize;
+
+/// A player who races and hunts crates on an open map.
+class Roamer : public Player {
+public:
+    using Player::Player;
+
+    /// Loads the map, and waits for the vehicle to stand.
+    void Enter(const std::string& map);
+    /// In place of the drive there: sets the vehicle down on the ground, facing that way.
+    void ParkAt(Vec3 place, Vec3 heading);
+
+    /// Throws when the map has none of that name.
+    static Route& RouteNamed(const std::string& routeName);
+    /// Comes from out of its reach.
+    void OpenLobby(const Route& route);
+    /// With the autopilot, lap after lap from the start, until `done`; by default until the finish window.
+    [[nodiscard]] bool DriveRoute(const Route& route, float topSpeed, std::function<bool()> done = {});
+
+    /// The crates that lie out.
+    static std::vector<StashCrate*> ShownCrates();
+    /// Parks where the crate is in view, and gives its pixel. Throws when there is no such place.
+    Vec2 Approach(const StashCrate& crate);
+    void Find(const StashCrate& crate) { TapAt(Approach(crate)); }
+};
