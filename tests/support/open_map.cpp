@@ -60,8 +60,10 @@ Vec2 Roamer::Approach(const StashCrate& crate) {
         const Quat turn = Euler(0, float(bearing), 0);
         ParkAt(target + turn * Vec3(-3.5f, 0, -5), turn * kForward);
         const Vec2 pixel(Camera::Main()->WorldToScreen(target));
-        const auto hit = Physics::Raycast(Camera::Main()->ScreenToRay(pixel), kInfinity, kDefaultCastLayers, Triggers::Include);
-        if (hit && hit->collider->node.IsUnder(crate.node) && Camera::Main()->node.Position().y > target.y) return pixel;
+        const auto hit =
+            Physics::Raycast(Camera::Main()->ScreenToRay(pixel), kInfinity, kDefaultCastLayers, Triggers::Include);
+        if (hit && hit->collider->node.IsUnder(crate.node) && Camera::Main()->node.Position().y > target.y)
+            return pixel;
     }
     throw std::runtime_error("The crate cannot be seen from any side");
 }

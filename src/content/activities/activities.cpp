@@ -1,8 +1,8 @@
 #include "content/activities/activities.h"
 
 #include "content/world/landscape.h"
-#include "engine/render/sprite.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/yaml.h"
 #include "game/activities/racing_manager.h"
 #include "game/activities/route.h"
@@ -18,9 +18,9 @@ void Read(const Yaml& yaml, RoutePlan& plan) {
 
 namespace {
 
-constexpr float kLegLength = 10;   // m: short enough for the gates, which stand on the legs, to keep to the trail.
+constexpr float kLegLength = 10;    // m: short enough for the gates, which stand on the legs, to keep to the trail.
 constexpr float kGateSpacing = 42;  // m
-constexpr int kFencedLegs = 2;     // At each end.
+constexpr int kFencedLegs = 2;      // At each end.
 
 void AddWaypoints(Route& route, const RoutePlan& plan, const Trail& trail) {
     const float length = trail.Length() - (trail.closed ? 0 : plan.from + plan.shortBy);

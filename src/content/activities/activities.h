@@ -16,8 +16,8 @@ void AddActivities(const std::string& mapName, const Landscape& landscape, const
 struct RoutePlan {
     std::string name;  ///< "Route" and a number.
     std::string trail;
-    float from = 0;      ///< Metres along the trail.
-    float shortBy = 0;   ///< Metres before its end. A closed trail is driven right round, as a circuit.
+    float from = 0;     ///< Metres along the trail.
+    float shortBy = 0;  ///< Metres before its end. A closed trail is driven right round, as a circuit.
     int laps = 1;
     Color color;
 };

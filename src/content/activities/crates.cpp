@@ -111,18 +111,26 @@ void BuildCrate(Node& root, CrateSize size) {
 
 Mesh CoveredCar() {
     // Each cross-section from tail to nose: its place, its height and the half width of its top.
-    constexpr std::array<Vec3, 8> kSections{{{-2.3f, 0.8f, 0.6f}, {-2.1f, 1, 0.75f}, {-1.4f, 1.05f, 0.75f}, {-0.7f, 1.45f, 0.55f},
-                                             {0.3f, 1.47f, 0.55f}, {0.9f, 1.05f, 0.75f}, {2.1f, 0.92f, 0.75f}, {2.3f, 0.7f, 0.6f}}};
+    constexpr std::array<Vec3, 8> kSections{{{-2.3f, 0.8f, 0.6f},
+                                             {-2.1f, 1, 0.75f},
+                                             {-1.4f, 1.05f, 0.75f},
+                                             {-0.7f, 1.45f, 0.55f},
+                                             {0.3f, 1.47f, 0.55f},
+                                             {0.9f, 1.05f, 0.75f},
+                                             {2.1f, 0.92f, 0.75f},
+                                             {2.3f, 0.7f, 0.6f}}};
     const auto section = [](Vec3 s, float hem) {
-        return Path{{-0.98f, hem, s.x},      {-0.92f, std::min(s.y, 1.0f) - 0.12f, s.x}, {-s.z, s.y, s.x},
-                    {s.z, s.y, s.x}, {0.92f, std::min(s.y, 1.0f) - 0.12f, s.x}, {0.98f, hem, s.x}};
+        return Path{{-0.98f, hem, s.x}, {-0.92f, std::min(s.y, 1.0f) - 0.12f, s.x}, {-s.z, s.y, s.x},
+                    {s.z, s.y, s.x},    {0.92f, std::min(s.y, 1.0f) - 0.12f, s.x},  {0.98f, hem, s.x}};
     };
     std::vector<Path> rings;
     for (const Vec3& s : kSections) rings.push_back(section(s, rings.size() % 2 == 0 ? 0.36f : 0.48f));
 
     Builder car;
-    car.Add(Loft(rings), {Color::Hex(0x3f7f86), 0.25f}).Add(Box({1.75f, 0.4f, 4.5f}, 0.06f), {Color::Hex(0x8a4526)}, kUp * 0.42f);
-    for (const int tied : {2, 4, 5}) car.Add(Tube(section(kSections.at(tied), 0.3f), 0.025f, 4), {Color::Hex(0xe0cfa0)});
+    car.Add(Loft(rings), {Color::Hex(0x3f7f86), 0.25f})
+        .Add(Box({1.75f, 0.4f, 4.5f}, 0.06f), {Color::Hex(0x8a4526)}, kUp * 0.42f);
+    for (const int tied : {2, 4, 5})
+        car.Add(Tube(section(kSections.at(tied), 0.3f), 0.025f, 4), {Color::Hex(0xe0cfa0)});
     for (const float end : {-1.0f, 1.0f}) {
         car.AddPair(Cylinder(0.38f, 0.26f, 12), gear::kRubber, {0.84f, 0.26f, 1.45f * end}, Euler(0, 0, 90))
             .AddPair(Cylinder(0.2f, 0.28f, 8), gear::kSteel, {0.84f, 0.26f, 1.45f * end}, Euler(0, 0, 90))

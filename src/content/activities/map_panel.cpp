@@ -13,14 +13,15 @@ namespace {
 
 using namespace ui::anchor;
 
-constexpr float kSide = 264;       // In the HUD's units.
+constexpr float kSide = 264;      // In the HUD's units.
 constexpr int kResolution = 528;  // Twice as fine, which smooths the lines.
 
 /// An arrowhead with a notch and a dark edge, pointing right.
 Texture Arrowhead() {
     return Texture::Painted({64, 64}, [](Vec2 uv) {
         const Vec2 p(2 * uv.x - 1, std::abs(2 * uv.y - 1));
-        const float inside = std::min(glm::dot(Vec2(1, 0) - p, Vec2(0.4f, 0.92f)), glm::dot(p + Vec2(0.55f, 0), Vec2(0.9f, 0.44f)));
+        const float inside =
+            std::min(glm::dot(Vec2(1, 0) - p, Vec2(0.4f, 0.92f)), glm::dot(p + Vec2(0.55f, 0), Vec2(0.9f, 0.44f)));
         return Lerp(signs::kInk, kWhite, SmoothRamp(0.1f, 0.15f, inside)).WithAlpha(SmoothRamp(0, 0.04f, inside));
     });
 }

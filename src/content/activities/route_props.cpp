@@ -47,11 +47,12 @@ Mesh Tower(float height) {
 
 Mesh Frame(const Gantry& gantry) {
     const float top = gantry.Height();
-    const Mesh side = Builder()
-                          .Add(Tower(top))
-                          .Add(Rod(kUp * top, kUp * (top + 1.5f), 0.025f, 4), gear::kSteel)
-                          .Add(Extrude({{0, 0}, {1.2f, 0.35f}, {0, 0.7f}}, 0.02f), Cloth(gantry.cloth), kUp * (top + 0.8f))
-                          .Build();
+    const Mesh side =
+        Builder()
+            .Add(Tower(top))
+            .Add(Rod(kUp * top, kUp * (top + 1.5f), 0.025f, 4), gear::kSteel)
+            .Add(Extrude({{0, 0}, {1.2f, 0.35f}, {0, 0.7f}}, 0.02f), Cloth(gantry.cloth), kUp * (top + 0.8f))
+            .Build();
     Builder frame;
     for (const float x : {-1.0f, 1.0f}) frame.Add(side, Compose(kRight * (x * gantry.halfWidth), {}, {x, 1, 1}));
     for (const float y : {gantry.clearance - 0.08f, top - 0.07f})
@@ -129,7 +130,8 @@ Mesh Post() {
 
 MaterialPtr Tape() {
     const auto stripes = [](Vec2 uv) { return Repeat(uv.x + 0.25f * uv.y, 1) < 0.5f ? kFinishRed : kPaper; };
-    MaterialPtr tape = Material::Unlit(kWhite, std::make_shared<Texture>(Texture::Painted({64, 16}, stripes)), Blend::Opaque);
+    MaterialPtr tape =
+        Material::Unlit(kWhite, std::make_shared<Texture>(Texture::Painted({64, 16}, stripes)), Blend::Opaque);
     tape->Set("_Lit", 1.0f);
     return tape;
 }

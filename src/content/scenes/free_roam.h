@@ -18,8 +18,8 @@ struct OpenMap {
 };
 std::span<const OpenMap> OpenMaps();
 
-/// What it takes to drive: the vehicle's loader, the winch, the camera and the HUD with its race windows. Without spawn points the loader
-/// waits for some.
+/// What it takes to drive: the vehicle's loader, the winch, the camera and the HUD with its race windows. Without spawn
+/// points the loader waits for some.
 VehicleLoader& AddFreeRoam(std::vector<Pose> spawnPoints, const std::function<void(const HudLayout&)>& addToHud = {});
 
 void RegisterOpenMaps();

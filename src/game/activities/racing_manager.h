@@ -16,7 +16,7 @@ public:
     float EventsDetectionDistance = 10;      ///< From a route, for its lobby.
 
     std::vector<Ref<Route>> AllRoutes;
-    Ref<Route> ActiveRoute;       ///< Of the lobby that was opened last, until the player is out of every route's reach.
+    Ref<Route> ActiveRoute;  ///< Of the lobby that was opened last, until the player is out of every route's reach.
     bool AnyEventIsNear = false;  ///< A lobby has just opened.
     int CurrentLap = 1;
     int WinchUsedTimes = 0;

@@ -29,7 +29,7 @@ public:
 
 /// Posts and ropes along both sides of the leg that begins at a waypoint.
 struct RopeFencedSegment {
-    float SegmentWidth = 10;  ///< From the waypoint to each post.
+    float SegmentWidth = 10;    ///< From the waypoint to each post.
     TemplatePtr FenceTemplate;  ///< The ropes are tied at its pivot.
     int StartWaypoint = 0;
 };
@@ -108,7 +108,7 @@ public:
     void ClearUndo() { undoWeights_.reset(); }
 
     // ---- Goals and records. Times are hundredths of a second.
-    int64_t RouteRecord = 0;  ///< As fetched; 0 for none.
+    int64_t RouteRecord = 0;           ///< As fetched; 0 for none.
     bool TrailblazerEligible = false;  ///< The leaderboard was found empty.
     std::vector<RouteGoal> RouteGoals;
 

@@ -29,7 +29,10 @@ Rates RatesOf(CustomVP::VehicleType type) {
 }  // namespace
 
 std::string RoutePayment::AwardLevelString() const {
-    return AwardLevel == Completion ? "Completion" : AwardLevel == Copper ? "Copper" : AwardLevel == Silver ? "Silver" : "Gold";
+    return AwardLevel == Completion ? "Completion"
+           : AwardLevel == Copper   ? "Copper"
+           : AwardLevel == Silver   ? "Silver"
+                                    : "Gold";
 }
 
 RouteGoal RouteGoal::Default(int64_t record, const ::Route* route, CustomVP::VehicleType type) {

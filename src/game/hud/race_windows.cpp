@@ -160,8 +160,9 @@ void RaceWindows::HideShowFinishWindow(bool Show, const RoutePayment& payment, i
     TrailIDText->text = std::to_string(trailID);
     SetShown(TrailblazerLabel, payment.Trailblazer);
     if (!payment.Trailblazer) return;
-    CarUIControl::Instance->ShowMessage(fmt::format(
-        "TRAILBLAZER! You were among the first to complete the route!\r\nGold Bonus: {}", payment.TrailblazerGoldBonus));
+    CarUIControl::Instance->ShowMessage(
+        fmt::format("TRAILBLAZER! You were among the first to complete the route!\r\nGold Bonus: {}",
+                    payment.TrailblazerGoldBonus));
 }
 
 void RaceWindows::HideRouteFinish() {

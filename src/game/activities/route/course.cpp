@@ -78,7 +78,8 @@ Node& Route::Waypoint(int index) const {
 
 float Route::Length() const {
     float length = 0;
-    for (int leg = 0; leg < LegCount(); ++leg) length += Distance(Waypoint(leg).Position(), Waypoint(leg + 1).Position());
+    for (int leg = 0; leg < LegCount(); ++leg)
+        length += Distance(Waypoint(leg).Position(), Waypoint(leg + 1).Position());
     return length;
 }
 

@@ -134,7 +134,8 @@ void Route::FenceLeg(const RopeFencedSegment& segment) {
     std::vector<Vec3> knots;
     for (const int end : {segment.StartWaypoint, segment.StartWaypoint + 1}) {
         for (const float side : {-segment.SegmentWidth, segment.SegmentWidth}) {
-            Node& post = Instantiate(segment.FenceTemplate, Waypoint(end).WorldPose() * Pose{kForward * side}, &Holder());
+            Node& post =
+                Instantiate(segment.FenceTemplate, Waypoint(end).WorldPose() * Pose{kForward * side}, &Holder());
             SetOnGround(post);
             SpawnedFences.emplace_back(post);
             knots.push_back(post.Position());

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kDefaultStep = 2;     // m
+constexpr float kDefaultStep = 2;      // m
 constexpr float kShortestStep = 0.1f;  // So that the walk ends, whatever the settings.
 
 /// The last layer with that texture, or a new one. Nothing when there is no room for it.
@@ -57,7 +57,8 @@ void Route::Stamp(Terrain& terrain, Vec3 point, int layer) const {
     ForEachCell(block.Area(), [&](int x, int z) {
         const Int2 pixel = Int2(x, z) * StampTexture->Size() / StampDiameter;
         const float paint = opacity * Color(StampTexture->pixels(pixel.x, pixel.y)).r;
-        for (int i = 0; i < block.Channels(); ++i) block(x, z, i) = Clamp01(block(x, z, i) + (i == layer ? paint : -paint));
+        for (int i = 0; i < block.Channels(); ++i)
+            block(x, z, i) = Clamp01(block(x, z, i) + (i == layer ? paint : -paint));
     });
     ground.SetWeights(corner, block);
 }

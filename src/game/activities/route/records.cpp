@@ -64,7 +64,8 @@ RouteGoal Route::GoalFor(CustomVP::VehicleType type, int64_t record) const {
     return own != RouteGoals.end() ? *own : RouteGoal::Default(record, this, type);
 }
 
-RoutePayment Route::GetRoutePayment(CustomVP::VehicleType type, int completionTime, int winchCount, int flipCount) const {
+RoutePayment Route::GetRoutePayment(CustomVP::VehicleType type, int completionTime, int winchCount,
+                                    int flipCount) const {
     return GoalFor(type, RouteRecord).GetPayment(completionTime, winchCount, flipCount);
 }
 

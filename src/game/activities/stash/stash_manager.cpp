@@ -101,7 +101,8 @@ void StashManager::FoundStashCrate(StashCrate& crate) {
 void StashManager::FoundMissingPart(CratePartType part) {
     const int find = DataStore::LastFoundFieldFind();
     FieldFind::AddPart(find, part);
-    MissingPartFoundText->text = PartName(part) + (Utility::FoundAllParts(find) ? "\r\n\r\nYou've found them all!!" : "");
+    MissingPartFoundText->text =
+        PartName(part) + (Utility::FoundAllParts(find) ? "\r\n\r\nYou've found them all!!" : "");
     ShowFind(false, false);
 }
 

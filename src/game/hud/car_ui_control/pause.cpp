@@ -31,7 +31,8 @@ int RepairCost(float health) {
 
 void CarUIControl::ShowPause() {
     const bool contest = GameState::GameType == GameType::CaptureTheFlag || GameState::GameType == GameType::TrailRace;
-    enterDroneModeButton->interactable = !contest && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
+    enterDroneModeButton->interactable =
+        !contest && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
     AudioListener::volume = 0;
     Time::SetScale(0);
     SetShown(PausePanel, true);
