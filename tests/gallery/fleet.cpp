@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ground/ground.h"
+#include "game/vehicle/player_vehicle.h"
 #include "content/world/landscape.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/snapshot.h"
 #include "game/garage/body_parts_switcher.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "support/player.h"
 #include "support/test_track.h"
@@ -90,6 +93,8 @@ TEST_F(FleetGallery, FromTheSeat) {
     AddLevelGround();
     ContactSheet sheet({5, 6}, {400, 225});
     ForEach(Fleet::All(), [&](Node& vehicle) {
+        vehicle.Require<IKDriverController>().ToggleDriver(false, true);
+        player.Frames(2);
         sheet.Add({vehicle.Require<CustomVP::CarController>().FirstPersonPoint->WorldPose(), {.nearClip = 0.05f}});
     });
     sheet.Save("fleet_seats");
@@ -116,11 +121,13 @@ TEST_F(FleetGallery, PartsWrapsAndDirt) {
 }
 
 TEST_F(FleetGallery, EachKindInAction) {
-    const Pose start = BuildLandscape("ProvingGround").spawns.front();
+    const Landscape landscape = BuildLandscape("ProvingGround");
+    AddSurfaces(landscape);
     ContactSheet sheet({3, 4}, {640, 390});
     for (const char* id : {"Ranchhand", "Scarab", "Hornet", "Kestrel", "Jackrabbit", "Ermine", "Moonshiner",
                            "Dustdevil", "Mastodon", "Juggernaut", "Badger", "Mustang"}) {
-        Node& vehicle = ParkVehicle(id, start);
+        Node& vehicle = ParkVehicle(id, landscape.spawns.front());
+        PlayerVehicle::Register(PlayerVehicle::Source::FreeRoam, &vehicle);
         player.Wait(1);
         player.Hold(KeyCode::W);
         player.Wait(2);

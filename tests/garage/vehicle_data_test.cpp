@@ -115,14 +115,16 @@ TEST(VehicleRecord, ABadOneIsLoggedAndChangesNothing) {
     EXPECT_EQ(receiver.RecordText(), good);
 }
 
-TEST(Trailering, ADummyRidesOnTheDeckAndKeepsItsStoredTuning) {
+class Trailering : public testing::TestWithParam<std::string> {};
+
+TEST_P(Trailering, ADummyRidesOnTheDeckAndKeepsItsStoredTuning) {
     Player player;
     AddLevelGround();
     auto& trailer =
         Instantiate("Vehicles/HitchTrailer", Pose{{20, 0.7f, 0}, Euler(0, 90, 0)}).Require<TrailerController>();
     player.Wait(1);
-    VehicleDataManager& load = Loaded("Mesa");
-    const auto stored = DataStore::GetString("Mesa");
+    VehicleDataManager& load = Loaded(GetParam());
+    const auto stored = DataStore::GetString(GetParam());
 
     load.LoadOnTrailer(trailer, true);
     const float mass = load.node.Require<Rigidbody>().mass;
@@ -138,7 +140,9 @@ TEST(Trailering, ADummyRidesOnTheDeckAndKeepsItsStoredTuning) {
     EXPECT_LT(Angle(load.node.Rotation(), trailer.node.Rotation()), 5);
     EXPECT_LT(Length(load.node.Require<Rigidbody>().velocity), 0.1f);
     load.SaveVehicleData();
-    EXPECT_EQ(DataStore::GetString("Mesa"), stored);
+    EXPECT_EQ(DataStore::GetString(GetParam()), stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loads, Trailering, testing::Values("Mesa", "Burro", "Badger", "Mastodon", "Juggernaut"), [](const auto& row) { return row.param; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
+#include "game/vehicle/tank_controller.h"
 
 using CustomVP::CarController;
 
@@ -57,7 +58,10 @@ void SetHandling(CarController& car, const Figures& figures) {
     figures.Fill("anti-pitch", car.LongitudinalAntiroll);
     figures.Fill("side-slide stop", car.PreventFromSideSliding);
     figures.Fill("spinning grip", car.FrontFriction.f_TailValue);
-    figures.Fill("sliding grip", car.FrontFriction.s_TailValue);
+    auto& tyres = car.FrontFriction;
+    const auto grip = figures.Get<Vec2>("grip");
+    for (float* along : {&tyres.f_ExtremumValue, &tyres.f_AsymptoteValue, &tyres.f_TailValue}) *along *= grip.x;
+    for (float* across : {&tyres.s_ExtremumValue, &tyres.s_AsymptoteValue, &tyres.s_TailValue}) *across *= grip.y;
     car.RearFriction = car.FrontFriction;
 }
 
@@ -96,7 +100,11 @@ void AddSuspension(const VehicleAssembly& vehicle, const Figures& figures) {
     yaml.Optional("springs", fit.springColor);
     yaml.Optional("frame", fit.frameColor);
     yaml.Optional("links", fit.linkColor);
+    const Vec3 fork = vehicle.InRoot(vehicle.model.seating.steering.position) - Vec3(0, fit.front.hubHeight, fit.front.position);
+    fit.forkLength = Length(fork);
+    fit.rake = Angle(fork, kUp);
     FitSuspension(vehicle.root, fit);
+    if (auto* tracks = vehicle.root.Get<TankController>()) figures.Fill("steering torque", tracks->maxSteerTorque);
 }
 
 }  // namespace

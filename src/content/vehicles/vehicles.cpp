@@ -17,8 +17,9 @@ void BuildVehicle(Node& root, const FleetEntry& entry) {
     // The root lies within the lower body, which is where the lamps look for it.
     const float rideHeight = model->colliders.front().min.y + 0.1f;
     root.SetLayer(kVehicleLayer);
-    Node& body = root.AddChild(entry.kind == CustomVP::VehicleType::Bike ? "BikeBody" : "Bodywork")
-                     .AddChild("Model", kDown * rideHeight);
+    // A bike leans about where its tyres meet the ground.
+    const bool bike = entry.kind == CustomVP::VehicleType::Bike;
+    Node& body = root.AddChild(bike ? "BikeBody" : "Bodywork", kDown * rideHeight).AddChild("Model");
     const VehicleAssembly vehicle{entry, *model, root, rideHeight, body};
 
     auto& data = root.Add<VehicleDataManager>();
@@ -30,7 +31,6 @@ void BuildVehicle(Node& root, const FleetEntry& entry) {
     AddBodywork(vehicle);
     AddLamps(vehicle);
     AddDriversPlace(vehicle);
-    const bool bike = entry.kind == CustomVP::VehicleType::Bike;
     AddDriver(root, body, bike ? DriverMode::Bike : model->saddle ? DriverMode::ATV : DriverMode::Truck);
 }
 

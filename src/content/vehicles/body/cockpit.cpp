@@ -5,7 +5,7 @@ namespace body {
 namespace {
 
 constexpr float kHeadroom = 0.92f;  // From the hips to the top of the roof.
-constexpr Vec3 kHipsToEyes{0, 0.68f, 0.02f};
+constexpr Vec3 kHipsToEyes{0, 0.67f, 0.02f};
 constexpr float kWheelRadius = 0.17f;
 
 /// About the hips.
@@ -62,7 +62,9 @@ void AddCockpit(Draft& draft, const Yaml& cockpit, const Lines& lines, const Can
     const float x = std::min(lines.plan.At(z) * 0.42f, 0.4f);
     const float floor = lines.bottom.At(z + 0.4f) + 0.05f;
     Seating& seating = draft.seating;
-    seating.hips = {-x, std::max(canopy.height - kHeadroom, floor + 0.08f), z};
+    // The eyes belong about half way up the windscreen.
+    const float eyeLine = Lerp(lines.top.At(canopy.base.x), canopy.height, 0.55f);
+    seating.hips = {-x, std::max(std::min(canopy.height - kHeadroom, eyeLine - kHipsToEyes.y), floor + 0.08f), z};
     seating.eyes = seating.hips + kHipsToEyes;
     seating.steering = {seating.hips + Vec3(0, 0.37f, 0.46f), Euler(22, 0, 0)};
     seating.hand = kRight * kWheelRadius;

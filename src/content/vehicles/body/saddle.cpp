@@ -76,7 +76,10 @@ void AddSaddleFrame(Draft& draft, const Yaml& saddle) {
     const float top = hips.y - 0.08f;
     const float half = draft.stance.track > 0 ? 0.3f : 0.16f;
     const float reach = draft.stance.wheelbase / 2;
-    draft.colliders.push_back({{-half, floor + 0.04f, -reach}, {half, top, reach}});
+    const float radius = draft.stance.wheelRadius;
+    // Only between the wheels does it reach down, so that it does not dig into a bank.
+    draft.colliders.push_back({{-half, floor + 0.04f, radius - reach}, {half, top, reach - radius}});
+    draft.colliders.push_back({{-half, 2 * radius, -reach - radius / 2}, {half, top, reach + radius / 2}});
 }
 
 }  // namespace body
