@@ -135,7 +135,7 @@ TEST_P(Trailering, ADummyRidesOnTheDeckAndKeepsItsStoredTuning) {
 
     load.node.Require<BodyPartsSwitcher>().UpdateColor(true);
     player.Wait(3);
-    const Vec3 place = trailer.node.InverseTransformPoint(load.node.Position());
+    const Vec3 place = trailer.node.InverseTransformPoint(load.node.Require<Rigidbody>().WorldCenterOfMass());
     EXPECT_LT(Distance(Flat(place), Flat(trailer.center)), 0.1f);
     EXPECT_LT(Angle(load.node.Rotation(), trailer.node.Rotation()), 5);
     EXPECT_LT(Length(load.node.Require<Rigidbody>().velocity), 0.1f);

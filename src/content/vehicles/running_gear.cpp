@@ -75,6 +75,8 @@ void AddColliders(const VehicleAssembly& vehicle, CarController& car, const Figu
     const Vec3 centre(0, figures.Get<float>("centre of mass") * stance.wheelRadius,
                       stance.tandem > 0 ? -stance.wheelbase / 6 : 0);
     car.monsterTruckCOM = vehicle.root.AddChild("CentreOfMass", vehicle.InRoot(centre));
+    // A load loses its car controller before that can set it.
+    vehicle.root.Require<Rigidbody>().SetCenterOfMass(vehicle.InRoot(centre));
     car.DamageWaterline = vehicle.root.AddChild("DamageWaterline", vehicle.InRoot(vehicle.model.mounts.engine));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A load weighs this much at most, so that a light trailer can hold it.
+/// A load weighs this many kg at most, so that a light trailer can hold it.
 constexpr float kTowedMass = 300;
 
 void BuildVehicle(Node& root, const FleetEntry& entry) {
@@ -25,7 +25,7 @@ void BuildVehicle(Node& root, const FleetEntry& entry) {
     auto& data = root.Add<VehicleDataManager>();
     data.vehicleType = entry.kind;
     data.VehicleID = entry.id;
-    data.massOnTrailerModifier = std::min(kTowedMass / model->file["drive"]["mass"].As<float>(), 1.0f);
+    data.massOnTrailerModifier = Clamp01(kTowedMass / model->file["drive"]["mass"].As<float>());
 
     AddRunningGear(vehicle);
     AddBodywork(vehicle);

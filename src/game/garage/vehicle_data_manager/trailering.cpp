@@ -27,6 +27,12 @@ Vec3 WheelCentre(Node& vehicle) {
     return vehicle.Get<TankController>() || SqrLength(centre) < 1e-10f ? vehicle.Position() : centre;
 }
 
+/// The dampers of ten road wheels would shake a lighter body and its trailer.
+void Lighten(Rigidbody& body, float mass) {
+    for (TankWheelCollider* wheel : body.node.GetAllInChildren<TankWheelCollider>()) wheel->suspensionDamper *= mass / body.mass;
+    body.mass = mass;
+}
+
 template <class... Kinds>
 void Remove(Node& vehicle) {
     const auto remove = [](Component* component) {
@@ -51,7 +57,7 @@ void VehicleDataManager::LoadOnTrailer(TrailerController& trailer, bool turnToDu
         TurnIntoDummyCar();
         auto& body = node.Require<Rigidbody>();
         if (startMass == 0) startMass = body.mass;
-        body.mass = startMass * massOnTrailerModifier;
+        Lighten(body, startMass * massOnTrailerModifier);
     }
     trailerImOn = trailer;
     trailer.VehicleLoadedOnMe(node);
