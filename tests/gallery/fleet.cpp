@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "content/ground/ground.h"
-#include "game/vehicle/player_vehicle.h"
 #include "content/world/landscape.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -12,6 +11,7 @@
 #include "game/garage/body_parts_switcher.h"
 #include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
 #include "support/player.h"
 #include "support/test_track.h"
 

@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "content/ground/ground.h"
-#include "content/world/landscape.h"
-#include "game/vehicle/player_vehicle.h"
-#include "support/autopilot.h"
 #include "content/rigs/rigs.h"
 #include "content/vehicles/body/fittings.h"
 #include "content/vehicles/vehicles.h"
+#include "content/world/landscape.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_parts.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
+#include "support/autopilot.h"
 #include "support/player.h"
 #include "support/test_track.h"
 
@@ -22,8 +22,11 @@ using testing::Contains;
 namespace {
 
 TEST(Fleet, FillsEveryPlaceInTheShowroomOnce) {
-    for (const auto& [group, size] : {std::pair(FleetGroup::Trucks, 5), {FleetGroup::Crawlers, 5}, {FleetGroup::Atvs, 5},
-                                      {FleetGroup::Premium, 10}, {FleetGroup::FieldFinds, 5}}) {
+    for (const auto& [group, size] : {std::pair(FleetGroup::Trucks, 5),
+                                      {FleetGroup::Crawlers, 5},
+                                      {FleetGroup::Atvs, 5},
+                                      {FleetGroup::Premium, 10},
+                                      {FleetGroup::FieldFinds, 5}}) {
         ASSERT_EQ(std::ssize(Fleet::Group(group)), size);
         for (int index = 0; index < size; ++index) EXPECT_EQ(Fleet::Group(group)[index].index, index);
     }
@@ -139,7 +142,9 @@ TEST_P(EachVehicleOffRoad, LapsTheProvingGroundOnItsWheels) {
     EXPECT_GT(vehicle.Require<CarController>().CarHealth, 95);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleet, EachVehicleOffRoad, testing::ValuesIn(Fleet::Ids()), [](const auto& row) { return row.param; });
-INSTANTIATE_TEST_SUITE_P(Fleet, EachVehicle, testing::ValuesIn(Fleet::Ids()), [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Fleet, EachVehicleOffRoad, testing::ValuesIn(Fleet::Ids()),
+                         [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Fleet, EachVehicle, testing::ValuesIn(Fleet::Ids()),
+                         [](const auto& row) { return row.param; });
 
 }  // namespace

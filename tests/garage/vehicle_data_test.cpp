@@ -143,6 +143,7 @@ TEST_P(Trailering, ADummyRidesOnTheDeckAndKeepsItsStoredTuning) {
     EXPECT_EQ(DataStore::GetString(GetParam()), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loads, Trailering, testing::Values("Mesa", "Burro", "Badger", "Mastodon", "Juggernaut"), [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Loads, Trailering, testing::Values("Mesa", "Burro", "Badger", "Mastodon", "Juggernaut"),
+                         [](const auto& row) { return row.param; });
 
 }  // namespace

@@ -102,7 +102,8 @@ void AddSuspension(const VehicleAssembly& vehicle, const Figures& figures) {
     yaml.Optional("springs", fit.springColor);
     yaml.Optional("frame", fit.frameColor);
     yaml.Optional("links", fit.linkColor);
-    const Vec3 fork = vehicle.InRoot(vehicle.model.seating.steering.position) - Vec3(0, fit.front.hubHeight, fit.front.position);
+    const Vec3 fork =
+        vehicle.InRoot(vehicle.model.seating.steering.position) - Vec3(0, fit.front.hubHeight, fit.front.position);
     fit.forkLength = Length(fork);
     fit.rake = Angle(fork, kUp);
     FitSuspension(vehicle.root, fit);

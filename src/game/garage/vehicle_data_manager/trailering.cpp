@@ -29,7 +29,8 @@ Vec3 WheelCentre(Node& vehicle) {
 
 /// The dampers of ten road wheels would shake a lighter body and its trailer.
 void Lighten(Rigidbody& body, float mass) {
-    for (TankWheelCollider* wheel : body.node.GetAllInChildren<TankWheelCollider>()) wheel->suspensionDamper *= mass / body.mass;
+    for (TankWheelCollider* wheel : body.node.GetAllInChildren<TankWheelCollider>())
+        wheel->suspensionDamper *= mass / body.mass;
     body.mass = mass;
 }
 
