@@ -6,6 +6,8 @@
 #include "engine/render/snapshot.h"
 #include "game/activities/player_route.h"
 #include "game/editor/prop.h"
+#include "support/autopilot.h"
+#include "support/local_server.h"
 #include "support/map_bench.h"
 
 namespace {
@@ -65,8 +67,10 @@ TEST(Gallery, GeneratedMaps) {
         const Vec3 middle = terrain.OnGround(Vec3(map.terrainSize / 2));
         Shoot(bench, middle + Vec3(0, 0.45f, -0.7f) * map.terrainSize, middle, name + "_above");
         Vec3 eye = terrain.OnGround(Vec3(0.3f, 0, 0.25f) * map.terrainSize);
-        eye.y = std::max(eye.y, map.waterEnabled ? 500 * map.waterHeight : 0) + 5;
-        Shoot(bench, eye, eye + Vec3(map.seed % 2 ? 1 : -1, -0.1f, 0.8f), name + "_ground");
+        eye.y = std::max(eye.y, map.waterEnabled ? 500 * map.waterHeight : 0) + 16;
+        Shoot(bench, eye, eye + Vec3(map.seed % 2 ? 1 : -1, -0.25f, 0.8f), name + "_ground");
+        eye = terrain.OnGround(Vec3(map.terrainSize - 14, 0, map.terrainSize / 2)) + kUp * 3.0f;
+        if (!bench.Ground().UnderWater(eye)) Shoot(bench, eye, eye + Vec3(0.6f, -0.1f, 1), name + "_side");
     }
 }
 
@@ -95,6 +99,19 @@ TEST(Gallery, MapBeingEdited) {
     RoutesParent().Child(0).Require<PlayerRoute>().UnBakeRoute();
     PropsParent().Child(3).Require<Prop>().Highlight(true);
     Shoot(bench, {236, 266, 172}, {250, 250, 225}, "map_edited");
+}
+
+TEST(Gallery, CommunityMap) {
+    LocalServer server;
+    Player player;
+    OpenCommunityMap(player, SampleMapText());
+    ASSERT_TRUE(player.WaitOnline([&] { return player.Sees("Planting trees"); }));
+    EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty());
+    player.Screenshot("map_building");
+    ASSERT_TRUE(PlayCommunityMap(player, SampleMapText()));
+    Autopilot pilot(player, {{250, 0, 192}, {250, 0, 206}});
+    ASSERT_TRUE(pilot.Drive(20));
+    player.Screenshot("map_driven");
 }
 
 }  // namespace

@@ -11,13 +11,9 @@
 
 using namespace protocol;
 using namespace testing;
+#include "support/mutations.h"
 
 namespace {
-
-int Scaled(int count) {
-    const char* factor = std::getenv("VELKRATH_MUTATIONS");
-    return count * (factor ? std::stoi(factor) : 1);
-}
 
 class Mutator {
 public:

@@ -4,7 +4,11 @@
 
 #include "content/maps/maps.h"
 #include "engine/core/text.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
+#include "game/foundation/game_state.h"
+#include "game/garage/vehicle_loader.h"
+#include "game/maps/level_web_handler.h"
 
 using namespace LevelEditorTools;
 
@@ -60,4 +64,20 @@ std::string SampleMapText() {
 int PropNamed(const std::string& name) {
     const auto& props = editorResources()->propsDictionary;
     return static_cast<int>(std::ranges::find(props, name, &PropEntry::propName) - props.begin());
+}
+
+void OpenCommunityMap(Player& player, const std::string& levelData) {
+    GameState::mapToDownload = RandomName();
+    bool stored = false;
+    Node::Create("Uploader").Add<LevelWebHandler>().UploadLevel(levelData, GameState::mapToDownload, [&] { stored = true; }, {});
+    if (!player.WaitOnline([&] { return stored; })) throw std::runtime_error("the server has not taken the map");
+    Scene::Load(kCommunityMapScene);
+    player.Frames(1);
+}
+
+bool PlayCommunityMap(Player& player, const std::string& levelData) {
+    OpenCommunityMap(player, levelData);
+    if (!player.WaitOnline([] { return VehicleLoader::Instance->playerVehicle != nullptr; }, 60)) return false;
+    player.Wait(1);
+    return true;
 }

@@ -26,3 +26,9 @@ public:
 std::string SampleMapText();
 /// The index of a prop in `propsDictionary`.
 int PropNamed(const std::string& name);
+
+// These two need a `LocalServer`.
+/// Puts the text on the server and loads the play scene with it.
+void OpenCommunityMap(Player& player, const std::string& levelData);
+/// Also waits until the player's vehicle stands on the map.
+[[nodiscard]] bool PlayCommunityMap(Player& player, const std::string& levelData);

@@ -6,11 +6,7 @@ GroundSnapshot::GroundSnapshot(const MapGround& ground)
     : heights_(ground.terrain->data->Heights()),
       weights_(ground.terrain->data->Weights()),
       trees_(ground.terrain->data->Trees()),
-      lastPlacedExtraObjectID_(ground.lastPlacedExtraObjectID) {
-    for (const Node* parent : {&ExtraObjectsParent(), &CliffsParent()}) {
-        for (Node* object : parent->Children()) poses_.emplace_back(object, object->WorldPose());
-    }
-}
+      lastPlacedExtraObjectID_(ground.lastPlacedExtraObjectID) {}
 
 void GroundSnapshot::Restore(MapGround& ground) const {
     Heightfield& data = *ground.terrain->data;
@@ -18,12 +14,9 @@ void GroundSnapshot::Restore(MapGround& ground) const {
     if (data.Weights().Values() != weights_.Values()) data.SetWeights({0, 0}, weights_);
     data.SetTrees(trees_);
     for (Node* object : GetAllChildren(ExtraObjectsParent())) {
-        if (IsNew(object->Require<ExtraObject>())) object->DestroyNow();
+        IsNew(object->Require<ExtraObject>()) ? object->DestroyNow() : object->SetActive(true);
     }
-    for (const auto& [object, pose] : poses_) {
-        if (!object || object->Parent() == &PropsParent()) continue;
-        object->SetWorldPose(pose);
-        object->SetActive(true);
-    }
+    CorrectExtraObjectsTransforms(*ground.terrain);
+    CorrectCliffsPositions(*ground.terrain);
     ground.lastPlacedExtraObjectID = lastPlacedExtraObjectID_;
 }

@@ -2,7 +2,7 @@
 
 #include "game/editor/level_editor_tools.h"
 
-/// A map's ground as it was before a preview: heights, paint, trees, and the objects and cliffs with their poses.
+/// A map's ground as it was before a preview: heights, paint, trees and objects. Poses follow from the heights.
 class GroundSnapshot {
 public:
     explicit GroundSnapshot(const MapGround& ground);
@@ -16,6 +16,5 @@ private:
     Grid<float> heights_;
     Grid<float> weights_;
     std::vector<TreeInstance> trees_;
-    std::vector<std::pair<Ref<Node>, Pose>> poses_;
     int lastPlacedExtraObjectID_;
 };

@@ -6,11 +6,12 @@
 void PlacementSettings::ApplyRandomRotation(Random& random) {
     const Vec3 drawn{random.Int(0, 360), random.Int(0, 360), random.Int(0, 360)};
     const Vec3 now = node.WorldEuler();
-    node.SetRotation(
-        portable::Euler({randomX ? drawn.x : now.x, randomY ? drawn.y : now.y, randomZ ? drawn.z : now.z}));
+    upright_ = portable::Euler({randomX ? drawn.x : now.x, randomY ? drawn.y : now.y, randomZ ? drawn.z : now.z});
+    node.SetRotation(*upright_);
 }
 
 void PlacementSettings::Align(const Terrain& terrain) {
+    if (alignByNormal && upright_) node.SetRotation(*upright_);
     if (alignByNormal) LevelEditorTools::AlignByNormal(terrain, node);
     HideLowerPartUnderTerrain ? MakeAllVerticesBeUnderTerrain(terrain)
                               : node.SetPosition(terrain.OnGround(node.Position()));

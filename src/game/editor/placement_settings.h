@@ -21,8 +21,11 @@ public:
 
     /// Always makes three draws.
     void ApplyRandomRotation(Random& random);
+    /// The pose depends on the ground alone, not on how often this has been called.
     void Align(const Terrain& terrain);
 
 private:
     void MakeAllVerticesBeUnderTerrain(const Terrain& terrain);
+
+    std::optional<Quat> upright_;  ///< As it was turned, before any tilt.
 };
