@@ -55,7 +55,8 @@ TEST(Props, RoadsEaseTogetherBendToMeetAndLetGo) {
     second.node.RotateAround(JointOf(second, 0), kUp, 20);
     second.DoSnapping();
     EXPECT_NEAR(second.node.WorldEuler().y, 14, 0.2f);
-    EXPECT_LT(Distance(first.snapPoints[1].leftAffector->Position(), second.snapPoints[0].rightAffector->Position()), 0.001f);
+    EXPECT_LT(Distance(first.snapPoints[1].leftAffector->Position(), second.snapPoints[0].rightAffector->Position()),
+              0.001f);
     EXPECT_EQ(first.ClosestFreeSnapPoint(JointOf(first, 1)), &first.snapPoints[0]);
 
     Prop& third = Place("Road", {100, 251, 120.5f});
@@ -67,7 +68,8 @@ TEST(Props, RoadsEaseTogetherBendToMeetAndLetGo) {
     // The bend is stored, and both a test drive and the game get a deck without a gap.
     const Vec3 outside = first.snapPoints[1].leftAffector->Position() + kRight;
     Prop& copy = Prop::Create(AsStored(second.Record()));
-    EXPECT_LT(Distance(copy.snapPoints[0].rightAffector->Position(), second.snapPoints[0].rightAffector->Position()), 0.001f);
+    EXPECT_LT(Distance(copy.snapPoints[0].rightAffector->Position(), second.snapPoints[0].rightAffector->Position()),
+              0.001f);
     copy.node.DestroyNow();
     second.PreBakeProp();
     const std::shared_ptr<PhysicsMaterial> paving = first.physicMaterial;
@@ -97,7 +99,8 @@ TEST(Props, DebrisFollowsItsSeedIsBoundedAndSettlesOnce) {
         for (const Node* piece : prop.debrisParent->Children()) places.push_back(piece->Position());
         return places;
     };
-    PropRecord record{.propID = PropNamed("Rock garden"), .position = {100, 250, 100}, .debrisSeed = 417, .debrisCount = 5};
+    PropRecord record{
+        .propID = PropNamed("Rock garden"), .position = {100, 250, 100}, .debrisSeed = 417, .debrisCount = 5};
     Prop& garden = Prop::Create(record);
     Prop& copy = Prop::Create(record);
     EXPECT_THAT(poses(garden), AllOf(SizeIs(5), Eq(poses(copy))));
@@ -116,22 +119,26 @@ TEST(Props, DebrisFollowsItsSeedIsBoundedAndSettlesOnce) {
 TEST(PlayerRoute, StandsOnTheGroundAndShowsWhatEachModeNeeds) {
     MapBench bench;
     CreateMudIndicator({.stampPosition = {100, 0, 130}, .stampSize = 20}, *bench.Flat().terrain);
-    PlayerRoute& route = PlayerRoute::Create({"Loop", "kLmNoPqRsT", {{100, 240, 100}, {100, 270, 130}, {140, 250, 130}}});
+    PlayerRoute& route =
+        PlayerRoute::Create({"Loop", "kLmNoPqRsT", {{100, 240, 100}, {100, 270, 130}, {140, 250, 130}}});
     EXPECT_EQ(route.Serialize(), "Loop|kLmNoPqRsT|100;250;100|100;250;130|140;250;130|");
     EXPECT_NEAR(route.RouteLength(), 70, 0.01f);
     EXPECT_NEAR(route.checkpoints[1]->WorldEuler().y, 45, 0.01f);
     const auto shown = [&] {
         std::vector<std::string> names;
-        route.node.Visit([&](Node& node) {
-            if (node.origin || node.name == "TapTarget") names.push_back(node.name);
-        }, Hidden::Skip);
+        route.node.Visit(
+            [&](Node& node) {
+                if (node.origin || node.name == "TapTarget") names.push_back(node.name);
+            },
+            Hidden::Skip);
         return names;
     };
     EXPECT_THAT(shown(), ElementsAre("RouteIndicator"));
     route.ToggleCheckpoints(true);
     EXPECT_THAT(shown(), ElementsAre("RouteStart", "RouteCheckpoint", "RouteFinish"));
     route.UnBakeRoute();
-    EXPECT_EQ(Below(route.checkpoints[2]->Position()).collider->node.GetInParents<PlayerRouteCheckpoint>()->checkpointID, 2);
+    EXPECT_EQ(
+        Below(route.checkpoints[2]->Position()).collider->node.GetInParents<PlayerRouteCheckpoint>()->checkpointID, 2);
 }
 
 }  // namespace

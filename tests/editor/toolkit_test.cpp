@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kPlateau = 1;
 constexpr int kDirt = 3;
-constexpr std::array kActions{LandscapeRaising, LandscapeLowering, Smoothing, Painting, AddingExtraObjects, RemovingExtraObjects};
+constexpr std::array kActions{LandscapeRaising, LandscapeLowering,  Smoothing,
+                              Painting,         AddingExtraObjects, RemovingExtraObjects};
 const MapSettings kHills{.seed = 7, .bumpsStrength = 0.8f, .usedExtraObjects = {{{0, 1}, {1, 1}}}};
 
 TerrainStamp Stamp(ModAction action, float strength = 1, int extraInt = 0) {
@@ -91,7 +92,12 @@ TEST(Toolkit, ClippingLosesNoWeight) {
     for (int i = 0; i < 6; ++i) {
         check(StampBrush({Painting, i, XZ(place()), random.Float(0, 360), random.Float(2, 200)}, *resources));
         const Vec3 bend = place();
-        check(PathBrush({Painting, {place(), bend, bend + kRight * 3.0f, bend + Vec3(90, 0, 1), place()}, 4 + 7.0f * float(i), 1, i % 3}, *resources));
+        check(PathBrush({Painting,
+                         {place(), bend, bend + kRight * 3.0f, bend + Vec3(90, 0, 1), place()},
+                         4 + 7.0f * float(i),
+                         1,
+                         i % 3},
+                        *resources));
     }
 }
 
@@ -134,6 +140,10 @@ TEST(Toolkit, StrewsWithinItsCountsAndCutsAtOnce) {
     ApplyStamp(ground, {RemovingExtraObjects, kPlateau, {250, 250}, 0, 100, 0});
     EXPECT_THAT(bench.Data().Trees(), IsEmpty());
     EXPECT_EQ(ExtraObjectsParent().ChildCount(), 0);
+
+    for (int i = 0; i < 80; ++i) ApplyStamp(ground, {AddingExtraObjects, kPlateau, {250, 250}, 0, 250, 10, i % 2 - 1});
+    EXPECT_EQ(bench.Data().Trees().size(), 20000);
+    EXPECT_EQ(ExtraObjectsParent().ChildCount(), 5000);
 }
 
 TEST(Toolkit, GenerationKeepsToItsRulesAndLeavesChanceAlone) {
@@ -150,7 +160,8 @@ TEST(Toolkit, GenerationKeepsToItsRulesAndLeavesChanceAlone) {
     EXPECT_NEAR(bench.Data().HeightAt({250, 250}), 250, 0.05f);
     EXPECT_NEAR(bench.Data().Weights()(256, 256, editorResources()->underwaterTextureID), 0.9f, 1e-6f);
     EXPECT_THAT(bench.Data().Trees(), AllOf(SizeIs(1500), Each(Truly([&](const TreeInstance& tree) {
-                                                return Distance(XZ(tree.position), Vec2(0.5f)) >= 0.4f && terrain.TreePosition(tree).y >= 255;
+                                                return Distance(XZ(tree.position), Vec2(0.5f)) >= 0.4f &&
+                                                       terrain.TreePosition(tree).y >= 255;
                                             }))));
     EXPECT_THAT(CliffsParent().Children(), AllOf(Not(IsEmpty()), Each(Truly([&](const Node* cliff) {
                                                      return Angle(terrain.SampleNormal(cliff->Position()), kUp) > 31.9f;
@@ -169,7 +180,8 @@ TEST(Toolkit, AnObjectSinksTheSameFromWhereverItWas) {
     MapGround& ground = bench.Flat();
     ApplyStamp(ground, Stamp(LandscapeRaising));
     const Vec3 slope = ground.terrain->OnGround({296, 0, 250});
-    auto& crag = Instantiate(editorResources()->propsDictionary.at(PropNamed("Crag")).source).Require<PlacementSettings>();
+    auto& crag =
+        Instantiate(editorResources()->propsDictionary.at(PropNamed("Crag")).source).Require<PlacementSettings>();
     std::vector<float> heights;
     for (const float start : {0, 250, 400}) {
         crag.node.SetPosition({slope.x, start, slope.z});

@@ -70,7 +70,7 @@ TEST(Gallery, GeneratedMaps) {
         eye.y = std::max(eye.y, map.waterEnabled ? 500 * map.waterHeight : 0) + 16;
         Shoot(bench, eye, eye + Vec3(map.seed % 2 ? 1 : -1, -0.25f, 0.8f), name + "_ground");
         eye = terrain.OnGround(Vec3(map.terrainSize - 14, 0, map.terrainSize / 2)) + kUp * 3.0f;
-        if (!bench.Ground().UnderWater(eye)) Shoot(bench, eye, eye + Vec3(0.6f, -0.1f, 1), name + "_side");
+        if (&map == std::end(maps) - 1) Shoot(bench, eye, eye + Vec3(0.6f, -0.1f, 1), name + "_side");
     }
 }
 
@@ -109,6 +109,7 @@ TEST(Gallery, CommunityMap) {
     EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty());
     player.Screenshot("map_building");
     ASSERT_TRUE(PlayCommunityMap(player, SampleMapText()));
+    player.Screenshot("map_spawn");
     Autopilot pilot(player, {{250, 0, 192}, {250, 0, 206}});
     ASSERT_TRUE(pilot.Drive(20));
     player.Screenshot("map_driven");

@@ -39,8 +39,8 @@ TEST(MapBuilder, ThePicturesThatShapeMapsHaveTheirDigest) {
     Player player;
     const auto resources = editorResources();
     std::string bytes;
-    for (const auto* list : {&resources->terrainGenerationStamps, &resources->stampTextures, &resources->mudStampTextures,
-                             &resources->pathPatterns}) {
+    for (const auto* list : {&resources->terrainGenerationStamps, &resources->stampTextures,
+                             &resources->mudStampTextures, &resources->pathPatterns}) {
         for (const TexturePtr& picture : *list) {
             const Grid<Color32>& pixels = picture->pixels;
             for (const Color32& pixel : pixels.Values()) bytes += {char(pixel.r), char(pixel.a)};
@@ -63,13 +63,15 @@ TEST(MapBuilder, ReportsEachStepInAFrameOfItsOwn) {
     map.paths = {{.pathAction = ModAction::Painting}, {}, {.pathAction = ModAction::Smoothing}};
     bench.builder->OnLevelDownloaded(map.Serialize());
     std::vector<std::string> seen;
-    for (; !bench.builder->Status().empty() && seen.size() < 100; bench.player.Frames(1)) seen.push_back(bench.builder->Status());
+    for (; !bench.builder->Status().empty() && seen.size() < 100; bench.player.Frames(1))
+        seen.push_back(bench.builder->Status());
     seen.erase(std::ranges::unique(seen).begin(), seen.end());
-    EXPECT_THAT(text::Join(seen, ","),
-                AllOf(HasSubstr("Pouring water,Planting trees,Placing rocks,Placing cliffs,Applying textures,Applying height "
-                                "stamps,Applying smooth stamps,Applying smooth stamps (0%),Applying smooth stamps (5%),"),
-                      EndsWith("(95%),Applying texture stamps,Applying trees/props stamps,Applying height paths,Applying other "
-                               "paths (0/2),Applying other paths (1/2),Placing props,Placing routes,Finalizing map")));
+    EXPECT_THAT(
+        text::Join(seen, ","),
+        AllOf(HasSubstr("Pouring water,Planting trees,Placing rocks,Placing cliffs,Applying textures,Applying height "
+                        "stamps,Applying smooth stamps,Applying smooth stamps (0%),Applying smooth stamps (5%),"),
+              EndsWith("(95%),Applying texture stamps,Applying trees/props stamps,Applying height paths,Applying other "
+                       "paths (0/2),Applying other paths (1/2),Placing props,Placing routes,Finalizing map")));
 }
 
 TEST(MapBuilder, UploadsWhatStandsUnderOneIdAndNothingThatCouldNotBeOpened) {
@@ -79,7 +81,8 @@ TEST(MapBuilder, UploadsWhatStandsUnderOneIdAndNothingThatCouldNotBeOpened) {
     std::string id;
     const auto upload = [&](const LevelData& map) {
         std::optional<bool> sent;
-        bench.builder->UploadLevel(map, id, [&] { sent = true; }, [&] { sent = false; });
+        bench.builder->UploadLevel(
+            map, id, [&] { sent = true; }, [&] { sent = false; });
         EXPECT_TRUE(bench.player.WaitOnline([&] { return sent.has_value(); }));
         return sent == true;
     };

@@ -23,11 +23,13 @@ TEST(MapText, RecordsAreCutAndRoundedAsTheyAreWritten) {
               "2|7.46|0.38|1|-1|10/0|");
     EXPECT_EQ((RouteRecord{"Hill|climb\n", "kLmNoPqRsT", {{10.04f, 3.25f, -7.96f}, {20, 4, 5}}}.Serialize()),
               "Hill/climb |kLmNoPqRsT|10;3.2;-8|20;4;5|");
-    EXPECT_EQ((PropRecord{7, {1.5f, 2, 1e-5f}, {29.995f, 359.7f, 359.999f}, Vec3(2), true, false, 417, 5, 0.25f}.Serialize()),
-              "7|1.5|2|1E-05|30|359|0|2|2|2|True|False|417|5|0.25|");
+    EXPECT_EQ(
+        (PropRecord{7, {1.5f, 2, 1e-5f}, {29.995f, 359.7f, 359.999f}, Vec3(2), true, false, 417, 5, 0.25f}.Serialize()),
+        "7|1.5|2|1E-05|30|359|0|2|2|2|True|False|417|5|0.25|");
     EXPECT_EQ(MapSettings{.terrainSize = 512.9f}.AsStored().terrainSize, 512);
 
-    EXPECT_THAT(Deserialized<TerrainPath>("0|5|1|0|0|1/2|5/6/7|3/4|").pathPositions, ElementsAre(Vec3(1, 0, 2), Vec3(3, 0, 4)));
+    EXPECT_THAT(Deserialized<TerrainPath>("0|5|1|0|0|1/2|5/6/7|3/4|").pathPositions,
+                ElementsAre(Vec3(1, 0, 2), Vec3(3, 0, 4)));
     EXPECT_THAT(Deserialized<RouteRecord>("a|b|1;2;3;9|4;5;6").checkpoints, ElementsAre(Vec3(1, 2, 3)));
 }
 

@@ -10,9 +10,9 @@
 namespace {
 
 std::string Mutated(std::string data, Random& random) {
-    static constexpr std::array kValues{"0",    "-1",    "1",     "2",     "3",   "4",    "5",   "7",     "10",
-                                        "100",  "10000", "-9999", "1E-30", "1E30", "-0",  "NaN", "True",  "",
-                                        "0.05", "2147483647", "-2147483648", "|", "\n", "1/1"};
+    static constexpr std::array kValues{"0",    "-1",  "1",     "2",          "3",           "4",    "5",  "7",
+                                        "10",   "100", "10000", "-9999",      "1E-30",       "1E30", "-0", "NaN",
+                                        "True", "",    "0.05",  "2147483647", "-2147483648", "|",    "\n", "1/1"};
     constexpr const char* kSeparators = "\n|/!;";
     for (int edits = random.Int(1, 12); edits > 0; --edits) {
         const size_t at = random.Int(0, static_cast<int>(data.size()));
@@ -40,7 +40,8 @@ TEST_P(MapMutations, EachTextIsBuiltOrRefused) {
         const std::string levelData = Mutated(SampleMapText(), random);
         const auto start = std::chrono::steady_clock::now();
         if (!bench.Build(levelData)) {
-            slowestRefusal = std::max<decltype(slowestRefusal)>(slowestRefusal, std::chrono::steady_clock::now() - start);
+            slowestRefusal =
+                std::max<decltype(slowestRefusal)>(slowestRefusal, std::chrono::steady_clock::now() - start);
             continue;
         }
         ++built;

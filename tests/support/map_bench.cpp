@@ -69,7 +69,9 @@ int PropNamed(const std::string& name) {
 void OpenCommunityMap(Player& player, const std::string& levelData) {
     GameState::mapToDownload = RandomName();
     bool stored = false;
-    Node::Create("Uploader").Add<LevelWebHandler>().UploadLevel(levelData, GameState::mapToDownload, [&] { stored = true; }, {});
+    Node::Create("Uploader")
+        .Add<LevelWebHandler>()
+        .UploadLevel(levelData, GameState::mapToDownload, [&] { stored = true; }, {});
     if (!player.WaitOnline([&] { return stored; })) throw std::runtime_error("the server has not taken the map");
     Scene::Load(kCommunityMapScene);
     player.Frames(1);

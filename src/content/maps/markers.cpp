@@ -86,8 +86,8 @@ void SpawnPoint(SystemProp& prop) {
             .Add(Arrow(0.56f), kGreen, {}, Euler(90, 0, 0), {1.2f, 1.9f, 1})
             .Build();
     });
-    AddMesh(prop.node, pad);
-    prop.text = prop.node.AddChild("Label", kUp * 3.0f);
+    prop.visualElementsParent = AddMesh(prop.node.AddChild("Visuals"), pad).node;
+    prop.text = prop.visualElementsParent->AddChild("Label", kUp * 3.0f);
     AddMesh(*prop.text, Assets::Cached<Mesh>("Maps/SpawnPin", [] {
         return Builder()
             .Add(Extrude({{-0.62f, -0.5f}, {0, -1.7f}, {0.62f, -0.5f}}, 0.1f), kGreen)

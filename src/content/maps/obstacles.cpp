@@ -105,7 +105,10 @@ Mesh RockBed() {
         bed.Add(*slab, Compose({i % 2 ? 1.7f : -1.7f, -0.1f, 1.2f * float(i) - 6.6f}, Euler(0, 360 * stray, 0),
                                {1.1f, 0.5f + 0.6f * stray, 1.2f}));
     }
-    return bed.Build();
+    // Darker than the loose stones on it, so that a driver can tell them apart.
+    Mesh mesh = bed.Build();
+    for (Vertex& vertex : mesh.vertices) vertex.color = Color(vertex.color).Shade(0.72f);
+    return mesh;
 }
 
 }  // namespace map_props

@@ -80,7 +80,7 @@ Build Sinking(Model model, float radius) {
 }
 
 void RockGarden(Prop& prop) {
-    Rigid({"Maps/RockBed", Solid::Exact, 1, RockBed})(prop);
+    Rigid({"Rocks/Bed", Solid::Exact, 1, RockBed})(prop);
     Node& root = prop.node;
     prop.debrisRects = {{root.AddChild("FL", {-3.2f, 0.3f, 7}), root.AddChild("FR", {3.2f, 0.3f, 7}),
                          root.AddChild("RL", {-3.2f, 0.3f, -7})}};

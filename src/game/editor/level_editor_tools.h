@@ -89,6 +89,9 @@ void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList);
 /// Keeps the heading and tilts to the slope; with both supports, only pitches to the line between them.
 void AlignByNormal(const Terrain& terrain, Node& obj, const Node* frontSupport = nullptr,
                    const Node* rearSupport = nullptr);
+inline float SignedDistancePlanePoint(Vec3 planeNormal, Vec3 planePoint, Vec3 point) {
+    return Dot(planeNormal, point - planePoint);
+}
 
 // ---- Mud
 

@@ -2,6 +2,7 @@
 
 #include "game/editor/level_editor_tools.h"
 #include "game/editor/tools/portable_math.h"
+#include "game/terrain/tools/guides.h"
 
 void PlacementSettings::ApplyRandomRotation(Random& random) {
     const Vec3 drawn{random.Int(0, 360), random.Int(0, 360), random.Int(0, 360)};
@@ -16,6 +17,16 @@ void PlacementSettings::Align(const Terrain& terrain) {
     HideLowerPartUnderTerrain ? MakeAllVerticesBeUnderTerrain(terrain)
                               : node.SetPosition(terrain.OnGround(node.Position()));
     node.Move(kUp * verticalOffset);
+}
+
+void PlacementSettings::DrawGuides() const {
+    constexpr Color kRed{1, 0, 0, 0.5f};
+    if (!HideLowerPartUnderTerrain) return;
+    DrawGuideBox(Bounds::Around(node.Position() + kUp * cullingPlaneHeight, Flat(Vec3(planeSize / 2))), kRed);
+    for (const Vec3& vertex : vertices) {
+        if (vertex[int(upAxis)] < cullingPlaneHeight)
+            DrawGuideBox(Bounds::Around(node.TransformPoint(vertex), Vec3(verticesSize)), kRed);
+    }
 }
 
 void PlacementSettings::MakeAllVerticesBeUnderTerrain(const Terrain& terrain) {

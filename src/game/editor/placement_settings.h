@@ -16,6 +16,8 @@ public:
     bool randomY = false;
     bool randomZ = false;
     bool alignByNormal = false;
+    float planeSize = 5;  ///< Of the guides.
+    float verticesSize = 0.5f;
     /// The shape that is sunk, in the node's space. It is file format, and so is not the mesh that is drawn.
     std::vector<Vec3> vertices;
 
@@ -23,6 +25,8 @@ public:
     void ApplyRandomRotation(Random& random);
     /// The pose depends on the ground alone, not on how often this has been called.
     void Align(const Terrain& terrain);
+    /// The culling plane and the vertices below it, as debug lines.
+    void DrawGuides() const;
 
 private:
     void MakeAllVerticesBeUnderTerrain(const Terrain& terrain);

@@ -90,6 +90,8 @@ public:
     void ToggleExtra0(bool on);
     void ToggleExtra1(bool on);
     void Highlight(bool on);
+    void ebableHL() { Highlight(true); }
+    void disableHL() { Highlight(false); }
 
     /// Joins the snap points in reach, lets go of the others, and eases the prop into line. True if it was moved.
     bool DoSnapping();
@@ -147,6 +149,9 @@ private:
 class SystemProp : public Prop {
 public:
     Ref<Node> text;
+    Ref<Node> visualElementsParent;
+
+    void RemoveEditorGizmos();
 
     void OnFrame() override;
 };

@@ -112,6 +112,10 @@ void Prop::Apply(const PropRecord& record) {
     PlaceDebris(std::max(record.debrisSeed, 0), std::max(record.debrisCount, 0));
 }
 
+void SystemProp::RemoveEditorGizmos() {
+    if (visualElementsParent) visualElementsParent->Destroy();
+}
+
 void SystemProp::OnFrame() {
     if (text && Camera::Main()) text->SetRotation(LookRotation(text->Position() - Camera::Main()->node.Position()));
 }

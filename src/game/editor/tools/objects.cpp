@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kReferenceSize = 500;  // Metres: the map that counts are given for.
 constexpr int kAttempts = 1000;
+// Far more than generation makes. Without a bound, a short text of large stamps could ask for millions.
+constexpr int kMostObjects = 5000;
+constexpr int kMostTrees = 20000;
 
 /// A place on the ground, and how likely it is to be taken.
 struct Candidate {
@@ -48,14 +51,22 @@ Node& PlaceCopy(const TemplatePtr& source, Vec3 point, Node& parent) {
     return copy;
 }
 
+void SetDown(Node& copy, const Terrain& terrain, Random& random) {
+    auto* settings = copy.Get<PlacementSettings>();
+    if (!settings) return;
+    settings->ApplyRandomRotation(random);
+    settings->Align(terrain);
+}
+
 void PlaceExtraObject(MapGround& ground, const ExtraObjectArray& kind, Vec3 point, Random& random) {
     Node& object = PlaceCopy(random.Pick(kind.templates), point, ExtraObjectsParent());
     object.Add<ExtraObject>().ID = ground.lastPlacedExtraObjectID++;
-    if (auto* settings = object.Get<PlacementSettings>()) settings->ApplyRandomRotation(random);
+    SetDown(object, *ground.terrain, random);
 }
 
 void Scatter(MapGround& ground, const ExtraObjectArray& kind, float count, Random& random,
              const std::function<Candidate()>& propose) {
+    count = std::min(count, float(kMostObjects - ExtraObjectsParent().ChildCount()));
     std::vector<Vec3> taken;
     for (int attempt = 0; attempt < kAttempts && float(taken.size()) < count; ++attempt) {
         const auto [point, chance] = propose();
@@ -68,7 +79,8 @@ void Scatter(MapGround& ground, const ExtraObjectArray& kind, float count, Rando
 
 void AddTrees(MapGround& ground, const Brush& brush, Random& random) {
     Terrain& terrain = *ground.terrain;
-    const auto count = static_cast<int>(brush.AreaSize() * 0.5f * brush.strength);
+    const int count =
+        std::min(int(brush.AreaSize() * 0.5f * brush.strength), kMostTrees - int(terrain.data->Trees().size()));
     for (int attempt = 0, placed = 0; attempt < kAttempts && placed < count; ++attempt) {
         const auto [point, chance] = Propose(terrain, brush, random);
         if (chance == 0 || !random.Chance(chance) || ground.UnderWater(point)) continue;
@@ -112,7 +124,6 @@ void PlaceExtraObjects(MapGround& ground) {
             return Candidate{point, EdgeChance(slot.onlyByEdges, Distance(terrain.Place(point), Vec2(half)) / half)};
         });
     }
-    CorrectExtraObjectsTransforms(terrain);
 }
 
 void PlaceCliffs(MapGround& ground) {
@@ -132,10 +143,7 @@ void PlaceCliffs(MapGround& ground) {
         if (!steep || Crowded(point, taken, kApart)) continue;
         Node& cliff = PlaceCopy(random.Pick(resources->cliffTemplates), point, CliffsParent());
         cliff.RotateLocal(portable::Euler({0, random.Int(0, 360), 0}));
-        if (auto* settings = cliff.Get<PlacementSettings>()) {
-            settings->ApplyRandomRotation(random);
-            settings->Align(terrain);
-        }
+        SetDown(cliff, terrain, random);
         taken.push_back(point);
     }
 }
@@ -149,7 +157,6 @@ void ApplyAddExtraObjects(MapGround& ground, const Brush& brush) {
         brush.AreaSize() > 0 ? float(kind.baseObjectsCount) / (ground.settings.terrainSize / brush.AreaSize()) : 0;
     Scatter(ground, kind, std::trunc(brush.strength * full), random,
             [&] { return Propose(*ground.terrain, brush, random); });
-    CorrectExtraObjectsTransforms(*ground.terrain);
 }
 
 void ApplyRemoveExtraObjects(MapGround& ground, const Brush& brush, bool previewOnly) {
