@@ -1,5 +1,7 @@
 #include "content/hub/hub_scene.h"
 
+#include "content/maps/browser.h"
+#include "content/maps/maps.h"
 #include "content/screens/loading_panel.h"
 #include "content/screens/settings_panel.h"
 #include "content/sounds/menu_music.h"
@@ -51,9 +53,20 @@ Node& SettingsWindow(Node& root) {
     return window;
 }
 
+Node& MapBrowser(Node& root, Hub& hub) {
+    const auto openIn = [&hub](const char* scene) {
+        return [&hub, scene](const std::string& mapID, const std::string&) {
+            GameState::mapToDownload = mapID;
+            hub.Roam(scene);
+        };
+    };
+    return AddCommunityMapBrowser(root, openIn(kCommunityMapScene));
+}
+
 void AddMenu(const kit::Box& menu, Node& root, Hub& hub) {
     Node& maps = AddMapChooser(root, [&hub](const std::string& scene) { hub.Roam(scene); });
     menu.Button("Drive", Opener(maps)).Primary().WithIcon("steering").Height(64)->takesFirstFocus = true;
+    menu.Button("Community maps", Opener(MapBrowser(root, hub))).WithIcon("earth");
     menu.Button("Vehicles", Opener(AddVehicleChooser(root, hub, false))).WithIcon("jeepney");
     menu.Button("Trailer", Opener(AddVehicleChooser(root, hub, true))).WithIcon("truck-delivery");
     menu.Button("Garage", [] { Scene::Load("Garage"); }).WithIcon("wrench");
