@@ -1,6 +1,7 @@
 #include "content/maps/maps.h"
 
 #include "content/ground/ground.h"
+#include "content/maps/pastimes.h"
 #include "content/maps/props.h"
 #include "content/maps/stamp_textures.h"
 #include "content/maps/surroundings.h"
@@ -95,12 +96,12 @@ void AddWaterPlane(const MaterialPtr& material) {
 
 void BuildPlayScene() {
     AddMapGround();
-    AddFreeRoam({}).customMap = true;
     const Assembly assembly;
     auto& builder = Node::Create("Map").Add<LevelBuilder>();
     builder.playingScene = true;
     builder.built.Add([&builder] { Overgrow(builder.ground); });
     AddBuildCover(Node::Create("BuildCover"), builder);
+    AddFreeRoam({}, [&builder](const HudLayout& screen) { AddMapPastimes(screen, builder); }).customMap = true;
 }
 
 }  // namespace
