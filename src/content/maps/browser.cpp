@@ -29,7 +29,8 @@ kit::Handle<ui::Button> AddTab(MapElement& map) {
 }
 
 void AddStar(const kit::Parent& row, MapElement& map) {
-    map.inactiveStar = row.IconButton("star-outline", "Add to favourites", [&map] { map.ToggleFavorite(true); }).Ghost();
+    map.inactiveStar =
+        row.IconButton("star-outline", "Add to favourites", [&map] { map.ToggleFavorite(true); }).Ghost();
     map.activeStar = row.IconButton("star", "Remove from favourites", [&map] { map.ToggleFavorite(false); }).Primary();
 }
 
@@ -112,7 +113,8 @@ void AddLists(const kit::Box& area, CommunityMapsMenu& menu) {
 CommunityMapsMenu& AddBrowser(Node& parent, const std::string& verb, const std::string& icon, MapChosen chosen) {
     const kit::Window window(parent, "Community maps", kWindowWidth);
     auto& menu = window.Hidden().node.Add<CommunityMapsMenu>();
-    menu.searchField = window.Header().Field("Search by name or author", [&menu](const auto&) { menu.SearchMap(); }).Width(300);
+    menu.searchField =
+        window.Header().Field("Search by name or author", [&menu](const auto&) { menu.SearchMap(); }).Width(300);
     window.Closable();
 
     const kit::Box tabs = window.Tabs({"All", "Newest", "Favourites", "My maps", "Featured"},

@@ -72,7 +72,8 @@ PlayerRoute* PlayerRouteRacingManager::RouteAtVehicle() const {
     if (PlayerVehicle::FlyingDrone()) return nullptr;
     for (PlayerRoute* route : routes) {
         // In the editor a route may have been cut short or removed since the last test drive.
-        if (route && route->checkpoints.size() >= 2 && Race::VehicleWithin(routeDetectionRadius, *route->checkpoints[0]))
+        if (route && route->checkpoints.size() >= 2 &&
+            Race::VehicleWithin(routeDetectionRadius, *route->checkpoints[0]))
             return route;
     }
     return nullptr;
@@ -99,7 +100,9 @@ void PlayerRouteRacingManager::OnRecordLoaded(const std::string& reply) {
 
     using enum PlayerRouteAward::Level;
     const auto time = [&](auto medal) { return PlayerRouteAward::TimeFor(medal, record); };
-    const auto money = [&](auto level) { return float(PlayerRouteAward::At(level, currentRoute->RouteLength()).money); };
+    const auto money = [&](auto level) {
+        return float(PlayerRouteAward::At(level, currentRoute->RouteLength()).money);
+    };
     CarUIControl::Instance->DisplayPlayerRouteValues(time(Bronze), time(Silver), time(Gold), money(Completion),
                                                      money(Bronze), money(Silver), money(Gold), record);
 }
@@ -131,7 +134,8 @@ void PlayerRouteRacingManager::Finish() {
     PlayerRoute& route = *currentRoute;
     route.ToggleCheckpoints(false);
 
-    const auto award = PlayerRouteAward::At(PlayerRouteAward::LevelFor(RaceTime, route.routeRecord), route.RouteLength());
+    const auto award =
+        PlayerRouteAward::At(PlayerRouteAward::LevelFor(RaceTime, route.routeRecord), route.RouteLength());
     const bool newRecord = route.routeRecord == 0 || RaceTime < route.routeRecord;
     CarUIControl& hud = *CarUIControl::Instance;
     hud.CurrentCheckpoint = nullptr;
