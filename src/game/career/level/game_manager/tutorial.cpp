@@ -1,0 +1,120 @@
+// The choice between arrows and a wheel, and the prompts that bring in the controls one by one.
+#include "engine/scene/time.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/career/level/game_manager.h"
+#include "game/foundation/sound_manager.h"
+
+namespace {
+
+constexpr const char* kUsesWheel = "IsSteeringControl";
+constexpr const char* kRace = "RaceTutComplete";
+constexpr const char* kBrake = "BrakeTutComplete";
+constexpr const char* kSteering = "LeftRightTutComplete";
+constexpr const char* kGear = "GearButtonTutComplete";
+constexpr std::array kSteps{kRace, kBrake, kSteering, kGear};
+constexpr float kAllButStopped = 1e-7f;
+
+bool Done(const char* step) {
+    return Prefs::GetInt(step) != 0;
+}
+
+/// False if it was done already.
+bool Complete(const char* step) {
+    if (Done(step)) return false;
+    Prefs::SetInt(step, 1);
+    return true;
+}
+
+void Say(Cue SoundManager::*line) {
+    if (SoundManager* sounds = SoundManager::instance) sounds->PlayOneShotClipIN_TUT(sounds->*line);
+}
+
+}  // namespace
+
+void M_GameManager::ApplyStoredControls() const {
+    const bool wheel = Prefs::GetInt(kUsesWheel) == 1;
+    SetShown({SteeringButton, ChangeControlsButton->Child(1)}, wheel);
+    SetShown({LeftButton, RightButton, ChangeControlsButton->Child(0)}, !wheel);
+}
+
+void M_GameManager::ChangeControls() const {
+    Prefs::SetInt(kUsesWheel, Prefs::GetInt(kUsesWheel) == 1 ? 0 : 1);
+    ApplyStoredControls();
+}
+
+void M_GameManager::ShowBrakeButton(bool shown) const {
+    BrakeButton->interactable = BrakeButton->element.takesPointer = shown;
+    BrakeButton->element.alpha = shown ? 1 : 0;
+}
+
+void M_GameManager::StartTutorial() {
+    for (const char* step : kSteps) Prefs::SetInt(step, 0);
+    SteeringButton->SetActive(false);
+    CheckForRaceTutorial();
+}
+
+void M_GameManager::CheckForRaceTutorial() {
+    if (!Done(kRace)) {
+        StopTimer = true;
+        Say(&SoundManager::Dialogue05);
+        RaceTut->SetActive(true);
+    }
+    ShowBrakeButton(Done(kBrake));
+    if (Done(kSteering)) SetShown({LeftButton, RightButton}, true);
+    GearButton->SetActive(Done(kGear));
+    SetShown(ExtraButtons, std::ranges::all_of(kSteps, Done));
+}
+
+void M_GameManager::RaceTutorialComplete() {
+    if (!Complete(kRace)) return;
+    CheckForBrakeButtonTutorial();
+    StopTimer = false;
+    RaceTut->SetActive(false);
+}
+
+void M_GameManager::CheckForBrakeButtonTutorial() const {
+    if (Done(kBrake)) return;
+    Say(&SoundManager::Dialogue06);
+    ShowBrakeButton(true);
+    SetShown({BrakeTut, LeftButton, RightButton}, true);
+    Time::SetScale(kAllButStopped);
+}
+
+void M_GameManager::BrakeTutorialComplete() const {
+    if (!Complete(kBrake)) return;
+    Complete(kSteering);
+    Time::SetScale(1);
+    BrakeTut->SetActive(false);
+    CheckPointTut->SetActive(true);
+}
+
+void M_GameManager::CheckPointTutComplete() const {
+    CheckPointTut->SetActive(false);
+}
+
+void M_GameManager::CheckForLeftRightTutorial() const {
+    if (Done(kSteering)) return;
+    Say(&SoundManager::Dialogue07);
+    SetShown({LeftButton, RightButton}, true);
+}
+
+void M_GameManager::LeftRightTutorialComplete() const {
+    if (!Complete(kSteering)) return;
+    SetShown({LeftRightTut}, false);
+    Time::SetScale(1);
+}
+
+void M_GameManager::CheckForGearTutorial() const {
+    if (Done(kGear)) return;
+    Say(&SoundManager::Dialogue08);
+    GearButton->SetActive(true);
+}
+
+void M_GameManager::GearTutorialComplete() const {
+    if (!Complete(kGear)) return;
+    GearTut->SetActive(false);
+    Time::SetScale(1);
+    SetShown(ExtraButtons, true);
+    if (!ExtraButtons.empty()) ExtraButtons.back()->SetActive(false);
+}
