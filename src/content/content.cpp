@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/activities/activities.h"
+#include "content/career/levels/levels.h"
 #include "content/equipment/equipment.h"
 #include "content/garage/garage.h"
 #include "content/ground/ground.h"
@@ -34,5 +35,6 @@ void RegisterContent() {
     RegisterNameLabels();
     RegisterMule();
     RegisterVehicles();
+    RegisterLevels();
     RegisterProvingGround();
 }

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "game/career/level/level_info.h"
 #include "game/terrain/surface_manager.h"
 
 namespace {
@@ -71,6 +72,7 @@ void GraphicsQualityManager::ApplyGraphicsQuality(int level) const {
     Terrain* ground = surfaces && surfaces->BaseTerrain ? surfaces->BaseTerrain.Get() : Terrain::Active();
     if (ground) SetDetail(*ground, level);
     camera->farClip = *farPlane;
+    if (const auto* info = Scene::FindFirst<LevelInfo>()) ShowCameraEffect(level, info->nameOfEnvToLoad, info->typeOfEnv);
 }
 
 void GraphicsQualityManager::ShowCameraEffect(int level, std::string_view nameOfEnvToLoad, std::string_view typeOfEnv) {

@@ -1,5 +1,6 @@
 #include "game/career/level/car_triggers.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -49,7 +50,7 @@ void M_CarController::OnFrame() {
     M_GameManager* level = M_GameManager::instance;
     if (!level) return;
     if (level->is_Nos) level->playerRigidbody->drag = 0;
-    if (Input::KeyPressed(KeyCode::M)) level->ResetCarPOs();
+    if (Input::Pressed(KeyCode::M)) level->ResetCarPOs();
 }
 
 void M_CarController::OnTriggerEnter(Collider& other) {

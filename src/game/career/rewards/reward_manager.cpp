@@ -30,7 +30,7 @@ void RewardManager::OnEndRewardedAds() {
     switch (_ID) {
         case Grant::kCoins500: return GrantCoins(500);
         case Grant::kCoins1000: return GrantCoins(1000);
-        default: return;
+        default: return GrantInLevel();
     }
 }
 

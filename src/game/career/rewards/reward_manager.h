@@ -45,6 +45,7 @@ public:
 
 private:
     void GrantCoins(int amount);
+    void GrantInLevel() const;
     Routine IncrementCoinsWithDelay(int amount);
 
     int owed_ = 0;  ///< Coins that have been granted and not yet counted in.

@@ -163,8 +163,7 @@ void M_GameManager::ObjectiveClose() {
 void M_GameManager::OnFrame() {
     RunClock();
     Lighting::Current().skyRotation = Time::Now() * SkyboxRotationrotationSpeed;
-    if (!playerCarController) return;
-    if (!InTutorial()) HintAtLowGear();
+    if (playerCarController && !InTutorial()) HintAtLowGear();
 }
 
 void M_GameManager::RunClock() {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The scenes "RockParkNG" and "MyGamePlay", the forty level templates, and what they are built from.
+void RegisterLevels();

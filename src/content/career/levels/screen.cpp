@@ -1,0 +1,134 @@
+// What a level adds to the driving screen: its gauges, its notices and the tutorial's prompts.
+#include "content/career/levels/parts.h"
+#include "content/screens/kit/effects.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "game/career/level/game_manager.h"
+#include "game/foundation/sound_manager.h"
+#include "game/hud/car_ui_control.h"
+
+namespace levels {
+namespace {
+
+using enum KeyCode;
+using namespace ui::anchor;
+
+constexpr float kPromptDrop = 96;  // From the top of the screen.
+constexpr float kPromptWidth = 560;
+
+void AddClock(const HudLayout& screen, M_GameManager& level) {
+    const auto clock = screen.topCenter.Chip("timer", "00:00").Named("Clock").FontSize(32).Size(156, 52);
+    level.timerText = clock;
+    level.timer = screen.topCenter.Heading("+5 s").Tint(kit::TheTheme().good).Outlined().Hidden();
+}
+
+void AddFuelGauge(const kit::Box& corner, M_GameManager& level) {
+    const kit::Box gauge = corner.Row().Named("Fuel").Backed().Pad(10, 6);
+    const auto lamp = gauge.Plate(kit::TheTheme().good, kit::kRound).Size(28, 28);
+    lamp.Icon("gas-station", 18).Tint(kit::TheTheme().onAccent).At(kCenter);
+    auto& blink = lamp.node.Add<Animator>();
+    blink.SetEnabled(false);
+    blink.Add("Blink", 0.6f, true).Scale(lamp, {{0, Vec3(1)}, {0.3f, Vec3(1.25f)}, {0.6f, Vec3(1)}});
+    level.FuelIcon = lamp;
+    level.FuelFillerBar = gauge.Progress(1).Size(160, 10);
+
+    const auto cans = corner.Chip("gas-cylinder", "0").Named("Fuel cans").Hidden();
+    level.FuelCounterHolder = cans;
+    level.FuelCounterText = cans;
+
+    level.FuelWarning = corner.Chip("alert", "Low fuel").Tint(kit::TheTheme().bad).Hidden();
+    auto& beep = level.FuelWarning->Add<AudioSource>();
+    beep.clip = Cue{"Beep"};
+    beep.playOnAwake = true;
+}
+
+void AddCounters(const HudLayout& screen, M_GameManager& level) {
+    const kit::Box row = screen.topRight.Row();
+    level.LevelNumberInGameplay = row.Chip("flag-checkered", "").Named("Level");
+    level.coinsTextGameplay = row.Chip("coin", "").Named("Coins");
+    AddFuelGauge(screen.topRight, level);
+}
+
+void AddNotices(const HudLayout& screen, M_GameManager& level) {
+    const kit::Box hint = screen.topLeft.Row().Named("Gear hint").Backed().Pad(12, 8).Hidden();
+    hint.KeyCap(G);
+    hint.Caption("Low range pulls harder").Tint(kit::TheTheme().text);
+    level.GearInstructions = hint;
+
+    const kit::Box layer(*level.GameplayUI);
+    level.warningText = layer.Chip("backup-restore", "Back to the last checkpoint").At(kTop, {0, 176}).Hidden();
+    const auto parking = layer.Progress().Size(320, 16).At(kTop, {0, 176}).Tint(kit::TheTheme().good);
+    parking.node.Require<ui::Image>().color = kClear;  // The manager shows only the bar, not its track.
+    parking->node.SetActive(false);
+    level.parkingFillBar = parking;
+}
+
+/// A card over the road, which does not stop the driving. Its button, if it is given one, goes on the right.
+kit::Box Prompt(const HudLayout& screen, const std::string& title, std::initializer_list<KeyCode> keys, std::string text) {
+    const kit::Box card = screen.panel.Panel().Named(title).Horizontal().Gap(20).Width(kPromptWidth);
+    const kit::Box words = card.Column().Gap(4).Grow();
+    const kit::Box heading = words.Row();
+    heading.Heading(title).Accent();
+    for (const KeyCode key : keys) heading.KeyCap(key);
+    words.Text(std::move(text));
+    return card.At(kTop, {0, kPromptDrop}).Animated().Hidden();
+}
+
+/// The prompt is answered by its button, by that button's keys, or by pressing the control that it is about.
+void Answer(const kit::Box& prompt, std::string label, kit::Keys keys, Node& control, const kit::Action& done) {
+    prompt.Button(std::move(label), std::move(keys), done).Primary().MinSize(112, 48);
+    for (const Ref<ui::Button>& button : control.GetAllInChildren<ui::Button>(Hidden::Include)) {
+        button->pressed.Add([&card = prompt.node, done] {
+            if (card.ActiveSelf()) done();
+        });
+    }
+}
+
+void AddTutorial(const HudLayout& screen, M_GameManager& level) {
+    const kit::Box drive = Prompt(screen, "Drive", {W}, "Hold the tall pedal to go. The clock waits for you.");
+    Answer(drive, "Go", {W, Up, Enter, PadA}, *screen.throttle, [&level] { level.RaceTutorialComplete(); });
+    level.RaceTut = drive;
+
+    const kit::Box brake = Prompt(screen, "Brake and steer", {S, A, D}, "The short pedal stops you and then reverses. The arrows steer. Try the brake now.");
+    Answer(brake, "Got it", {S, Down, Enter, PadA}, *screen.brake, [&level] { level.BrakeTutorialComplete(); });
+    level.BrakeTut = brake;
+
+    level.CheckPointTut = Prompt(screen, "Checkpoint", {}, "Follow the coins to the blue flags. If you come to grief, you start again from there.");
+
+    const kit::Box gear = Prompt(screen, "Range", {G}, "Low range pulls hard through water, mud and rocks. Switch back to high for speed.");
+    Answer(gear, "Got it", {Enter}, *screen.rangeSwitch, [&level] { level.GearTutorialComplete(); });
+    level.GearTut = gear;
+}
+
+void HandOverControls(const HudLayout& screen, M_GameManager& level) {
+    level.BrakeButton = screen.brake->Require<ui::Button>();
+    level.LeftButton = screen.left;
+    level.RightButton = screen.right;
+    level.SteeringButton = screen.wheel;
+    level.ChangeControlsButton = screen.changeControls;
+    level.GearButton = screen.rangeSwitch;
+    level.LowGear = screen.hub.GearButtons.at(0);
+    level.HighGear = screen.hub.GearButtons.at(1);
+    level.ExtraButtons = screen.extras;
+    screen.left->SetActive(false);
+    screen.right->SetActive(false);
+}
+
+}  // namespace
+
+HudLayout AddScreen(M_GameManager& level) {
+    const HudLayout screen = AddHud(LevelHudActions{.pause = [&level] { level.Pause(); },
+                                                    .respawn = [&level] { level.ResetCarImidiate(); },
+                                                    .changeControls = [&level] { level.ChangeControls(); }});
+    level.GameplayUI = screen.canvas.Layer("Gameplay");
+    level.gameplayPanel = screen.panel;
+    screen.panel.node.SetParent(level.GameplayUI, Keep::LocalPose);
+    HandOverControls(screen, level);
+    AddClock(screen, level);
+    AddCounters(screen, level);
+    AddNotices(screen, level);
+    AddTutorial(screen, level);
+    return screen;
+}
+
+}  // namespace levels

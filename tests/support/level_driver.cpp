@@ -1,0 +1,106 @@
+#include "support/level_driver.h"
+
+#include "content/career/levels/course.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "game/career/level/game_manager.h"
+#include "game/career/level/level_info.h"
+#include "game/career/progress.h"
+#include "game/foundation/database_manager.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/placing.h"
+#include "support/adverts.h"
+#include "support/autopilot.h"
+
+namespace {
+
+constexpr float kCruise = 28;  // mph
+const std::map<std::string_view, float> kPaces{
+    {"logs", 14},   {"rocks", 10}, {"ledges", 9},   {"camber", 15},   {"planks", 15},  {"bridge", 20},   {"ice", 18},
+    {"whoops", 22}, {"tyres", 17}, {"barrels", 17}, {"boulders", 17}, {"narrows", 18}, {"rockfall", 16}, {"treefall", 20}};
+
+float PaceAt(const Course& course, float along) {
+    constexpr float kBraking = 16;  // Metres.
+    float pace = kCruise;
+    for (const Obstacle& obstacle : course.plan->obstacles) {
+        const auto slow = kPaces.find(obstacle.kind->name);
+        if (slow != kPaces.end() && along > obstacle.From() - kBraking && along < obstacle.To())
+            pace = std::min(pace, slow->second);
+    }
+    return pace;
+}
+
+}  // namespace
+
+M_GameManager& OpenLevel(Player& player, int mode, int level) {
+    DatabaseManager::SetCurrentMode(mode);
+    DatabaseManager::SetCurrentLevel(level);
+    Scene::Load(Career::SceneOf(mode));
+    player.Frames(2);
+    return *M_GameManager::instance;
+}
+
+void WaitToTap(Player& player, const std::string& control, float seconds) {
+    if (!player.WaitFor([&] { return !AdvertOnScreen() && player.CanTap(control); }, seconds))
+        throw std::runtime_error("\"" + control + "\" never came up");
+}
+
+void CloseObjective(Player& player) {
+    WaitToTap(player, "OK");
+    player.Tap("OK");
+}
+
+M_GameManager& StartLevel(Player& player, int mode, int level) {
+    M_GameManager& manager = OpenLevel(player, mode, level);
+    CloseObjective(player);
+    return manager;
+}
+
+Course& TheCourse() {
+    return M_GameManager::instance->levelinfo->node.Require<Course>();
+}
+
+void DriveCourse(Player& player, const std::function<bool()>& done) {
+    constexpr float kSpacing = 4;  // Metres between the points that it steers for.
+    const M_GameManager& level = *M_GameManager::instance;
+    const Course& course = TheCourse();
+    const auto over = [&] { return level.isGameOver || (done && done()); };
+    const auto offered = [&] {
+        return level.GP_reward_panel_nos->ActiveSelf() || level.GP_reward_panel_magnet->ActiveSelf();
+    };
+    while (!over()) {
+        if (level.playerCarController->LowGear) player.Press(KeyCode::G);
+        const float from = course.DistanceAlong(level.PlayerCar->Position()) + kSpacing;
+        std::vector<Vec3> line;
+        for (float along = from; along < course.plan->route.Length(); along += kSpacing)
+            line.push_back(course.LineAt(along).position);
+        Autopilot pilot(player, line);
+        pilot.reach = 3.5f;
+        const auto interrupted = [&] {
+            pilot.topSpeed = PaceAt(course, from + kSpacing * float(pilot.PointsPassed()));
+            return over() || offered() || level.isBeingRespawn;
+        };
+        if (!pilot.DriveUntil(interrupted, level.timeLeft + 10)) return;
+        if (offered()) player.Press(KeyCode::Escape);
+        if (!player.WaitFor([&] { return !level.isBeingRespawn; })) return;
+    }
+}
+
+void SkipTo(Player& player, float along, float right) {
+    const M_GameManager& level = *M_GameManager::instance;
+    level.playerRigidbody->Stop();
+    level.PlayerCar->SetWorldPose(TheCourse().At(along, right) * Pose{kUp});
+    Utility::AlignVehicleByGround(*level.PlayerCar, false);
+    player.Frames(3);
+}
+
+void WinQuickly(Player& player) {
+    const M_GameManager& level = *M_GameManager::instance;
+    SkipTo(player, TheCourse().plan->Finish() - 10);
+    DriveCourse(player);
+    const auto panelUp = [&] {
+        return !AdvertOnScreen() && (level.CompletePanel->ActiveSelf() || level.RewardCoinsPanel->ActiveSelf() ||
+                                     level.RewardCarPanel->ActiveSelf());
+    };
+    if (!player.WaitFor(panelUp, 30)) throw std::runtime_error("the win brought up no panel");
+}

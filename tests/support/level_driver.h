@@ -1,0 +1,27 @@
+// Playing a career level from a test.
+#pragma once
+
+#include <functional>
+
+#include "support/player.h"
+
+class Course;
+class M_GameManager;
+
+/// Loads a level as the level grid would, and stops at its objective.
+M_GameManager& OpenLevel(Player& player, int mode, int level);
+/// Waits for the objective's button, and taps it.
+void CloseObjective(Player& player);
+/// Both of the above.
+M_GameManager& StartLevel(Player& player, int mode, int level);
+Course& TheCourse();
+
+/// Drives the course's line from wherever the vehicle is, in high range and at a careful pace for each obstacle, until
+/// `done` or the end of the level. It turns down any offer that it runs into.
+void DriveCourse(Player& player, const std::function<bool()>& done = {});
+/// Sets the vehicle down on the route, as a shortcut to what a test is about.
+void SkipTo(Player& player, float along, float right = 0);
+/// Skips to just before the finish, drives over it, and waits for the first panel after the celebration.
+void WinQuickly(Player& player);
+/// Until that control can be tapped, sitting through any adverts. Throws if it never can.
+void WaitToTap(Player& player, const std::string& control, float seconds = 40);
