@@ -15,6 +15,15 @@
 
 namespace {
 
+/// In degrees. Obstacles that stand too close together leave a cliff between their level stretches.
+float SteepestGrade(const Course& course) {
+    constexpr float kStep = 4;  // Metres.
+    float rise = 0;
+    for (float along = 0; along < course.plan->Finish(); along += 1)
+        rise = std::max(rise, std::abs(course.At(along + kStep).position.y - course.At(along).position.y));
+    return std::atan(rise / kStep) * kRadToDeg;
+}
+
 class EveryLevel : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(EveryLevel, IsWonByTheAutopilotWithTimeToSpare) {
@@ -40,8 +49,10 @@ TEST_P(EveryLevel, IsWonByTheAutopilotWithTimeToSpare) {
     const float health = level.playerCarController->CarHealth;
     const int coins = (DatabaseManager::GetCoins() - coinsBefore) / 25;
     fmt::print("{} {}: {:.0f}% of {:.0f} m in {} s of {}, health {:.0f}, least fuel {:.2f}, {} coins\n",
-               Career::PlaceOf(mode), index + 1, 100 * course.DistanceAlong(level.PlayerCar->Position()) / course.plan->route.Length(),
+               Career::PlaceOf(mode), index + 1,
+               100 * course.DistanceAlong(level.PlayerCar->Position()) / course.plan->route.Length(),
                course.plan->route.Length(), frames / 60, level.levelinfo->LevelTime, health, leastFuel, coins);
+    EXPECT_LT(SteepestGrade(course), 30);
     ASSERT_FALSE(fell);
     ASSERT_TRUE(level.PlayerCar->Require<M_CarController>().isParked);
     EXPECT_FALSE(level.failpanel->ActiveSelf());
@@ -51,6 +62,7 @@ TEST_P(EveryLevel, IsWonByTheAutopilotWithTimeToSpare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Career, EveryLevel,
-                         testing::Combine(testing::Range(0, Career::kModes), testing::Range(0, Career::kLevelsPerMode)));
+                         testing::Combine(testing::Range(0, Career::kModes),
+                                          testing::Range(0, Career::kLevelsPerMode)));
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(Obstacles, EachKindAsItIsFirstMet) {
         const M_GameManager& level = StartLevel(player, mode, index);
         for (const Obstacle& obstacle : fresh) {
             SkipTo(player, obstacle.From() - 50);
-            DriveCourse(player, [&] { return TheCourse().DistanceAlong(level.PlayerCar->Position()) > obstacle.From() - 7; });
+            DriveCourse(player,
+                        [&] { return TheCourse().DistanceAlong(level.PlayerCar->Position()) > obstacle.From() - 7; });
             player.Screenshot(fmt::format("obstacle_{}", obstacle.kind->name));
         }
     }
@@ -64,7 +65,8 @@ TEST(LevelPanels, OfAFirstWin) {
     Shoot(player, "level_brake_prompt");
     player.Tap("Got it");
     const auto driveTo = [&](float along) {
-        DriveCourse(player, [&] { return TheCourse().DistanceAlong(M_GameManager::instance->PlayerCar->Position()) > along; });
+        DriveCourse(player,
+                    [&] { return TheCourse().DistanceAlong(M_GameManager::instance->PlayerCar->Position()) > along; });
     };
     driveTo(90);
     Shoot(player, "level_checkpoint");

@@ -15,9 +15,10 @@
 namespace {
 
 constexpr float kCruise = 28;  // mph
-const std::map<std::string_view, float> kPaces{
-    {"logs", 14},   {"rocks", 10}, {"ledges", 9},   {"camber", 15},   {"planks", 15},  {"bridge", 20},   {"ice", 18},
-    {"whoops", 22}, {"tyres", 17}, {"barrels", 17}, {"boulders", 17}, {"narrows", 18}, {"rockfall", 16}, {"treefall", 20}};
+const std::map<std::string_view, float> kPaces{{"logs", 14},     {"rocks", 10},   {"ledges", 9},    {"camber", 15},
+                                               {"planks", 15},   {"bridge", 20},  {"ice", 18},      {"whoops", 22},
+                                               {"tyres", 17},    {"barrels", 17}, {"boulders", 17}, {"narrows", 18},
+                                               {"rockfall", 16}, {"treefall", 20}};
 
 float PaceAt(const Course& course, float along) {
     constexpr float kBraking = 16;  // Metres.

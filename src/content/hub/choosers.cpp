@@ -7,7 +7,6 @@
 #include "game/garage/fleet.h"
 #include "game/garage/owned_vehicles.h"
 #include "game/hub/hub.h"
-#include "game/suspension/suspension_controller.h"
 
 namespace {
 
@@ -58,11 +57,7 @@ Node& AddMapChooser(Node& parent, std::function<void(const std::string& scene)> 
 
 TexturePtr VehiclePicture(const FleetEntry& vehicle) {
     return Assets::Cached<Texture>("Pictures/" + vehicle.id, [&] {
-        const auto buildWithWheels = [path = vehicle.TemplatePath()](Node& root) {
-            Assets::Require<Template>(path)->build(root);
-            root.Require<SuspensionController>().FitChosenModels();
-        };
-        return Snapshot::OfTemplate(MakeTemplate(vehicle.id, buildWithWheels),
+        return Snapshot::OfTemplate(Assets::Require<Template>(vehicle.PortraitPath()),
                                     {.size = Int2(kVehiclePicture * kSharpness)});
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "game/foundation/layers.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/suspension/suspension_controller.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ void RegisterVehicles() {
         const std::string path = "Vehicles/" + id;
         Assets::Register<VehicleModel>(path, [id] { return VehicleModel(Fleet::LoadFile(id)); });
         RegisterTemplate(path, [id](Node& root) { BuildVehicle(root, *Fleet::Find(id)); });
+        RegisterTemplate("Portraits/" + id, [id](Node& root) {
+            BuildVehicle(root, *Fleet::Find(id));
+            root.Require<SuspensionController>().FitChosenModels();
+        });
     }
     RegisterWrapPictures();
 }

@@ -72,7 +72,8 @@ void GraphicsQualityManager::ApplyGraphicsQuality(int level) const {
     Terrain* ground = surfaces && surfaces->BaseTerrain ? surfaces->BaseTerrain.Get() : Terrain::Active();
     if (ground) SetDetail(*ground, level);
     camera->farClip = *farPlane;
-    if (const auto* info = Scene::FindFirst<LevelInfo>()) ShowCameraEffect(level, info->nameOfEnvToLoad, info->typeOfEnv);
+    if (const auto* info = Scene::FindFirst<LevelInfo>())
+        ShowCameraEffect(level, info->nameOfEnvToLoad, info->typeOfEnv);
 }
 
 void GraphicsQualityManager::ShowCameraEffect(int level, std::string_view nameOfEnvToLoad, std::string_view typeOfEnv) {

@@ -27,6 +27,8 @@ struct FleetEntry {
     Color paint;  ///< From the factory.
 
     std::string TemplatePath() const { return "Vehicles/" + id; }
+    /// A template that has its wheels without being woken, for `Snapshot::OfTemplate`.
+    std::string PortraitPath() const { return "Portraits/" + id; }
     /// Shared by every copy, and kept across scenes. Its "_Color" is the paint of those without a colour of their own.
     MaterialPtr BodyMaterial() const;
 };

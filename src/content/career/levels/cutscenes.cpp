@@ -44,7 +44,7 @@ void Circle(Animation& animation, Node& camera, const Pose& around, Vec2 seconds
 void AddOpening(const Course& course, LevelInfo& info) {
     Node& scene = course.node.AddChild("Opening");
     const Obstacle& star = course.plan->obstacles.front();
-    const float approach = std::max(star.From(), star.at - 30);
+    const float approach = Clamp(star.From(), star.at - 30, star.at - 10);
     Node& wide = AddCamera(scene, &scene.AddChild("Subject", course.At(approach + 10).position), -0.5f).node;
     info.MyCarVirtualCam = AddCamera(scene, nullptr, -0.5f);
     Node& close = info.MyCarVirtualCam->node;

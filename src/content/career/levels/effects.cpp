@@ -45,11 +45,13 @@ ParticleSystem& Fireball(Node& node) {
 void Blast(Node& root) {
     root.SetLocalPosition(kUp);
     Fireball(root);
-    ParticleSystem& smoke = Burst(Emitter(root, ParticleLook::Puff, Color::Hex(0x3a3634, 0.7f), {1, 1.6f}, {1, 5}, {1.2f, 1.9f}), 14);
+    ParticleSystem& smoke =
+        Burst(Emitter(root, ParticleLook::Puff, Color::Hex(0x3a3634, 0.7f), {1, 1.6f}, {1, 5}, {1.2f, 1.9f}), 14);
     smoke.growth = 2.5f;
     smoke.drag = 2;
     smoke.gravity = -0.5f;
-    Burst(Emitter(Upright(root, 0), ParticleLook::Chunk, kRed.color, {0.15f, 0.4f}, {6, 13}, {1, 1.7f}), 18, 55).gravity = 1;
+    Burst(Emitter(Upright(root, 0), ParticleLook::Chunk, kRed.color, {0.15f, 0.4f}, {6, 13}, {1, 1.7f}), 18, 55)
+        .gravity = 1;
 }
 
 void VehicleFire(Node& root) {
@@ -63,7 +65,8 @@ void VehicleFire(Node& root) {
 }
 
 void Paper(Node& node, Color color, Color otherColor, int count, float speed) {
-    ParticleSystem& slips = Burst(Emitter(node, ParticleLook::Chunk, color, {0.12f, 0.24f}, {speed / 2, speed}, {1.4f, 3.5f}), count, 32);
+    ParticleSystem& slips =
+        Burst(Emitter(node, ParticleLook::Chunk, color, {0.12f, 0.24f}, {speed / 2, speed}, {1.4f, 3.5f}), count, 32);
     slips.otherColor = otherColor;
     slips.drag = 1.8f;
     slips.gravity = 0.35f;
@@ -91,17 +94,20 @@ void RegisterEffects() {
     RegisterTemplate("ParticleEffects/VehicleFire", VehicleFire);
     RegisterTemplate("ParticleEffects/VehicleExplosion", [](Node& root) { Fireball(root).playOnEnable = false; });
     RegisterTemplate(kSparkle, [](Node& root) {
-        Burst(Emitter(root, ParticleLook::Spark, Color::Hex(0xffd860), {0.2f, 0.45f}, {4, 9}, {0.3f, 0.6f}), 14).drag = 3;
+        Burst(Emitter(root, ParticleLook::Spark, Color::Hex(0xffd860), {0.2f, 0.45f}, {4, 9}, {0.3f, 0.6f}), 14).drag =
+            3;
     });
     RegisterTemplate(kSplinters, [](Node& root) {
         Node& emitter = root.AddChild("Emitter", kUp * (kCrateSize / 2), Euler(-30, 0, 0));
-        ParticleSystem& wood = Emitter(emitter, ParticleLook::Chunk, Color::Hex(0xd8ac68), {0.2f, 0.5f}, {8, 19}, {0.9f, 1.6f});
+        ParticleSystem& wood =
+            Emitter(emitter, ParticleLook::Chunk, Color::Hex(0xd8ac68), {0.2f, 0.5f}, {8, 19}, {0.9f, 1.6f});
         Burst(wood, 12, 35).otherColor = Color::Hex(0x7a5a3c);
         wood.gravity = 1;
         wood.spin = 600;
     });
     RegisterTemplate(kStoneDust, [](Node& root) {
-        ParticleSystem& dust = Emitter(root, ParticleLook::Puff, Color::Hex(0xc4b8a4, 0.45f), {0.8f, 1.4f}, {0, 1}, {0.8f, 1.5f});
+        ParticleSystem& dust =
+            Emitter(root, ParticleLook::Puff, Color::Hex(0xc4b8a4, 0.45f), {0.8f, 1.4f}, {0, 1}, {0.8f, 1.5f});
         Burst(dust, 8).rate = 12;
         dust.duration = 2.5f;
         dust.growth = 2.6f;

@@ -35,7 +35,8 @@ Mesh Crate() {
     for (const float y : {-kEdge, kEdge}) face.Add(Box({kCrateSize, 0.11f, 0.11f}), kTimber, {0, y, kEdge});
     Builder crate;
     crate.Add(Box(Vec3(2 * kEdge)), kDeal, kUp * (kCrateSize / 2));
-    for (const float turn : {0, 90, 180, 270}) crate.Add(face.Build(), Compose(kUp * (kCrateSize / 2), Euler(0, turn, 0)));
+    for (const float turn : {0, 90, 180, 270})
+        crate.Add(face.Build(), Compose(kUp * (kCrateSize / 2), Euler(0, turn, 0)));
     return crate.Build();
 }
 
@@ -44,12 +45,15 @@ Mesh Snag() {
     constexpr Look kBark{Color::Hex(0x8a7058)};
     Builder tree;
     const Path trunk{kDown * 0.4f, {0.08f, 2.5f, 0}, {-0.06f, 5, 0.08f}, kUp * kSnagHeight};
-    tree.Add(Tube(trunk, [](float t) { return Lerp(0.58f, 0.3f, t); }), kBark).Add(Cylinder(0.55f, 0.3f, 8), kRed, kUp * 1.7f);
+    tree.Add(Tube(trunk, [](float t) { return Lerp(0.58f, 0.3f, t); }), kBark)
+        .Add(Cylinder(0.55f, 0.3f, 8), kRed, kUp * 1.7f);
     for (int i = 0; i < 7; ++i) {
         const Vec3 fork = kUp * (3.2f + 0.6f * float(i));
         const Vec3 out = Euler(0, 137 * float(i), 0) * kForward * (1.7f - 0.15f * float(i));
         const Path bough{fork, fork + out * 0.7f + kUp * 0.35f, fork + out + kUp * 1.1f};
-        tree.Add(Tube(bough, [](float t) { return Lerp(0.16f, 0.04f, t); }, 5), kBark);
+        tree.Add(Tube(
+                     bough, [](float t) { return Lerp(0.16f, 0.04f, t); }, 5),
+                 kBark);
     }
     return tree.Build();
 }
@@ -85,7 +89,8 @@ Mesh CautionSign() {
 Mesh Chevrons() {
     const Mesh chevron = Extrude({{-0.3f, 0.34f}, {0, 0}, {-0.3f, -0.34f}, {0, -0.34f}, {0.3f, 0}, {0, 0.34f}}, 0.16f);
     Builder sign;
-    sign.AddPair(Beam({0.6f, -0.5f, 0}, {0.6f, 1.2f, 0}, 0.09f), kTimber).Add(Box({1.6f, 0.86f, 0.12f}), kSoot, kUp * 1.5f);
+    sign.AddPair(Beam({0.6f, -0.5f, 0}, {0.6f, 1.2f, 0}, 0.09f), kTimber)
+        .Add(Box({1.6f, 0.86f, 0.12f}), kSoot, kUp * 1.5f);
     for (const float x : {-0.33f, 0.33f}) sign.Add(chevron, kAmber, {x, 1.5f, 0});
     return sign.Build();
 }
@@ -118,7 +123,8 @@ Mesh FinishBanner() {
     constexpr float kSquare = 0.56f;
     Builder banner;
     ForEachCell({{-10, 0}, {10, 3}}, [&](int x, int y) {
-        banner.Add(Box({kSquare, kSquare, 0.56f}), Chequer(x, y), {kSquare * (float(x) + 0.5f), 5.1f + kSquare * float(y), 0});
+        banner.Add(Box({kSquare, kSquare, 0.56f}), Chequer(x, y),
+                   {kSquare * (float(x) + 0.5f), 5.1f + kSquare * float(y), 0});
     });
     return banner.Build();
 }
@@ -168,7 +174,8 @@ void Rolling(Node& root, const MeshPtr&) {
 void RegisterFurniture() {
     Register(kBarrel, Barrel, Explosive);
     Register(kCrate, Crate, Breakable);
-    Register(kRollingStone, [] { return Rock(Vec3(1.7f), 4); }, Rolling);
+    Register(
+        kRollingStone, [] { return Rock(Vec3(1.7f), 4); }, Rolling);
     Register(kSnag, Snag, [](Node& root, const MeshPtr&) {
         root.Add<CapsuleCollider>().Set(0.38f, kSnagHeight, 1, kUp * (kSnagHeight / 2));
     });
@@ -177,7 +184,7 @@ void RegisterFurniture() {
     Register(kCheckpointPoles, CheckpointPoles);
     Register(kCheckpointBanner, CheckpointBanner);
     Register(kFinishBanner, FinishBanner);
-    models::RegisterSolid(kPlankBridge, PlankBridge, models::Solid::Exact);
+    models::RegisterSolid(kPlankBridge, PlankBridge, models::Solid::Hull);
     models::RegisterSolid(kPodium, Podium, models::Solid::Hull);
 }
 

@@ -112,7 +112,8 @@ void RegisterLevels() {
     levels::RegisterSurroundings();
     for (int mode = 0; mode < Career::kModes; ++mode) {
         for (int level = 0; level < Career::kLevelsPerMode; ++level)
-            RegisterTemplate(Career::LevelTemplatePath(mode, level), [=](Node& root) { levels::BuildLevel(root, mode, level); });
+            RegisterTemplate(Career::LevelTemplatePath(mode, level),
+                             [=](Node& root) { levels::BuildLevel(root, mode, level); });
     }
     Scene::Register("RockParkNG", levels::BuildScene);
     Scene::Register("MyGamePlay", levels::BuildScene);

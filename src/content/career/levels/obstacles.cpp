@@ -27,8 +27,10 @@ void MakeOf(Node& thing, const char* material) {
 }
 
 /// A mesh in the world's space, to be driven over.
-void AddBedrock(Course& course, const Mesh& shape) {
-    const auto mesh = std::make_shared<Mesh>(shape);
+void AddBedrock(Course& course, Mesh shape) {
+    // Dark risers show a driver where the steps are.
+    for (Vertex& vertex : shape.vertices) vertex.color = Color(vertex.color).Shade(Lerp(0.55f, 1.1f, vertex.normal.y));
+    const auto mesh = std::make_shared<Mesh>(std::move(shape));
     Node& rock = course.node.AddChild("Bedrock");
     AddMesh(rock, mesh);
     rock.Add<MeshCollider>().Set(mesh);
@@ -120,7 +122,7 @@ void BuildLeap(Course& course, const Obstacle& gap) {
 void BuildLogs(Course& course, const Obstacle& logs) {
     Random random = DiceFor(logs);
     for (int i = 0; i < logs.count; ++i) {
-        const Pose askew{kDown * 0.14f, Euler(0, random.Float(-18, 18), 0)};
+        const Pose askew{kDown * 0.06f, Euler(0, random.Float(-18, 18), 0)};
         MakeOf(course.Put("Trail/Log", course.At(logs.PartAt(i)) * askew, {1.7f, 1, 1}), "Physics/Hard");
         course.AddCoin(logs.PartAt(i), 0.2f);
     }
@@ -154,6 +156,15 @@ void BuildRocks(Course& course, const Obstacle& bed) {
     course.AddCoins(bed.From(), bed.To(), 4, 0.2f);
 }
 
+/// Roughly a box about the origin, with its corners knocked off.
+Mesh Flagstone(Vec3 size, Random& random) {
+    shapes::Outline outline;
+    for (const Vec2& corner :
+         {Vec2(-1, -0.8f), {-0.4f, -1}, {0.5f, -1}, {1, -0.8f}, {1, 0.8f}, {0.4f, 1}, {-0.5f, 1}, {-1, 0.8f}})
+        outline.push_back(corner * XZ(size) / 2.0f * random.Float(0.95f, 1.15f));
+    return shapes::Builder().Add(shapes::Extrude(outline, size.y, 0.1f), Compose({}, Euler(90, 0, 0))).Build();
+}
+
 /// Steps of overlapping flagstones, `count` up and as many down.
 void BuildLedges(Course& course, const Obstacle& stair) {
     constexpr float kStoneWidth = 2.6f;
@@ -169,8 +180,8 @@ void BuildLedges(Course& course, const Obstacle& stair) {
             const float height = top + kBuried + random.Float(-0.04f, 0.04f);
             const Color tone = course.plan->stoneColor.Shade(random.Float(0.78f, 1.05f));
             const Pose pose = course.At(along + random.Float(-0.3f, 0.3f), kStoneWidth * float(column));
-            stones.Add(shapes::Box({kStoneWidth + 0.5f, height, tread + 0.9f}, 0.13f), {tone},
-                       pose.position + kUp * (height / 2 - kBuried), pose.rotation * Euler(0, random.Float(-5, 5), 0));
+            stones.Add(Flagstone({kStoneWidth + 0.7f, height, tread + 1.4f}, random), {tone},
+                       pose.position + kUp * (height / 2 - kBuried), pose.rotation);
         }
         course.AddCoin(along, top);
     }
@@ -189,7 +200,8 @@ void BuildCamber(Course& course, const Obstacle& slab) {
     for (int i = 0; i <= kSections; ++i) {
         const float along = Lerp(slab.From(), slab.To(), float(i) / kSections);
         shapes::Path& ring = rings.emplace_back();
-        for (const Vec2& point : {Vec2(-1.2f, -0.1f), {-0.5f, 0.25f}, {0, 0.5f}, {0.5f, 0.75f}, {1.2f, 1.1f}, {1.7f, 0}}) {
+        for (const Vec2& point :
+             {Vec2(-1.2f, -0.1f), {-0.5f, 0.25f}, {0, 0.5f}, {0.5f, 0.75f}, {1.2f, 1.1f}, {1.7f, 0}}) {
             const float height = point.y * riseAt(along) + random.Float(-0.2f, -0.08f);
             ring.push_back(course.At(along, slab.side * kHalfWidth * point.x).position + kUp * height);
         }
@@ -218,7 +230,7 @@ void BuildSlalom(Course& course, const Obstacle& slalom, const std::string& mode
 }
 
 void BuildBarrels(Course& course, const Obstacle& slalom) {
-    BuildSlalom(course, slalom, props::kBarrel, std::array{0.7f, 3.3f});
+    BuildSlalom(course, slalom, props::kBarrel, std::array{0.7f, 3.7f});
 }
 
 void BuildTyres(Course& course, const Obstacle& slalom) {
@@ -328,7 +340,7 @@ constexpr ObstacleKind kKinds[] = {
     {"leap",     7,     4,     1,    Risk::Fall,   Gap,    ShapeLeap,         BuildLeap},
     {"logs",     7,     0,     3,    Risk::None,   {},     nullptr,           BuildLogs},
     {"rocks",    28,    0.36f, 1,    Risk::Damage, {},     FlankWithBoulders, BuildRocks},
-    {"ledges",   7,     0.32f, 2,    Risk::Damage, Level,  FlankWithBoulders, BuildLedges},
+    {"ledges",   7,     0.38f, 2,    Risk::Damage, Level,  FlankWithBoulders, BuildLedges},
     {"camber",   36,    14,    1,    Risk::Damage, Level,  nullptr,           BuildCamber},
     {"barrels",  20,    1,     3,    Risk::Damage, {},     nullptr,           BuildBarrels},
     {"tyres",    20,    1.25f, 4,    Risk::None,   {},     nullptr,           BuildTyres},

@@ -58,10 +58,13 @@ void AddObjective(Node& canvas, M_GameManager& level) {
     window.Header().Badge(fmt::format("LEVEL {}", Career::Level() + 1));
     level.writeText = window.Text("").MinSize(0, 72);
     level.writeText->align = kTopLeft;
-    level.objectiveOkButton = window.Footer().Button("OK", kit::kConfirmKeys, [&level] {
-        EndOpening(*level.levelinfo);
-        level.ObjectiveClose();
-    }).Primary();
+    level.objectiveOkButton = window.Footer()
+                                  .Button("OK", kit::kConfirmKeys,
+                                          [&level] {
+                                              EndOpening(*level.levelinfo);
+                                              level.ObjectiveClose();
+                                          })
+                                  .Primary();
     SetAside(window, kBottomLeft);
     level.objectivePanel = window.Named("Objective").Hidden();
 }
@@ -70,10 +73,13 @@ void AddPause(Node& canvas, M_GameManager& level) {
     const kit::Window window(canvas, "Paused", 440);
     window.Text(Career::Describe(Career::Mode(), Career::Level()).objective).Muted();
     window.Button("Resume", {Escape, PadStart, PadB}, [&level] { level.Resume(); }).WithIcon("play").Primary();
-    window.Button("Wash vehicle", [&level] {
-        level.carwash();
-        level.Resume();
-    }).WithIcon("water");
+    window
+        .Button("Wash vehicle",
+                [&level] {
+                    level.carwash();
+                    level.Resume();
+                })
+        .WithIcon("water");
     window.Button("Restart", [&level] { level.Restart(); }).WithIcon("replay");
     window.Button("Home", [&level] { level.Homepause(); }).WithIcon("home");
     level.pausePanel = window.Hidden();
@@ -85,9 +91,10 @@ struct Verdict : Component {
 
     void OnEnable() override {
         const M_GameManager& level = *M_GameManager::instance;
-        text->text = RoundToInt(level.timeLeft) == 0        ? "You ran out of time. Each green stopwatch adds five seconds."
-                     : level.FuelFillerBar->fillAmount <= 0 ? "You ran out of fuel. The red cans fill the tank."
-                                                            : "Your vehicle is wrecked. Slow down at the warning signs.";
+        text->text = RoundToInt(level.timeLeft) == 0 ? "You ran out of time. Each green stopwatch adds five seconds."
+                     : level.FuelFillerBar->fillAmount <= 0
+                         ? "You ran out of fuel. The red cans fill the tank."
+                         : "Your vehicle is wrecked. Slow down at the warning signs.";
     }
 };
 
@@ -96,7 +103,10 @@ void AddFailure(Node& canvas, M_GameManager& level) {
     window.TitleText().Tint(kit::TheTheme().bad);
     window.node.Add<Verdict>().text = window.Text("");
     level.HomeButtonOnFail = window.Footer().Button("Home", [&level] { level.Home(); }).WithIcon("home");
-    window.Footer().Button("Try again", kit::kConfirmKeys, [&level] { level.RestartFail(); }).WithIcon("replay").Primary();
+    window.Footer()
+        .Button("Try again", kit::kConfirmKeys, [&level] { level.RestartFail(); })
+        .WithIcon("replay")
+        .Primary();
     level.failpanel = window.Hidden();
 }
 
@@ -113,10 +123,13 @@ void AddVictory(Node& canvas, M_GameManager& level) {
     level.CoinsTextWinPanel = balance;
     level.levelCompleteRewardText = Sum(window, "");
     level.doublerewarde = AdvertButton(window, "Double it", Grant::kDoubleLevelReward).Badge("");
-    window.Footer().Button("Home", [&level] {
-        level.IncrementLevelOnHomeIfItNeedTo();
-        level.Home();
-    }).WithIcon("home");
+    window.Footer()
+        .Button("Home",
+                [&level] {
+                    level.IncrementLevelOnHomeIfItNeedTo();
+                    level.Home();
+                })
+        .WithIcon("home");
     window.Footer().Button("Next", kit::kConfirmKeys, [&level] { level.Next(); }).WithIcon("arrow-right").Primary();
     level.CoinsAnimation = FlyingCoins(window, balance);
     SetAside(window, kBottomRight);
@@ -155,7 +168,8 @@ void AddVehicleGift(Node& canvas, M_GameManager& level) {
     level.RewardCarPanel = window.Hidden();
 }
 
-Node& AddOffer(Node& canvas, const std::string& title, std::string icon, std::string text, Grant::Id grant, kit::Action skip) {
+Node& AddOffer(Node& canvas, const std::string& title, std::string icon, std::string text, Grant::Id grant,
+               kit::Action skip) {
     const kit::Window window(canvas, title);
     Explain(window, std::move(icon), std::move(text));
     window.Footer().Button("No thanks", kit::kBackKeys, std::move(skip));
@@ -167,7 +181,10 @@ void AddRefillOffer(Node& canvas, M_GameManager& level) {
     const kit::Window window(canvas, "Broken down");
     Explain(window, "wrench", "Your vehicle has no health left. It can be patched up once.");
     AdvertButton(window, "Repair to 60%", Grant::kHealth).Primary();
-    window.Button(fmt::format("Repair to 25% for {}", M_GameManager::kRefillPrice), [&level] { level.boosthealthwithcoins(); }).WithIcon("coin");
+    window
+        .Button(fmt::format("Repair to 25% for {}", M_GameManager::kRefillPrice),
+                [&level] { level.boosthealthwithcoins(); })
+        .WithIcon("coin");
     level.Alert = window.Text("You do not have enough coins.").Tint(kit::TheTheme().bad).Centered().Hidden();
     window.Button("Give up", [&level] { level.exitboostpanel(); }).Ghost();
     level.HealthgainPanel = window.Hidden();
@@ -183,10 +200,12 @@ void AddPanels(Node& canvas, M_GameManager& level) {
     AddCoinsGift(canvas, level);
     AddVehicleGift(canvas, level);
     AddRefillOffer(canvas, level);
-    level.GP_reward_panel_nos = AddOffer(canvas, "Boost", "flash", "For ten seconds, no mud, sand, snow or water holds you back.",
-                                         Grant::kBoost, [&level] { level.Skip_reward_gp_nos(); });
-    level.GP_reward_panel_magnet = AddOffer(canvas, "Coin magnet", "magnet-on", "Coins fly to you for the rest of this run.",
-                                            Grant::kMagnet, [&level] { level.Skip_reward_gp_mag(); });
+    level.GP_reward_panel_nos =
+        AddOffer(canvas, "Boost", "flash", "For ten seconds, no mud, sand, snow or water holds you back.",
+                 Grant::kBoost, [&level] { level.Skip_reward_gp_nos(); });
+    level.GP_reward_panel_magnet =
+        AddOffer(canvas, "Coin magnet", "magnet-on", "Coins fly to you for the rest of this run.", Grant::kMagnet,
+                 [&level] { level.Skip_reward_gp_mag(); });
     level.loadingPanel = AddLoadingPanel(canvas, kLoadingTime);
 }
 

@@ -20,8 +20,10 @@ constexpr float kHover = 1.35f;  // Metres.
 
 /// Stamped with a V.
 Mesh Coin() {
-    const Mesh blank = Lathe({{0, -0.04f}, {0.38f, -0.04f}, {0.46f, -0.08f}, {0.46f, 0.08f}, {0.38f, 0.04f}, {0, 0.04f}}, 12);
-    const Mesh mark = Extrude({{-0.25f, 0.2f}, {0, -0.27f}, {0.25f, 0.2f}, {0.1f, 0.2f}, {0, -0.02f}, {-0.1f, 0.2f}}, 0.14f);
+    const Mesh blank =
+        Lathe({{0, -0.04f}, {0.38f, -0.04f}, {0.46f, -0.08f}, {0.46f, 0.08f}, {0.38f, 0.04f}, {0, 0.04f}}, 12);
+    const Mesh mark =
+        Extrude({{-0.25f, 0.2f}, {0, -0.27f}, {0.25f, 0.2f}, {0.1f, 0.2f}, {0, -0.02f}, {-0.1f, 0.2f}}, 0.14f);
     return Builder().Add(blank, kGold).Add(mark, kPaleGold, {}, Euler(90, 0, 0)).Build();
 }
 
@@ -39,7 +41,8 @@ Mesh Stopwatch() {
 
 Mesh FuelCan() {
     return Builder()
-        .Add(Extrude({{-0.45f, -0.6f}, {0.45f, -0.6f}, {0.45f, 0.3f}, {0.2f, 0.5f}, {-0.45f, 0.5f}}, 0.38f, 0.06f), kRed)
+        .Add(Extrude({{-0.45f, -0.6f}, {0.45f, -0.6f}, {0.45f, 0.3f}, {0.2f, 0.5f}, {-0.45f, 0.5f}}, 0.38f, 0.06f),
+             kRed)
         .AddPair(Box({0.08f, 0.85f, 0.41f}), kChalk, kDown * 0.08f, Euler(0, 0, 38))
         .Add(Tube({{-0.38f, 0.45f, 0}, {-0.32f, 0.7f, 0}, {0.05f, 0.7f, 0}, {0.12f, 0.45f, 0}}, 0.05f, 6), kRed)
         .Add(Rod({0.28f, 0.35f, 0}, {0.48f, 0.6f, 0}, 0.1f), kAmber)
@@ -47,7 +50,8 @@ Mesh FuelCan() {
 }
 
 Mesh Bottle() {
-    const Outline bolt{{0.1f, 0.3f}, {-0.17f, -0.05f}, {-0.02f, -0.05f}, {-0.1f, -0.35f}, {0.17f, 0.04f}, {0.02f, 0.04f}};
+    const Outline bolt{{0.1f, 0.3f},    {-0.17f, -0.05f}, {-0.02f, -0.05f},
+                       {-0.1f, -0.35f}, {0.17f, 0.04f},   {0.02f, 0.04f}};
     return Builder()
         .Add(Lathe({{0, -0.6f}, {0.3f, -0.6f}, {0.3f, 0.3f}, {0.22f, 0.48f}, {0.08f, 0.58f}, {0, 0.58f}}, 12), kBlue)
         .Add(Cylinder(0.12f, 0.2f, 8), kChalk, kUp * 0.66f)
@@ -56,7 +60,8 @@ Mesh Bottle() {
 }
 
 Mesh Magnet() {
-    const Path horseshoe = Rounded({{-0.4f, -0.25f, 0}, {-0.4f, 0.55f, 0}, {0.4f, 0.55f, 0}, {0.4f, -0.25f, 0}}, 0.38f, 4);
+    const Path horseshoe =
+        Rounded({{-0.4f, -0.25f, 0}, {-0.4f, 0.55f, 0}, {0.4f, 0.55f, 0}, {0.4f, -0.25f, 0}}, 0.38f, 4);
     return Builder()
         .Add(Tube(horseshoe, 0.17f), kRed)
         .AddPair(Cylinder(0.175f, 0.3f, 8), kChalk, {0.4f, -0.4f, 0})
@@ -69,7 +74,9 @@ void Hover(Node& root, Mesh (*model)(), const Look& color, float reach) {
     root.Add<SphereCollider>().Set(reach, kUp * kHover).SetTrigger();
     const auto ring = [&] {
         const Look lit{.color = color.color, .glow = 1};
-        return Builder().Add(Lathe({{0.8f, 0}, {0.95f, 0}, {0.95f, 0.06f}, {0.8f, 0.06f}, {0.8f, 0}}), lit, kUp * 0.3f).Build();
+        return Builder()
+            .Add(Lathe({{0.8f, 0}, {0.95f, 0}, {0.95f, 0.06f}, {0.8f, 0.06f}, {0.8f, 0}}), lit, kUp * 0.3f)
+            .Build();
     };
     AddMesh(root, Assets::Cached<Mesh>("Level/Ring/" + root.name, ring)).castShadows = false;
     Node& shown = root.AddChild("Model", kUp * kHover);

@@ -3,9 +3,12 @@
 #include "content/screens/kit/effects.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/time.h"
 #include "game/career/level/game_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/hud/car_ui_control.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
 
 namespace levels {
 namespace {
@@ -49,11 +52,30 @@ void AddCounters(const HudLayout& screen, M_GameManager& level) {
     AddFuelGauge(screen.topRight, level);
 }
 
-void AddNotices(const HudLayout& screen, M_GameManager& level) {
-    const kit::Box hint = screen.topLeft.Row().Named("Gear hint").Backed().Pad(12, 8).Hidden();
+Node& AddRangeHint(const HudLayout& screen, std::string text) {
+    const kit::Box hint = screen.topLeft.Row().Named("Range hint").Backed().Pad(12, 8).Hidden();
     hint.KeyCap(G);
-    hint.Caption("Low range pulls harder").Tint(kit::TheTheme().text);
-    level.GearInstructions = hint;
+    hint.Caption(std::move(text)).Tint(kit::TheTheme().text);
+    return hint;
+}
+
+/// Some levels start in low range, and their clocks are set for a driver who leaves it.
+struct HighRangeHint : Component {
+    Ref<Node> hint;
+    float flatOutFor = 0;  ///< Seconds.
+
+    void OnFrame() override {
+        constexpr float kFlatOut = 19;  // mph
+        constexpr float kPatience = 2;
+        const CustomVP::CarController* car = PlayerVehicle::Car();
+        flatOutFor = car && car->LowGear && car->Speed > kFlatOut ? flatOutFor + Time::Delta() : 0;
+        hint->SetActive(flatOutFor > kPatience);
+    }
+};
+
+void AddNotices(const HudLayout& screen, M_GameManager& level) {
+    level.GearInstructions = AddRangeHint(screen, "Low range pulls harder");
+    screen.topLeft.node.Add<HighRangeHint>().hint = AddRangeHint(screen, "High range is faster");
 
     const kit::Box layer(*level.GameplayUI);
     level.warningText = layer.Chip("backup-restore", "Back to the last checkpoint").At(kTop, {0, 176}).Hidden();
@@ -64,7 +86,8 @@ void AddNotices(const HudLayout& screen, M_GameManager& level) {
 }
 
 /// A card over the road, which does not stop the driving. Its button, if it is given one, goes on the right.
-kit::Box Prompt(const HudLayout& screen, const std::string& title, std::initializer_list<KeyCode> keys, std::string text) {
+kit::Box Prompt(const HudLayout& screen, const std::string& title, std::initializer_list<KeyCode> keys,
+                std::string text) {
     const kit::Box card = screen.panel.Panel().Named(title).Horizontal().Gap(20).Width(kPromptWidth);
     const kit::Box words = card.Column().Gap(4).Grow();
     const kit::Box heading = words.Row();
@@ -89,13 +112,17 @@ void AddTutorial(const HudLayout& screen, M_GameManager& level) {
     Answer(drive, "Go", {W, Up, Enter, PadA}, *screen.throttle, [&level] { level.RaceTutorialComplete(); });
     level.RaceTut = drive;
 
-    const kit::Box brake = Prompt(screen, "Brake and steer", {S, A, D}, "The short pedal stops you and then reverses. The arrows steer. Try the brake now.");
+    const kit::Box brake = Prompt(screen, "Brake and steer", {S, A, D},
+                                  "The short pedal stops you and then reverses. The arrows steer. Try the brake now.");
     Answer(brake, "Got it", {S, Down, Enter, PadA}, *screen.brake, [&level] { level.BrakeTutorialComplete(); });
     level.BrakeTut = brake;
 
-    level.CheckPointTut = Prompt(screen, "Checkpoint", {}, "Follow the coins to the blue flags. If you come to grief, you start again from there.");
+    level.CheckPointTut =
+        Prompt(screen, "Checkpoint", {},
+               "Follow the coins to the blue flags. If you come to grief, you start again from there.");
 
-    const kit::Box gear = Prompt(screen, "Range", {G}, "Low range pulls hard through water, mud and rocks. Switch back to high for speed.");
+    const kit::Box gear = Prompt(screen, "Range", {G},
+                                 "Low range pulls hard through water, mud and rocks. Switch back to high for speed.");
     Answer(gear, "Got it", {Enter}, *screen.rangeSwitch, [&level] { level.GearTutorialComplete(); });
     level.GearTut = gear;
 }

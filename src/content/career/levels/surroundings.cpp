@@ -16,7 +16,9 @@ using namespace synth;
 constexpr float kLoop = 10;  // Seconds.
 
 Sound Wind(float hertz, float q) {
-    const auto gusts = [](float t) { return 0.6f + 0.25f * std::sin(2 * kPi * t / kLoop) + 0.15f * std::sin(6 * kPi * t / kLoop); };
+    const auto gusts = [](float t) {
+        return 0.6f + 0.25f * std::sin(2 * kPi * t / kLoop) + 0.15f * std::sin(6 * kPi * t / kLoop);
+    };
     return Noise(kLoop + 1).BandPass(hertz, q).Looped(1).Shaped(gusts);
 }
 
@@ -37,7 +39,8 @@ AudioClip JungleSound() {
 /// They circle over the way ahead of the start.
 void AddBirds(Node& root, Color color, int count, float height, float span) {
     const Mesh wing = shapes::Extrude({{0, 0.25f}, {0.55f, 0.3f}, {1, -0.05f}, {0.5f, 0}, {0, -0.3f}}, 0.03f);
-    const MeshPtr bird = shapes::Builder().AddPair(wing, {color}, {}, Euler(0, 0, 14) * Euler(90, 0, 0), Vec3(span / 2)).Share();
+    const MeshPtr bird =
+        shapes::Builder().AddPair(wing, {color}, {}, Euler(0, 0, 14) * Euler(90, 0, 0), Vec3(span / 2)).Share();
     for (int i = 0; i < count; ++i) {
         Node& gyre = root.AddChild("Gyre", {0, height + 1.5f * float(i), 70}, Euler(0, 137 * float(i), 0));
         gyre.Add<Rotate>().speed = 22 - float(i);

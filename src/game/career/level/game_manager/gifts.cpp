@@ -56,7 +56,7 @@ void M_GameManager::CheckForCarRewardOnLevelComplete() {
         if (gift.group == FleetGroup::Premium) RewardCarPanelImage->color = YellowPanel;
         RewardCarName->text = gift.name;
         RewardCarRender->texture =
-            Snapshot::OfTemplate(Assets::Require<Template>(gift.TemplatePath()), {.size = kPictureSize});
+            Snapshot::OfTemplate(Assets::Require<Template>(gift.PortraitPath()), {.size = kPictureSize});
         SpeedBar->fillAmount = gift.race;
         BreakBar->fillAmount = gift.brake;
         HandlingBar->fillAmount = gift.handling;
