@@ -4,7 +4,6 @@
 #include "game/activities/route.h"
 #include "game/activities/stash/stash_manager.h"
 #include "game/hud/car_ui_control.h"
-#include "platform/online/online_service.h"
 #include "platform/rooms/rooms.h"
 #include "support/local_server.h"
 #include "support/open_map.h"
@@ -38,7 +37,7 @@ struct Activities : testing::Test {
 };
 
 TEST_F(Activities, ForestRoute) {
-    OnlineService::Login();
+    player.Enter("Menu");
     ASSERT_TRUE(player.WaitForReplies());
     player.Enter("Map1NG");
     Shoot("camp");

@@ -15,7 +15,7 @@ using namespace signs;
 
 constexpr std::array kSizeNames{"Small", "Medium", "Large", "Vehicle"};
 constexpr std::array kSides{0.9f, 1.25f, 1.7f};  // m
-constexpr float kBeaconHeight = 26;
+constexpr float kBeaconHeight = 36;
 
 float SideOf(CrateSize size) {
     return kSides.at(static_cast<size_t>(size));
@@ -57,7 +57,7 @@ Mesh Stickers() {
 
 /// Shows from afar where a thing of that height stands.
 void AddBeacon(Node& node, const std::string& icon, Color color, float height) {
-    AddBeam(node, color, 1.4f, height, kBeaconHeight);
+    AddBeam(node, color, 1.8f, height, kBeaconHeight);
     AddGroundMark(node, Ring(), color, 1 + 1.3f * height);
     AddFloatingBadge(node, icon, color, height + 1.1f, 1.1f);
 }

@@ -13,6 +13,8 @@ using namespace signs;
 
 constexpr Color kGoGreen = Color::Hex(0x2fa85a);
 constexpr Color kFinishRed = Color::Hex(0xe04a34);
+constexpr float kStartLineAhead = 4.5f;  // Metres: a vehicle that is set down on the marker stands behind the line.
+constexpr float kFinishLineEarly = 6;  // A race ends some way before the marker is reached.
 constexpr Look kWhitePaint{.color = kPaper, .gloss = 0.3f, .glow = 0.1f, .tint = 0};
 
 Look Cloth(Color color) {
@@ -79,26 +81,29 @@ Mesh BannerFaces(const Gantry& gantry) {
     return faces;
 }
 
-/// The paddings are children, which a route sets on the ground one by one.
-void AddGantry(Node& root, const Gantry& gantry) {
+/// The frame and the paddings are children, which a route sets on the ground one by one. Returns the frame.
+Node& AddGantry(Node& root, const Gantry& gantry, float ahead) {
+    Node& frame = root.AddChild("Frame", kForward * ahead);
     const std::string name = "Routes/" + gantry.word;
-    AddMesh(root, Assets::Cached<Mesh>(name, [&] { return Frame(gantry); }));
-    AddMesh(root, Assets::Cached<Mesh>(name + " banner", [&] { return BannerFaces(gantry); }),
+    AddMesh(frame, Assets::Cached<Mesh>(name, [&] { return Frame(gantry); }));
+    AddMesh(frame, Assets::Cached<Mesh>(name + " banner", [&] { return BannerFaces(gantry); }),
             Banner(gantry.word, gantry.cloth, gantry.letters));
     const MeshPtr pad = Assets::Cached<Mesh>(name + " padding", [&] { return Padding(gantry.cloth); });
-    for (const float x : {-gantry.halfWidth, gantry.halfWidth}) AddMesh(root.AddChild("Padding", kRight * x), pad);
+    for (const float x : {-gantry.halfWidth, gantry.halfWidth}) AddMesh(root.AddChild("Padding", {x, 0, ahead}), pad);
+    return frame;
 }
 
-void AddLine(Node& root, const std::string& word, Color cloth) {
+Node& AddLine(Node& root, const std::string& word, Color cloth, float ahead) {
     constexpr float kHalfWidth = 5;
-    AddGantry(root, {word, cloth, kPaper, kHalfWidth, 4.6f});
-    AddGroundMark(root, ChequeredLine(), kWhite, kHalfWidth - 0.5f);
+    Node& frame = AddGantry(root, {word, cloth, kPaper, kHalfWidth, 4.6f}, ahead);
+    AddGroundMark(frame, ChequeredLine(), kWhite, kHalfWidth - 0.5f);
+    return frame;
 }
 
 /// Its posts are as far apart as a vehicle may pass and still touch the gate's trigger.
 void BuildGate(Node& root) {
     const Gantry gantry{"CHECKPOINT", kAmber, kInk, 3.7f, 4.4f};
-    AddGantry(root, gantry);
+    AddGantry(root, gantry, 0);
     AddBeam(root, kAmber, 2.4f, gantry.Height() - 1, 50);
 }
 
@@ -116,8 +121,8 @@ Mesh Flags() {
 void BuildEventMark(Node& root) {
     AddMesh(root, Assets::Cached<Mesh>("Routes/Flags", Flags)).overrides.Set("_Color", kAmber);
     AddGroundMark(root, Ring(), kAmber, 4.2f);
-    AddBeam(root, kAmber, 3, 3, 70);
-    AddFloatingBadge(root, "flag-checkered", kAmber, 4.8f, 2.2f);
+    AddBeam(root, kAmber, 4, 3, 80);
+    AddFloatingBadge(root.AddChild("Sign"), "flag-checkered", kAmber, 4.4f, 2.2f);
 }
 
 /// Hangs from its pivot, where the ropes are tied.
@@ -139,10 +144,9 @@ MaterialPtr Tape() {
 }  // namespace
 
 void RegisterRouteProps() {
-    RegisterTemplate("Routes/Start", [](Node& root) { AddLine(root, "START", kGoGreen); });
+    RegisterTemplate("Routes/Start", [](Node& root) { AddLine(root, "START", kGoGreen, kStartLineAhead); });
     RegisterTemplate("Routes/Finish", [](Node& root) {
-        AddLine(root, "FINISH", kFinishRed);
-        AddBeam(root, kFinishRed, 3, 5, 60);
+        AddBeam(AddLine(root, "FINISH", kFinishRed, -kFinishLineEarly), kFinishRed, 3, 5, 60);
     });
     RegisterTemplate("Routes/Gate", BuildGate);
     RegisterTemplate("Routes/EventMark", BuildEventMark);

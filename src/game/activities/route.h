@@ -128,6 +128,8 @@ public:
 private:
     Node& Holder();
     void SetOnGround(Node& object) const;
+    /// The thing itself, and then each of its children.
+    void SetPartsOnGround(Node& object) const;
     void ReplaceMarker(Ref<Node>& marker, const TemplatePtr& source, Vec3 place, Vec3 heading, Node& parent);
     void FenceLeg(const RopeFencedSegment& segment);
     Terrain* TerrainBelow() const;

@@ -57,6 +57,11 @@ void Route::SetOnGround(Node& object) const {
     object.SetPosition(place);
 }
 
+void Route::SetPartsOnGround(Node& object) const {
+    SetOnGround(object);
+    for (Node* part : object.Children()) SetOnGround(*part);
+}
+
 void Route::RedrawRoute() {
     for (Node* waypoint : Waypoints) {
         SetOnGround(*waypoint);
@@ -77,7 +82,7 @@ void Route::RedrawRoute() {
 void Route::ReplaceMarker(Ref<Node>& marker, const TemplatePtr& source, Vec3 place, Vec3 heading, Node& parent) {
     if (marker) marker->DestroyNow();
     marker = Instantiate(source, {place, LookRotation(Flat(heading))}, &parent);
-    SetOnGround(*marker);
+    SetPartsOnGround(*marker);
 }
 
 void Route::PlaceStartMarker() {
@@ -108,8 +113,7 @@ void Route::PlaceCheckpointGates() {
         const Vec3 place = PointAt(spacing * float(i));
         const Quat facing = LookRotation(Flat(PointAt(spacing * float(i + 1)) - place));
         Node& gate = Instantiate(Random::Shared().Pick(CheckpointsTemplates), {place, facing}, &Holder());
-        SetOnGround(gate);
-        for (Node* part : gate.Children()) SetOnGround(*part);
+        SetPartsOnGround(gate);
         SpawnedCheckpoints.emplace_back(gate);
     }
 }

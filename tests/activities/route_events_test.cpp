@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "engine/heightfield/terrain.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "game/activities/navigation_map.h"
+#include "game/activities/racing_manager.h"
+#include "game/activities/route.h"
+#include "game/activities/stash/stash_manager.h"
+#include "game/foundation/data_store.h"
+#include "game/foundation/game_state.h"
+#include "game/garage/vehicle_loader.h"
+#include "game/hud/car_ui_control.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/trailer_controller.h"
+#include "platform/online/online_service.h"
+#include "support/local_server.h"
+#include "support/open_map.h"
+
+namespace {
+
+struct OpenMap : testing::TestWithParam<const char*> {
+    OpenMap() { player.Enter(GetParam()); }
+    Roamer player;
+};
+INSTANTIATE_TEST_SUITE_P(Each, OpenMap, testing::Values("Map1NG", "MapDesertNG"), [](auto map) { return map.param; });
+
+TEST_P(OpenMap, EveryRouteCanBeFinished) {
+    StashManager::Instance->SetEnabled(false);
+    const RacingManager& races = *RacingManager::Instance;
+    ASSERT_GE(races.AllRoutes.size(), 4);
+    for (const Route* route : races.AllRoutes) {
+        SCOPED_TRACE(route->node.name);
+        for (const Node* gate : route->SpawnedCheckpoints)
+            EXPECT_NEAR(gate->Position().y, Terrain::Active()->SampleHeight(gate->Position()), 0.1f);
+        PlayerVehicle::Car()->RepairVehicle();
+        player.OpenLobby(*route);
+        player.Tap("Start");
+        ASSERT_TRUE(player.DriveRoute(*route, 24)) << "before gate " << races.CurrentCheckpoint;
+        EXPECT_EQ(races.CurrentLap, route->LapsNumber);
+        EXPECT_GT(races.RaceTime, route->Length() * float(route->LapsNumber) / 14);
+        player.Tap("Continue");
+        EXPECT_TRUE(route->Completed);
+    }
+}
+
+TEST_P(OpenMap, SpawnsAndCratesStandClear) {
+    std::vector<Vec3> taken;
+    for (const Route* route : RacingManager::Instance->AllRoutes) taken.push_back(route->node.Position());
+    ASSERT_GE(VehicleLoader::Instance->SpawnPoints.size(), 5);
+    for (const Pose& spawn : VehicleLoader::Instance->SpawnPoints) {
+        for (const Vec3& other : taken) EXPECT_GT(Distance(spawn.position, other), 10);
+        taken.push_back(spawn.position);
+    }
+
+    std::array<int, 4> counts{};
+    for (const StashCrate* crate : StashManager::Instance->crates) {
+        ++counts.at(static_cast<size_t>(crate->Size));
+        const Vec3 place = crate->node.Position();
+        SCOPED_TRACE(fmt::format("the crate at {}, {}", place.x, place.z));
+        EXPECT_LT(Angle(Terrain::Active()->SampleNormal(place), kUp), 10);
+        for (const Collider* near : Physics::OverlapSphere(place + kUp, 3))
+            EXPECT_TRUE(near->node.IsUnder(crate->node) || near->node.Get<Terrain>()) << near->node.name;
+        for (const Route* route : RacingManager::Instance->AllRoutes) {
+            for (const Node* waypoint : route->Waypoints) EXPECT_GT(Distance(waypoint->Position(), place), 8);
+        }
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(testing::Ge(4), testing::Ge(4), testing::Ge(6), 5));
+}
+
+struct RouteEvent : testing::Test {
+    /// By way of the menu, which logs in.
+    void Arrive() {
+        player.Enter("Menu");
+        ASSERT_TRUE(player.WaitForReplies());
+        player.Enter("MapDesertNG");
+    }
+    void OpenLobby() {
+        player.OpenLobby(Strip());
+        ASSERT_TRUE(player.WaitForReplies());
+    }
+    void Finish(float topSpeed) {
+        player.Tap("Start");
+        ASSERT_TRUE(player.DriveRoute(Strip(), topSpeed));
+        ASSERT_TRUE(player.WaitForReplies());
+    }
+    std::vector<int> Leaderboard() {
+        std::vector<int> values;
+        OnlineService::GetLeaderboard(kKey, 0, 10, {[&](const OnlineService::Leaderboard& entries) {
+                                          for (const auto& entry : entries) values.push_back(entry.value);
+                                      }});
+        EXPECT_TRUE(player.WaitForReplies());
+        return values;
+    }
+    static Route& Strip() { return Roamer::RouteNamed("Route2"); }
+    static int LastTime() { return RoundToInt(RacingManager::Instance->RaceTime * 100); }
+
+    const std::string kKey = "MapDesertNGRoute2Truck";
+    LocalServer server;
+    Roamer player;
+};
+
+TEST_F(RouteEvent, WithTheServerDownAFinishPaysItsCompletionForGood) {
+    server.Stop();
+    Arrive();
+    ASSERT_FALSE(OnlineService::LoggedIn());
+    OpenLobby();
+    EXPECT_TRUE(player.Sees("$750"));
+    Finish(40);
+    EXPECT_TRUE(player.Sees("Completion"));
+    player.Wait(2);
+    player.Tap("Continue");
+    player.Restart();
+    EXPECT_EQ(GameState::LoadStatsData(), (StatsData{750, 0, 3}));
+}
+
+TEST_F(RouteEvent, TheFirstRunBlazesTheTrailAndOnlyAFasterOneReplacesIt) {
+    Arrive();
+    OpenLobby();
+    Finish(30);
+    const int first = LastTime();
+    EXPECT_TRUE(player.Sees("TRAILBLAZER! You were among the first"));
+    EXPECT_EQ(GameState::LoadStatsData(), (StatsData{1500, 13, 6}));
+    EXPECT_THAT(Leaderboard(), testing::ElementsAre(-first));
+    player.Tap("OK");
+    player.Tap("Continue");
+
+    OpenLobby();
+    EXPECT_EQ(Strip().RouteRecord, first);
+    EXPECT_TRUE(player.Sees("$1,050"));
+    Finish(18);
+    EXPECT_TRUE(player.Sees("Copper"));
+    EXPECT_TRUE(player.Sees(GameState::playerName()));
+    EXPECT_EQ(GameState::LoadStatsData(), (StatsData{1500 + 850, 14, 10}));
+    EXPECT_EQ(DataStore::GetInt(kKey + "Best"), first);
+    EXPECT_EQ(DataStore::GetLong(kKey), first);
+    EXPECT_THAT(Leaderboard(), testing::ElementsAre(-first));
+    player.Tap("Continue");
+
+    OpenLobby();
+    Finish(45);
+    EXPECT_THAT(Leaderboard(), testing::ElementsAre(-LastTime()));
+}
+
+TEST_F(RouteEvent, TheLobbyPromisesWhatThisVehicleIsPaid) {
+    Arrive();
+    using enum CustomVP::VehicleType;
+    Strip().RouteGoals = {{.BaseCashPayment = 9000, .VehicleType = Crawler},
+                          {.BaseCashPayment = 1000, .LevelUpCashIncrement = 500, .RecordTime = 6543, .VehicleType = Truck}};
+    DataStore::SetLong(kKey, 6543);
+    OpenLobby();
+    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"01:05.43", "$1,000", "02:10.86", "$1,500", "$2,500"}));
+    Finish(40);
+    EXPECT_EQ(GameState::LoadStatsData().Money, 3000);
+}
+
+TEST_F(RouteEvent, AShortCutPastTheGatesDoesNotFinish) {
+    Arrive();
+    OpenLobby();
+    player.Press(KeyCode::PadA);
+    player.Wait(3.1f);
+    for (const Node* place : {Strip().Target(1), Strip().FinishLine()}) player.ParkAt(place->Position(), kRight);
+    EXPECT_TRUE(RacingManager::Instance->RaceTimerEnabled);
+    EXPECT_EQ(RacingManager::Instance->CurrentCheckpoint, 0);
+}
+
+TEST_F(RouteEvent, TheCountdownHoldsTheVehicleAndEveryWayOutFreesIt) {
+    Arrive();
+    const RacingManager& races = *RacingManager::Instance;
+    for (const auto button : {CarUIControl::StartRace, CarUIControl::CancelRace, CarUIControl::Continue}) button();
+    EXPECT_FALSE(races.InRace);
+
+    const std::vector<std::function<void()>> waysOut{[&] { player.Tap("Cancel"); }, [&] { player.Tap("Respawn"); },
+                                                     [&] {
+                                                         ASSERT_TRUE(player.DriveRoute(Strip(), 40));
+                                                         CarUIControl::CancelRace();
+                                                     }};
+    for (const auto& leave : waysOut) {
+        OpenLobby();
+        player.Tap("Start");
+        player.Press(KeyCode::W, 2.5f);
+        EXPECT_LT(Distance(XZ(PlayerVehicle::Root()->Position()), XZ(Strip().node.Position())), 1);
+        EXPECT_EQ(PlayerVehicle::Car()->CarHealth, 100);
+        player.Tap("Pause");
+        EXPECT_FALSE(player.CanTap("Launch drone"));
+        player.Tap("Resume");
+
+        leave();
+        player.Wait(2);
+        EXPECT_FALSE(races.InRace || races.RaceTimerEnabled || CarUIControl::Instance->CurrentCheckpoint);
+        EXPECT_FALSE(player.Sees("Lap 1/1") || player.Sees("Finished") || Strip().SpawnedStart->ActiveSelf());
+        EXPECT_TRUE(PlayerVehicle::Car()->vehicleIsActive && Strip().SpawnedEventMark->ActiveSelf());
+    }
+}
+
+TEST_F(RouteEvent, AHitchedTrailerComesToTheStart) {
+    Arrive();
+    TrailerController& trailer = *PlayerVehicle::Car()->myTrailer;
+    trailer.Attach();
+    OpenLobby();
+    Finish(30);
+    EXPECT_TRUE(trailer.connected);
+    EXPECT_GT(trailer.node.Up().y, 0.9f);
+}
+
+TEST(Minimap, TheMarkerLiesWhereTheVehicleIsAndPointsWhereItHeads) {
+    Roamer player;
+    player.Enter("MapDesertNG");
+    player.Press(KeyCode::M);
+    NavigationMap& map = *Scene::FindFirst<NavigationMap>();
+    for (const auto& [place, heading] : {std::pair{Vec2(400, 171), Vec2(1, 0)}, {Vec2(400, 415), Vec2(-0.6f, 0.8f)}}) {
+        player.ParkAt(AtHeight(place, 0), AtHeight(heading, 0));
+        const Rect sheet = map.MapBackgroundImage->element.ScreenRect();
+        const ui::Element& marker = map.PlayerMarker->element;
+        EXPECT_LT(Distance(marker.ScreenRect().Center(), sheet.min + place / 640.0f * sheet.Size()), 1.5f);
+        EXPECT_LT(Distance(Normalized(marker.placed.ToScreen({1, 0}) - marker.placed.ToScreen({})), heading), 0.05f);
+    }
+    EXPECT_TRUE(map.MapBackgroundImage->texture && map.MapElementsImage->texture);
+
+    for (const int others : {3, 1}) {
+        const int before = map.MapBackgroundImage->node.ChildCount() - static_cast<int>(map.OtherCars.size());
+        map.OtherCars.assign(others, Roamer::RouteNamed("Route1").node);
+        player.Frames(2);
+        EXPECT_EQ(map.MapBackgroundImage->node.ChildCount(), before + others);
+        EXPECT_EQ(map.OtherCarsMarkers.back()->element.offset, map.PlaceOnMap(map.OtherCars.back()->Position()));
+    }
+}
+
+}  // namespace
