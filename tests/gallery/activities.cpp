@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
 #include "game/activities/racing_manager.h"
 #include "game/activities/route.h"
 #include "game/activities/stash/stash_manager.h"
@@ -51,7 +52,8 @@ TEST_F(Activities, ForestRoute) {
     Shoot("finish");
 }
 
-TEST_F(Activities, DesertRoute) {
+TEST_F(Activities, DesertRouteOnANarrowScreen) {
+    Screen::SetSize({1024, 768});
     player.Enter("MapDesertNG");
     player.Press(KeyCode::M);
     ShootRun(player.RouteNamed("Route2"), "desert");

@@ -68,8 +68,8 @@ Route& AddRoute(RouteManager& manager, const RoutePlan& plan, const Trail& trail
     route.RouteColor = plan.color;
     route.Circuit = trail.closed;
     route.LapsNumber = plan.laps;
-    route.StartTemplate = Assets::Require<Template>("Routes/Start");
-    route.FinishTemplate = Assets::Require<Template>("Routes/Finish");
+    route.StartTemplate = Assets::Require<Template>("Routes/StartAhead");
+    route.FinishTemplate = Assets::Require<Template>("Routes/FinishEarly");
     route.EventMarkTemplate = Assets::Require<Template>("Routes/EventMark");
     route.CheckpointsTemplates = {Assets::Require<Template>("Routes/Gate")};
     AddWaypoints(route, plan, trail);

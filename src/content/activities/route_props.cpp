@@ -13,7 +13,7 @@ using namespace signs;
 
 constexpr Color kGoGreen = Color::Hex(0x2fa85a);
 constexpr Color kFinishRed = Color::Hex(0xe04a34);
-constexpr float kStartLineAhead = 4.5f;  // Metres: a vehicle that is set down on the marker stands behind the line.
+constexpr float kStartLineAhead = 7;  // Metres: a vehicle that is set down on the marker stands behind the line.
 constexpr float kFinishLineEarly = 6;  // A race ends some way before the marker is reached.
 constexpr Look kWhitePaint{.color = kPaper, .gloss = 0.3f, .glow = 0.1f, .tint = 0};
 
@@ -95,9 +95,17 @@ Node& AddGantry(Node& root, const Gantry& gantry, float ahead) {
 
 Node& AddLine(Node& root, const std::string& word, Color cloth, float ahead) {
     constexpr float kHalfWidth = 5;
-    Node& frame = AddGantry(root, {word, cloth, kPaper, kHalfWidth, 4.6f}, ahead);
+    Node& frame = AddGantry(root, {word, cloth, kPaper, kHalfWidth, 4.1f}, ahead);
     AddGroundMark(frame, ChequeredLine(), kWhite, kHalfWidth - 0.5f);
     return frame;
+}
+
+void BuildStart(Node& root, float ahead) {
+    AddLine(root, "START", kGoGreen, ahead);
+}
+
+void BuildFinish(Node& root, float ahead) {
+    AddBeam(AddLine(root, "FINISH", kFinishRed, ahead), kFinishRed, 3, 5, 60);
 }
 
 /// Its posts are as far apart as a vehicle may pass and still touch the gate's trigger.
@@ -144,10 +152,10 @@ MaterialPtr Tape() {
 }  // namespace
 
 void RegisterRouteProps() {
-    RegisterTemplate("Routes/Start", [](Node& root) { AddLine(root, "START", kGoGreen, kStartLineAhead); });
-    RegisterTemplate("Routes/Finish", [](Node& root) {
-        AddBeam(AddLine(root, "FINISH", kFinishRed, -kFinishLineEarly), kFinishRed, 3, 5, 60);
-    });
+    RegisterTemplate("Routes/Start", [](Node& root) { BuildStart(root, 0); });
+    RegisterTemplate("Routes/Finish", [](Node& root) { BuildFinish(root, 0); });
+    RegisterTemplate("Routes/StartAhead", [](Node& root) { BuildStart(root, kStartLineAhead); });
+    RegisterTemplate("Routes/FinishEarly", [](Node& root) { BuildFinish(root, -kFinishLineEarly); });
     RegisterTemplate("Routes/Gate", BuildGate);
     RegisterTemplate("Routes/EventMark", BuildEventMark);
     RegisterTemplate("Routes/Post", [](Node& root) { AddMesh(root, Assets::Cached<Mesh>("Routes/Post", Post)); });
