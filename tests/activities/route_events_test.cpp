@@ -147,8 +147,9 @@ TEST_F(RouteEvent, TheFirstRunBlazesTheTrailAndOnlyAFasterOneReplacesIt) {
 TEST_F(RouteEvent, TheLobbyPromisesWhatThisVehicleIsPaid) {
     Arrive();
     using enum CustomVP::VehicleType;
-    Strip().RouteGoals = {{.BaseCashPayment = 9000, .VehicleType = Crawler},
-                          {.BaseCashPayment = 1000, .LevelUpCashIncrement = 500, .RecordTime = 6543, .VehicleType = Truck}};
+    Strip().RouteGoals = {
+        {.BaseCashPayment = 9000, .VehicleType = Crawler},
+        {.BaseCashPayment = 1000, .LevelUpCashIncrement = 500, .RecordTime = 6543, .VehicleType = Truck}};
     DataStore::SetLong(kKey, 6543);
     OpenLobby();
     EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"01:05.43", "$1,000", "02:10.86", "$1,500", "$2,500"}));

@@ -26,7 +26,8 @@ struct Routes : testing::Test {
 
     Route& Through(const std::vector<Vec2>& places, int gates = 0) {
         auto& route = manager.node.AddChild("Route", AtHeight(places.front(), 1)).Add<Route>();
-        for (const Vec2& place : places) route.Waypoints.emplace_back(manager.node.AddChild("Waypoint", AtHeight(place, 4)));
+        for (const Vec2& place : places)
+            route.Waypoints.emplace_back(manager.node.AddChild("Waypoint", AtHeight(place, 4)));
         route.CheckpointsNumber = gates;
         route.CheckpointsTemplates = {Assets::Require<Template>("Routes/Gate")};
         return route;
@@ -71,10 +72,15 @@ TEST_F(Routes, PayByVehicleRecordAndTime) {
 }
 
 TEST(RaceTexts, ReadAsPlayersExpect) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {RaceClockText(59.99f), "0:59:9"}, {RaceClockText(75.36f), "1:15:3"},  {RaceClockText(3600), "60:00:0"},
-        {ConvertTime(75.36f), "01:15.36"}, {ConvertTime(6543 / 100.0f), "01:05.43"}, {ConvertTime(3725.5f), "02:05.50"},
-        {MoneyText(5), "$05"},             {MoneyText(750), "$750"},           {MoneyText(1'212'500), "$1,212,500"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{RaceClockText(59.99f), "0:59:9"},
+                                                                 {RaceClockText(75.36f), "1:15:3"},
+                                                                 {RaceClockText(3600), "60:00:0"},
+                                                                 {ConvertTime(75.36f), "01:15.36"},
+                                                                 {ConvertTime(6543 / 100.0f), "01:05.43"},
+                                                                 {ConvertTime(3725.5f), "02:05.50"},
+                                                                 {MoneyText(5), "$05"},
+                                                                 {MoneyText(750), "$750"},
+                                                                 {MoneyText(1'212'500), "$1,212,500"}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
     EXPECT_EQ(TrailNumber("Route12"), 12);
     EXPECT_EQ(TrailNumber("Hill climb"), 0);

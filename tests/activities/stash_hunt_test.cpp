@@ -42,7 +42,8 @@ struct StashHunt : testing::Test {
 };
 
 TEST_F(StashHunt, ACratePaysWithinItsRangeAndStopsTimeUntilClosed) {
-    for (const auto& [size, gold] : {std::pair{CrateSize::Large, AllOf(Ge(5), Le(49))}, {CrateSize::Small, AllOf(Ge(0), Le(0))}}) {
+    for (const auto& [size, gold] :
+         {std::pair{CrateSize::Large, AllOf(Ge(5), Le(49))}, {CrateSize::Small, AllOf(Ge(0), Le(0))}}) {
         GameState::SaveStatsData({});
         const StashCrate& crate = *Stash().EnableCrate(size);
         player.Find(crate);

@@ -33,7 +33,8 @@ void AddStashHunt(const HudLayout& screen);
 void AddNavigationMap(const HudLayout& screen);
 
 /// "Routes/Start", "Routes/Finish", "Routes/Gate" and "Routes/EventMark", which stand on their pivots, face the way of
-/// the race and stop nothing; "Routes/StartAhead" and "Routes/FinishEarly", a little inside the course; "Routes/Post", "Materials/Rope" and "Sounds/Checkpoint".
+/// the race and stop nothing; "Routes/StartAhead" and "Routes/FinishEarly", a little inside the course; "Routes/Post",
+/// "Materials/Rope" and "Sounds/Checkpoint".
 void RegisterRouteProps();
 /// "Crates/Small", "Crates/Medium", "Crates/Large" and "Crates/Vehicle", each a `StashCrate`.
 void RegisterCrates();
