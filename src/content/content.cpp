@@ -2,6 +2,7 @@
 
 #include "content/activities/activities.h"
 #include "content/career/levels/levels.h"
+#include "content/career/menu/menu_scene.h"
 #include "content/equipment/equipment.h"
 #include "content/garage/garage.h"
 #include "content/ground/ground.h"
@@ -20,6 +21,7 @@
 
 void RegisterContent() {
     RegisterStartUp();
+    RegisterMainMenu();
     RegisterScenery();
     RegisterEquipment();
     RegisterEngineVoices();

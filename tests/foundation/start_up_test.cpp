@@ -19,7 +19,6 @@ namespace {
 
 /// Real seconds until that scene is there.
 float SecondsUntil(Player& player, const std::string& scene) {
-    if (!Scene::Exists(scene)) Scene::Register(scene, [] {});
     const float from = Time::Real();
     return player.WaitForScene(scene) ? Time::Real() - from : kInfinity;
 }
@@ -43,6 +42,8 @@ TEST(StartUp, AsksForPrivacyAndGrantsCoinsOnlyTheFirstTime) {
     EXPECT_FALSE(AdvertOnScreen());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Scene::Find("TitleMusic"));
+    player.Frames(1);
+    EXPECT_TRUE(player.Sees("Who is driving?"));
     EXPECT_EQ(DatabaseManager::GetCoins(), 1000);
 
     player.Restart(kSplashScene);
@@ -65,6 +66,7 @@ TEST(StartUp, TheAdvertStepLoadsOnWithoutAnAdvertManager) {
     Player player;
     AdsManager::Instance->node.DestroyNow();
     Node::Create("Step").Add<AdsInitialization>().nextSceneName = "Next";
+    Scene::Register("Next", [] {});
     EXPECT_NEAR(SecondsUntil(player, "Next"), 7, 0.1f);
 }
 

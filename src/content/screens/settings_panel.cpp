@@ -1,24 +1,15 @@
 #include "content/screens/settings_panel.h"
 
+#include "content/screens/kit/hooks.h"
 #include "game/foundation/settings_mgr.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/review_and_share.h"
-
-namespace {
-
-struct WhenShown : Component {
-    std::function<void()> call;
-
-    void OnEnable() override { call(); }
-};
-
-}  // namespace
 
 kit::Window AddSettingsPanel(Node& parent, AudioSource* music, kit::Action close) {
     const kit::Window window(parent, "Settings", 520);
     window.Hidden();
     auto& settings = window.node.Add<SettingsMgr>();
-    window.node.Add<WhenShown>().call = [&settings] { settings.start(); };
+    kit::WhenShown(window, [&settings] { settings.start(); });
 
     settings.Music = music;
     settings.MusiceSlider =

@@ -34,6 +34,9 @@ class RewardManager : public GrantDispatcher {
 public:
     static inline Ref<RewardManager> Instance;
 
+    /// Asks for a rewarded advert that pays this grant. Without a dispatcher in the scene it asks for nothing.
+    static void Request(int grant);
+
     int levelnumber = 0;  ///< The level that the level grants open.
 
     void OnCreate() override;
@@ -46,6 +49,8 @@ public:
 private:
     void GrantCoins(int amount);
     void GrantInLevel() const;
+    void GrantRung(int rung);
+    static void CloseCoinsAttractionEffecr();
     Routine IncrementCoinsWithDelay(int amount);
 
     int owed_ = 0;  ///< Coins that have been granted and not yet counted in.
