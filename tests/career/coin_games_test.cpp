@@ -14,9 +14,12 @@ namespace {
 using CoinGames = MenuVisit;
 
 TEST_F(CoinGames, SevenDailyClaimsPayTheirTableAndAnEarlyOneNothing) {
-    const std::pair<int, const char*> kDays[] = {{1000, nullptr},  {0, "PremiumVehiclesUnlocked3"},
-                                                 {5000, nullptr},  {0, "TrucksUnlocked3"},
-                                                 {25000, nullptr}, {5000, "SBSUnlocked5"},
+    const std::pair<int, const char*> kDays[] = {{1000, nullptr},
+                                                 {0, "PremiumVehiclesUnlocked3"},
+                                                 {5000, nullptr},
+                                                 {0, "TrucksUnlocked3"},
+                                                 {25000, nullptr},
+                                                 {5000, "SBSUnlocked5"},
                                                  {0, "VehicleType3Vehicle9Color4"}};
     Open(0);
     for (const auto& [coins, key] : kDays) {

@@ -71,7 +71,8 @@ TEST_F(CareerMenuGallery, Windows) {
     Prefs::SetInt("RewardDay", 2);
     OpenAsRegular();
     player.Wait(6);
-    for (const auto& [button, name] : {std::pair("Settings", "settings"), {"Quit", "quit"}, {"Bonus", "bonus"}, {"Coins", "coins"}}) {
+    for (const auto& [button, name] :
+         {std::pair("Settings", "settings"), {"Quit", "quit"}, {"Bonus", "bonus"}, {"Coins", "coins"}}) {
         TapAndShoot(button, name);
         player.Press(KeyCode::Escape);
     }

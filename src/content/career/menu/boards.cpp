@@ -67,16 +67,20 @@ kit::Action AddDailyBoard(const kit::Box& screen, MainMenu& menu) {
     const kit::Box days = window.Row().Pad(4);
     for (const Prize& prize : PrizeTables::Get().daily) {
         board.rewardSprite.push_back(PrizePicture(prize));
-        const Cell cell(days, fmt::format("Day {}", board.rewardSprite.size()), board.rewardSprite.back(), Worth(prize));
+        const Cell cell(days, fmt::format("Day {}", board.rewardSprite.size()), board.rewardSprite.back(),
+                        Worth(prize));
         board.daysReward.push_back(cell.card);
     }
     const kit::Box foot = window.Row().Gap(16).Pad(4, 0).MinSize(0, 56);
     foot.Icon("clock", 28).Accent();
     board.timeDues = foot.Heading("").FontSize(21).Grow();
-    board.claim = foot.Button("Claim", [&board] {
-                          board.daily_rewardpannel->SetActive(false);
-                          board.onCalim();
-                      }).Primary().Size(240, 56);
+    board.claim = foot.Button("Claim",
+                              [&board] {
+                                  board.daily_rewardpannel->SetActive(false);
+                                  board.onCalim();
+                              })
+                      .Primary()
+                      .Size(240, 56);
     AddDailyPrizeWindow(board);
 
     return [&board] {

@@ -32,7 +32,8 @@ void PaintRoute(int level, ui::Painter& painter, const Rect& box) {
             painter.Disc(Vec2(route[i]), width / 2, color);
         }
     }
-    for (const auto& [end, color] : {std::pair(route.front(), TheTheme().text), std::pair(route.back(), TheTheme().accent)}) {
+    for (const auto& [end, color] :
+         {std::pair(route.front(), TheTheme().text), std::pair(route.back(), TheTheme().accent)}) {
         painter.Disc(Vec2(end), 8, TheTheme().backdrop);
         painter.Disc(Vec2(end), 6, color);
     }
@@ -58,7 +59,8 @@ ui::Button& AddCard(const kit::Box& cells, LevelSelection& grid, int level) {
     const kit::Box marks[] = {card.Layer("Face"), ChosenMark(card),
                               card.Icon("play-circle").Accent().At(kit::kBottomRight, {10, 10})->element,
                               card.Icon("lock").At(kit::kBottomRight, {10, 10})->element};
-    for (int mark = LevelSelection::kFace; mark <= LevelSelection::kLock; ++mark) marks[mark].node.SetSiblingIndex(mark);
+    for (int mark = LevelSelection::kFace; mark <= LevelSelection::kLock; ++mark)
+        marks[mark].node.SetSiblingIndex(mark);
     return *card;
 }
 
@@ -71,8 +73,10 @@ std::vector<Ref<Node>> AddOffers(const kit::Box& place, int grant, std::function
         const kit::Box buttons = offer.Row();
         AdvertButton(buttons, "Advert", grant)->clicked.Add([level] { RewardManager::Instance->button(level); });
         if (buy) {
-            ui::Button& pay = *buttons.Button(std::to_string(LevelSelection::kLevelPrice), std::bind(buy, level)).WithIcon("coin");
-            kit::EachFrame(offer, [&pay] { pay.interactable = DatabaseManager::GetCoins() >= LevelSelection::kLevelPrice; });
+            ui::Button& pay =
+                *buttons.Button(std::to_string(LevelSelection::kLevelPrice), std::bind(buy, level)).WithIcon("coin");
+            kit::EachFrame(offer,
+                           [&pay] { pay.interactable = DatabaseManager::GetCoins() >= LevelSelection::kLevelPrice; });
         }
         offers.push_back(offer);
     }
@@ -94,7 +98,8 @@ void AddFoot(const kit::Box& foot, LevelSelection& grid, MainMenu& menu) {
     grid.Rewardbtn1 = AddOffers(offers, Grant::kMode1Level, [&grid](int level) { grid.BuyLevelsMode1(level); });
     grid.Rewardbtn2 = AddOffers(offers, Grant::kCurrentModeLevel, [&grid](int level) { grid.BuyLevelsMode2(level); });
 
-    const auto start = foot.Button("Start", [&grid] { grid.next(); }).WithIcon("flag-checkered").Primary().Size(216, 72);
+    const auto start =
+        foot.Button("Start", [&grid] { grid.next(); }).WithIcon("flag-checkered").Primary().Size(216, 72);
     start.node.GetInChildren<ui::Text>()->style.size = 34;
     menu.LevelSelectTut = Prompt(start, "Tap Start to drive");
 }
@@ -112,7 +117,8 @@ void AddLevelGrid(const kit::Box& screen, MainMenu& menu) {
     DimYard(page);
     CoinChip(page.Header()).Height(TheTheme().target);
     const kit::Box cells = page.Group().Grow().Grid(5).Gap(0);
-    for (int level = 0; level < Career::kLevelsPerMode; ++level) grid.levelButtons.emplace_back(AddCard(cells, grid, level));
+    for (int level = 0; level < Career::kLevelsPerMode; ++level)
+        grid.levelButtons.emplace_back(AddCard(cells, grid, level));
     AddFoot(page.Panel().Horizontal().Gap(24).Pad(24, 16).MinSize(0, 112), grid, menu);
     kit::WhenShown(holder, [&menu, &title = *page.TitleText()] {
         title.text = Table()["modes"].Items().at(Career::Mode())["name"].Scalar();

@@ -84,7 +84,8 @@ void AddGameTile(const kit::Box& row, std::string icon, std::string label, kit::
 void AddGames(const kit::Box& row, const kit::Box& screen, MainMenu& menu) {
     AddGameTile(row, "calendar-check", "Daily", AddDailyBoard(screen, menu), DailyRewardNew::CanClaim);
     AddGameTile(row, "gift", "Bonus", AddBonusBoard(screen), [] { return BonusBoard::kTimer.Over(); });
-    AddGameTile(row, "chart-pie", "Wheel", [&menu] { menu.ShowSpinPanel(); }, [] { return FreeSpins::Count() > 0; });
+    AddGameTile(
+        row, "chart-pie", "Wheel", [&menu] { menu.ShowSpinPanel(); }, [] { return FreeSpins::Count() > 0; });
     AddGameTile(row, "numeric-7-box", "Slots", [&menu] { menu.ShowLotteryPanel(); });
     AddGameTile(row, "coin", "Coins", [&menu] { menu.ShowRewardStore(); });
 }

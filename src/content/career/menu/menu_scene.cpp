@@ -59,7 +59,8 @@ void AddDragArea(const kit::Box& screen, CameraRotate& orbit) {
         Input::SetVirtualAxis("Mouse Y", drag.y);
     };
     area.down.Add([&orbit](const Touch&) { orbit.OnBeginDrag(); });
-    area.dragged.Add([feed, &area](const Touch& touch) { feed(touch.delta / area.element.PixelsPerUnit() * kAxisPerUnit); });
+    area.dragged.Add(
+        [feed, &area](const Touch& touch) { feed(touch.delta / area.element.PixelsPerUnit() * kAxisPerUnit); });
     area.up.Add([&orbit](const Touch&) { orbit.OnEndrag(); });
     kit::EachFrame(area.node, [feed] { feed({}); });
 }
@@ -129,7 +130,8 @@ void Build() {
     AddDragArea(screen, orbit);
     AddDriveOut(yard, menu, orbit, AddMainPanel(screen, menu));
     AddShowroom(screen, menu, stand);
-    for (const auto add : {AddModes, AddLevelGrid, AddSpinWheel, AddSlotMachine, AddRewardStore, AddProfile}) add(screen, menu);
+    for (const auto add : {AddModes, AddLevelGrid, AddSpinWheel, AddSlotMachine, AddRewardStore, AddProfile})
+        add(screen, menu);
     menu.loadingWithBanner = AddInterlude(screen, "To the showroom");
     menu.newLoading = AddInterlude(screen, "On the way");
 }

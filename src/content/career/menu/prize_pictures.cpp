@@ -44,8 +44,8 @@ Mesh Heap(int stacks) {
         Vec2 at;
         int coins;
     };
-    constexpr Stack kStacks[] = {{{0.7f, -0.6f}, 4},  {{-1.4f, -0.9f}, 7}, {{2.4f, -1.9f}, 8},
-                                 {{0.1f, -2.8f}, 13}, {{-3.1f, -2.2f}, 9}};
+    constexpr Stack kStacks[] = {
+        {{0.7f, -0.6f}, 4}, {{-1.4f, -0.9f}, 7}, {{2.4f, -1.9f}, 8}, {{0.1f, -2.8f}, 13}, {{-3.1f, -2.2f}, 9}};
     const Mesh coin = FlatCoin();
     Builder heap;
     for (const Stack& stack : std::span(kStacks, stacks)) {
@@ -62,7 +62,8 @@ Mesh Fuel() {
     Builder can;
     can.Add(Extrude({{-0.7f, 0}, {0.7f, 0}, {0.7f, 1.4f}, {0.3f, 1.75f}, {-0.7f, 1.75f}}, 0.6f, 0.1f), kRed);
     can.AddPair(Box({0.14f, 1.25f, 0.68f}, 0.04f), {kRed.color.Shade(0.75f), 0.5f}, {0, 0.8f, 0}, Euler(0, 0, 40));
-    can.Add(Tube(Rounded({{-0.55f, 1.7f, 0}, {-0.55f, 2.05f, 0}, {0.15f, 2.05f, 0}, {0.15f, 1.7f, 0}}, 0.12f), 0.07f), kRed);
+    can.Add(Tube(Rounded({{-0.55f, 1.7f, 0}, {-0.55f, 2.05f, 0}, {0.15f, 2.05f, 0}, {0.15f, 1.7f, 0}}, 0.12f), 0.07f),
+            kRed);
     return can.Add(Rod({0.45f, 1.5f, 0}, {0.75f, 1.85f, 0}, 0.16f, 12), kPaleGold).Build();
 }
 

@@ -24,7 +24,8 @@ void AddLicence(const kit::Box& card, Avatar& avatar) {
     card.Caption("Win levels to rise in rank.");
 }
 
-kit::Handle<ui::Button> AddChoice(const kit::Box& grid, std::string name, TexturePtr picture, Vec2 size, kit::Action chosen) {
+kit::Handle<ui::Button> AddChoice(const kit::Box& grid, std::string name, TexturePtr picture, Vec2 size,
+                                  kit::Action chosen) {
     const auto button = grid.Item(std::move(name), std::move(chosen)).Pad(5).Justified(kit::Align::Center);
     button.Picture(std::move(picture), size)->radius = 6;
     return button;
@@ -46,7 +47,9 @@ void AddFlags(const kit::Box& grid, Avatar& avatar) {
         const std::string& name = country["name"].Scalar();
         avatar.flagsprit.push_back(FlagPicture(country));
         avatar.flagimages.push_back(
-            AddChoice(grid, name, avatar.flagsprit.back(), {72, 48}, [&avatar, index] { avatar.GetFlag(index); }).Pad(8).Tip(name));
+            AddChoice(grid, name, avatar.flagsprit.back(), {72, 48}, [&avatar, index] { avatar.GetFlag(index); })
+                .Pad(8)
+                .Tip(name));
         avatar.countrygreetings.push_back(kVoices[index % std::size(kVoices)]);
     }
     avatar.tickflag = ChosenMark(*avatar.flagimages.front());

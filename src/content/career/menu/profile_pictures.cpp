@@ -27,7 +27,8 @@ void AddFace(Builder& bust, const Yaml& driver) {
     const Look skin{driver["skin"].As<Color>()};
     const Look hair{driver.Get("hair", kInk.color)};
     bust.Add(Sphere(1, 20), skin).Add(Sphere(1.03f, 16), hair, {0, 0.08f, -0.14f});
-    bust.AddPair(Sphere(0.2f), skin, {0.98f, -0.1f, 0.1f}).Add(Sphere(0.15f), {skin.color.Shade(0.92f)}, {0, -0.17f, 1});
+    bust.AddPair(Sphere(0.2f), skin, {0.98f, -0.1f, 0.1f})
+        .Add(Sphere(0.15f), {skin.color.Shade(0.92f)}, {0, -0.17f, 1});
     bust.AddPair(Sphere(0.1f), kInk, {0.36f, 0.02f, 0.89f}, {}, {1, 1.35f, 1});
     const bool bearded = driver.Get("beard", false);
     if (bearded) bust.Add(Sphere(0.8f, 16), hair, {0, -0.6f, 0.26f}, {}, {1.05f, 0.75f, 1});
@@ -38,10 +39,12 @@ void AddFace(Builder& bust, const Yaml& driver) {
 }
 
 void AddHelmet(Builder& bust, const Look& shell, const Look& trim) {
-    bust.Add(Sphere(1.2f, 32), shell, {0, 0.1f, -0.3f}).Add(Sphere(1.24f, 32), trim, {0, 0.1f, -0.3f}, {}, {0.6f, 1, 1});
+    bust.Add(Sphere(1.2f, 32), shell, {0, 0.1f, -0.3f})
+        .Add(Sphere(1.24f, 32), trim, {0, 0.1f, -0.3f}, {}, {0.6f, 1, 1});
     bust.Add(Cylinder(1.12f, 0.22f, 24), kInk, {0, 0.58f, -0.1f});
     bust.AddPair(Cylinder(0.33f, 0.24f), kInk, {0.36f, 0.6f, 0.98f}, Euler(80, 14, 0));
-    bust.AddPair(Cylinder(0.25f, 0.28f), {Color::Hex(0x58d0f0), 0.9f, 0.4f, 0.2f}, {0.36f, 0.6f, 0.98f}, Euler(80, 14, 0));
+    bust.AddPair(Cylinder(0.25f, 0.28f), {Color::Hex(0x58d0f0), 0.9f, 0.4f, 0.2f}, {0.36f, 0.6f, 0.98f},
+                 Euler(80, 14, 0));
 }
 
 Mesh Bust(const Yaml& driver) {
@@ -49,7 +52,8 @@ Mesh Bust(const Yaml& driver) {
     const Look color{driver["color"].As<Color>(), hat == Hat::Helmet ? 0.7f : 0};
     const Look trim{driver["trim"].As<Color>()};
     Builder bust;
-    bust.Add(Dome(0.9f), driver.Has("jacket") ? Look{driver["jacket"].As<Color>()} : trim, {0, -1.7f, 0}, {}, {1.45f, 1, 0.8f});
+    bust.Add(Dome(0.9f), driver.Has("jacket") ? Look{driver["jacket"].As<Color>()} : trim, {0, -1.7f, 0}, {},
+             {1.45f, 1, 0.8f});
     AddFace(bust, driver);
     if (hat == Hat::Helmet) {
         AddHelmet(bust, color, trim);
@@ -71,8 +75,9 @@ std::vector<TexturePtr> DriverPortraits() {
     for (const Yaml& driver : Table()["drivers"].Items()) {
         portraits.push_back(Assets::Cached<Texture>(fmt::format("Pictures/Drivers/{}", portraits.size()), [&] {
             const auto build = [&driver](Node& root) { AddMesh(root, std::make_shared<Mesh>(Bust(driver))); };
-            return Snapshot::OfTemplate(MakeTemplate("Driver", build),
-                                        {.yaw = 196, .pitch = 2, .margin = -0.02f, .background = driver["ground"].As<Color>()});
+            return Snapshot::OfTemplate(
+                MakeTemplate("Driver", build),
+                {.yaw = 196, .pitch = 2, .margin = -0.02f, .background = driver["ground"].As<Color>()});
         }));
     }
     return portraits;

@@ -16,7 +16,8 @@ struct TypeName {
     const char* tab;
     const char* event;
 };
-constexpr TypeName kTypeNames[] = {{"Trucks", "truck"}, {"Crawlers", "crawler"}, {"ATVs", "atv"}, {"Premium", "premium"}};
+constexpr TypeName kTypeNames[] = {
+    {"Trucks", "truck"}, {"Crawlers", "crawler"}, {"ATVs", "atv"}, {"Premium", "premium"}};
 
 constexpr float kSideWidth = 248;
 constexpr float kFootHeight = 112;
@@ -52,7 +53,8 @@ void AddFacts(const kit::Box& panel, VehicleSelection& carousel) {
 
 void AddPaints(const kit::Box& column, VehicleSelection& carousel) {
     for (int color = 0; color < Career::kColors; ++color) {
-        const std::string name = color == 0 ? "Factory paint" : Table()["paints"].Items().at(color - 1)["name"].Scalar();
+        const std::string name =
+            color == 0 ? "Factory paint" : Table()["paints"].Items().at(color - 1)["name"].Scalar();
         const auto button = column.Item(name, [&carousel, color] { carousel.ChangePlayerCarColor(color); });
         button.Size(kSwatch, kSwatch).Ghost().Tip(name).node.Require<ui::Image>().radius = kit::kRound;
         ChosenMark(button, kit::kRound);
@@ -62,7 +64,8 @@ void AddPaints(const kit::Box& column, VehicleSelection& carousel) {
         paint->borderColor = kWhite.WithAlpha(0.3f);
         button.Icon("check").At(kit::kCenter);
         Seal(button, "lock", TheTheme().backdrop, 20).At(kit::kBottomRight, {-2, -2});
-        kit::EachFrame(button, [&carousel, &paint = *paint, color] { paint.color = carousel.SetColorsThroughIndex(color); });
+        kit::EachFrame(button,
+                       [&carousel, &paint = *paint, color] { paint.color = carousel.SetColorsThroughIndex(color); });
         carousel.VehicleColorButtons.push_back(button);
     }
     carousel.VehicleColorCustomisation = column;
@@ -90,7 +93,8 @@ void AddVehicleAdvertButton(const kit::Parent& parent, std::string label) {
 
 /// One place for whatever comes next: Select, the offer of the colour, or that of the vehicle.
 void AddOffers(const kit::Box& place, VehicleSelection& carousel) {
-    const auto select = place.Button("Select", [&carousel] { carousel.Continue(); }).WithIcon("check").Primary().Fill({0, 4});
+    const auto select =
+        place.Button("Select", [&carousel] { carousel.Continue(); }).WithIcon("check").Primary().Fill({0, 4});
     select.node.GetInChildren<ui::Text>()->style.size = 34;
     select.node.GetInChildren<ui::Icon>()->size = 34;
     carousel.selectButton = select;
@@ -123,9 +127,17 @@ VehicleSelection& AddCarousel(const kit::Box& page, MainMenu& menu, int type) {
     AddPaints(layer.Panel().Pad(10).At(kit::kTopRight), carousel);
 
     const kit::Box foot = layer.Row().Height(kFootHeight).Along(kit::kBottom, {0, 4});
-    carousel.prevButton = foot.Group().Size(48, 48).IconButton("chevron-left", "Previous", KeyCode::PadLeftShoulder, [&carousel] { carousel.Previous(); }).Glass();
+    carousel.prevButton =
+        foot.Group()
+            .Size(48, 48)
+            .IconButton("chevron-left", "Previous", KeyCode::PadLeftShoulder, [&carousel] { carousel.Previous(); })
+            .Glass();
     AddVehicleCards(foot.Strip().Pad(4).Grow(), carousel, menu);
-    carousel.nextButton = foot.Group().Size(48, 48).IconButton("chevron-right", "Next", KeyCode::PadRightShoulder, [&carousel] { carousel.Next(); }).Glass();
+    carousel.nextButton =
+        foot.Group()
+            .Size(48, 48)
+            .IconButton("chevron-right", "Next", KeyCode::PadRightShoulder, [&carousel] { carousel.Next(); })
+            .Glass();
     AddOffers(foot.Group("Offers").Size(kSideWidth, kFootHeight), carousel);
     AddShortageWindow(carousel);
     return carousel;

@@ -28,7 +28,8 @@ void AddReel(const kit::Box& row, lottery& slots, int index) {
     // The band is longer than one round by what the window shows, so that it wraps unseen.
     const kit::Box band = drum.Group("Band").Hidden();
     for (int i = -1; i <= symbols + 1; ++i)
-        Cutout(band, slots.imageTypes[(i + symbols + index) % symbols], Vec2(kSymbol))->element.offset.y = float(i) * kSymbol;
+        Cutout(band, slots.imageTypes[(i + symbols + index) % symbols], Vec2(kSymbol))->element.offset.y =
+            float(i) * kSymbol;
     kit::EachFrame(band, [&band = *band, symbols, index] {
         band.offset.y = -Repeat(Time::Now() * (kSymbolsPerSecond + float(index)), float(symbols)) * kSymbol;
     });
@@ -53,7 +54,8 @@ void AddCabinet(const kit::Box& column, lottery& slots) {
     cabinet->borderColor = TheTheme().accent;
     cabinet->shadow = 2 * TheTheme().shadow;
     cabinet.Drawing({0, 24}, PaintBulbs);
-    const kit::Box reels = cabinet.Plate(TheTheme().backdrop, TheTheme().panelRadius).Horizontal().Pad(12).Gap(12)->element;
+    const kit::Box reels =
+        cabinet.Plate(TheTheme().backdrop, TheTheme().panelRadius).Horizontal().Pad(12).Gap(12)->element;
     for (int i = 0; i < kReels; ++i) AddReel(reels, slots, i);
     cabinet.Drawing({0, 24}, PaintBulbs);
 
@@ -93,7 +95,9 @@ void AddResultWindows(lottery& slots) {
 
     const kit::Window shortage = kit::Window(slots.node, "Not enough coins").Closable();
     shortage.Text(fmt::format("A pull costs {} coins. An advert pays for one.", slots.coinsToSpin));
-    AdvertButton(shortage.Footer(), "Watch advert", Grant::kSlotCoins).Primary()->clicked.Add(MainMenu::GetLotteryThroghADButton);
+    AdvertButton(shortage.Footer(), "Watch advert", Grant::kSlotCoins)
+        .Primary()
+        ->clicked.Add(MainMenu::GetLotteryThroghADButton);
     slots.notenoughcoinspanel = shortage.Hidden();
 }
 

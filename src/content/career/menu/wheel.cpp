@@ -20,8 +20,10 @@ SpinItem SliceOf(const Prize& prize, int index) {
     constexpr int kJackpot = 50000;
     constexpr Color kCoinColors[] = {Color::Hex(0x1f7f86), Color::Hex(0xc8502a)};
     if (prize.coins >= kJackpot) return {std::to_string(prize.coins), Token("Gem"), prize.chance, Color::Hex(0x7a3fc0)};
-    if (prize.coins > 0) return {std::to_string(prize.coins), PrizePicture(prize), prize.chance, kCoinColors[index % 2]};
-    return {prize.spin ? "Again" : "Miss", PrizePicture(prize), prize.chance, Color::Hex(prize.spin ? 0x27508c : 0x39404c)};
+    if (prize.coins > 0)
+        return {std::to_string(prize.coins), PrizePicture(prize), prize.chance, kCoinColors[index % 2]};
+    return {prize.spin ? "Again" : "Miss", PrizePicture(prize), prize.chance,
+            Color::Hex(prize.spin ? 0x27508c : 0x39404c)};
 }
 
 /// The wheel wears a tyre.

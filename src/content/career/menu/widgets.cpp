@@ -109,9 +109,11 @@ kit::Box Prompt(const kit::Parent& target, std::string text, float along) {
     anchor->takesPointer = false;
     const kit::Box bubble = anchor.Plate(TheTheme().text, TheTheme().controlRadius).Named("Bubble")->element;
     bubble.node.Require<ui::Image>().shadow = TheTheme().shadow;
-    const auto words = bubble.Height(TheTheme().target).Heading(std::move(text)).FontSize(21).OneLine().Tint(TheTheme().onAccent);
+    const auto words =
+        bubble.Height(TheTheme().target).Heading(std::move(text)).FontSize(21).OneLine().Tint(TheTheme().onAccent);
     bubble.Width(ui::Typeset(words->text, words->style).Size().x + 2 * TheTheme().padding);
-    bubble.Drawing({2 * kTailHeight, kTailHeight}, PaintTail).At({along, 0}, {0, 1 - kTailHeight})->element.pivot.x = 0.5f;
+    bubble.Drawing({2 * kTailHeight, kTailHeight}, PaintTail).At({along, 0}, {0, 1 - kTailHeight})->element.pivot.x =
+        0.5f;
     bubble->pivot = {along, 0};
     kit::EachFrame(anchor, [&bubble = *bubble] { bubble.offset.y = kTailHeight + 6 + 4 * std::sin(Time::Real() * 5); });
     return anchor;

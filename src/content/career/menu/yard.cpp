@@ -55,7 +55,8 @@ void AddFloor(Builder& set) {
     }
     set.Add(Cylinder(3.2f, 0.02f, 64), kSteel).Add(Cylinder(3.02f, 0.03f, 64), kAmber);
     set.Add(Cylinder(2.96f, 0.04f, 64), {Color::Hex(0x666a72), 0.25f});
-    for (float z = -4.2f; z > kFront; z -= 1.2f) set.AddPair(Box({0.14f, 0.02f, 0.7f}), kTrim, {kHalfDoor - 0.2f, 0, z});
+    for (float z = -4.2f; z > kFront; z -= 1.2f)
+        set.AddPair(Box({0.14f, 0.02f, 0.7f}), kTrim, {kHalfDoor - 0.2f, 0, z});
 }
 
 void AddWalls(Builder& set) {
@@ -64,12 +65,15 @@ void AddWalls(Builder& set) {
     for (float x = -kHalfWidth + kBoard / 2; x < kHalfWidth; x += kBoard) {
         const float foot = std::abs(x) < kHalfDoor ? Yard::kDoorHeight : 0;
         const float relief = ++index % 2 ? 0.04f : 0;
-        AddBlock(set, Weathered(kBoards, index), {x - kBoard / 2, foot, kFront - 0.15f}, {x + kBoard / 2, RoofHeight(x), kFront + relief});
-        AddBlock(set, Weathered(kWood.color, index), {x - kBoard / 2, 0, kBack}, {x + kBoard / 2, RoofHeight(x), kBack + 0.1f});
+        AddBlock(set, Weathered(kBoards, index), {x - kBoard / 2, foot, kFront - 0.15f},
+                 {x + kBoard / 2, RoofHeight(x), kFront + relief});
+        AddBlock(set, Weathered(kWood.color, index), {x - kBoard / 2, 0, kBack},
+                 {x + kBoard / 2, RoofHeight(x), kBack + 0.1f});
     }
     for (float z = kBack + kBoard / 2; z < kFront; z += kBoard) {
         ++index;
-        set.AddPair(Box({index % 2 ? 0.2f : 0.12f, kEaves, kBoard}), Weathered(kBoards, index), {kHalfWidth, kEaves / 2, z});
+        set.AddPair(Box({index % 2 ? 0.2f : 0.12f, kEaves, kBoard}), Weathered(kBoards, index),
+                    {kHalfWidth, kEaves / 2, z});
     }
     for (const auto& [x, height] : {std::pair(kHalfDoor, Yard::kDoorHeight), std::pair(kHalfWidth, kEaves)})
         set.AddPair(Box({0.26f, height, 0.34f}), kTrim, {x, height / 2, kFront});
@@ -105,7 +109,8 @@ void AddToolChest(Builder& set, Vec3 at) {
 
 void AddDrum(Builder& set, Vec3 at, const Look& look) {
     set.Add(Cylinder(0.3f, 0.9f), look, at + kUp * 0.45f);
-    for (const float y : {0.03f, 0.32f, 0.6f, 0.89f}) set.Add(Cylinder(0.32f, 0.04f), {look.color.Shade(0.7f)}, at + kUp * y);
+    for (const float y : {0.03f, 0.32f, 0.6f, 0.89f})
+        set.Add(Cylinder(0.32f, 0.04f), {look.color.Shade(0.7f)}, at + kUp * y);
 }
 
 void AddWorkshop(Builder& set) {
@@ -113,7 +118,8 @@ void AddWorkshop(Builder& set) {
     const Look goods[] = {kRed, kAmber, kTrim, {kBoards}};
     for (int i = 0; i < 15; ++i) {
         const Vec3 size{0.35f + 0.1f * float(i % 3), 0.3f + 0.08f * float(i % 4), 0.4f};
-        set.Add(Box(size, 0.03f), goods[i * 7 % 4], {-0.5f + 0.36f * float(i), std::array{0.98f, 1.98f, 2.78f}[i % 3] + size.y / 2, kBack + 0.4f});
+        set.Add(Box(size, 0.03f), goods[i * 7 % 4],
+                {-0.5f + 0.36f * float(i), std::array{0.98f, 1.98f, 2.78f}[i % 3] + size.y / 2, kBack + 0.4f});
     }
     set.AddPair(Box({0.15f, 0.08f, 4}), kLamp, {1.6f, kEaves - 0.2f, -Yard::kBayDepth});
     AddToolChest(set, {3.6f, 0, -12.5f});
@@ -149,7 +155,8 @@ Mesh Door() {
     constexpr float kSlat = Yard::kDoorHeight / kSlats;
     Builder door;
     for (int i = 0; i < kSlats; ++i)
-        door.Add(Box({2 * kHalfDoor, kSlat, 0.08f}, 0.03f), i == 6 || i == 7 ? kAmber : kTrim, kDown * (kSlat * (float(i) + 0.5f)));
+        door.Add(Box({2 * kHalfDoor, kSlat, 0.08f}, 0.03f), i == 6 || i == 7 ? kAmber : kTrim,
+                 kDown * (kSlat * (float(i) + 0.5f)));
     return door.Build();
 }
 
@@ -158,7 +165,8 @@ LandscapeRecipe Hills() {
     const Vec2 middle = land.spawns.front().at;
     land.clearings = {{middle + Vec2(0, -5), 15}};
     land.trails.clear();
-    land.AddTrail("Way out", {middle + Vec2(4, 3), middle + Vec2(14, 0), middle + Vec2(28, -8), middle + Vec2(46, -30)});
+    land.AddTrail("Way out",
+                  {middle + Vec2(4, 3), middle + Vec2(14, 0), middle + Vec2(28, -8), middle + Vec2(46, -30)});
     land.landmarks = {{"Trail/TyreStack", middle + Vec2(6.8f, -8.2f)},
                       {"Trail/TyreStack", middle + Vec2(-6.9f, -7), 40},
                       {"Trail/LogPile", middle + Vec2(-8.5f, -12)},

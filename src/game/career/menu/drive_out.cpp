@@ -88,6 +88,7 @@ void cameratrigger::OnTriggerEnter(Collider&) {
 
 void myContext::DoSomething() const {
     for (Node* car : cars) {
-        for (const TemplatePtr& effect : {explodeparticles, fireparticles}) Instantiate(effect, car).SetLocalPosition({});
+        for (const TemplatePtr& effect : {explodeparticles, fireparticles})
+            Instantiate(effect, car).SetLocalPosition({});
     }
 }

@@ -1,7 +1,7 @@
 // Draws a wheel from its slices. They follow each other against the way it turns, so the pointer meets them in order.
+#include "engine/ui/graphics.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
-#include "engine/ui/graphics.h"
 #include "game/career/rewards/spin_wheel.h"
 
 namespace {
@@ -85,9 +85,11 @@ void SpinWheelManager::GenerateSpacesAndPins() const {
         const float angle = float(i) * ItemDegree();
         if (hasItemSpace) {
             Node& spoke = AddSpoke(spaces, "space", i, angle);
-            AddPart(spoke, "image", {spaceSize, kSpaceLength}, kSpaceLength / 2).node.Add<ui::Image>().color = spaceColor;
+            AddPart(spoke, "image", {spaceSize, kSpaceLength}, kSpaceLength / 2).node.Add<ui::Image>().color =
+                spaceColor;
         }
-        auto& pin = AddPart(AddSpoke(pins, "pin", i, angle), "image", Vec2(kPinSize), kPinDistance).node.Add<ui::Image>();
+        auto& pin =
+            AddPart(AddSpoke(pins, "pin", i, angle), "image", Vec2(kPinSize), kPinDistance).node.Add<ui::Image>();
         pin.color = pinColor;
         pin.radius = kPinSize;
         pin.border = kPinSize / 5;
