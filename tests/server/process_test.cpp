@@ -1,43 +1,11 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 
-#include "platform/net/server_link.h"
 #include "protocol/room_socket.h"
 #include "server/web.h"
 #include "support/local_server.h"
+#include "support/server_process.h"
 
 namespace {
-
-/// The real velkrath-server, on a free port, which it names in its one line.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& folder) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velkrath-server";
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'", program.string(), folder.string());
-        output_ = popen(command.c_str(), "r");
-        ServerAddress address;
-        EXPECT_EQ(fscanf(output_, "%d Velkrath server ready on 127.0.0.1:%hu", &id_, &address.port), 2);
-        ServerLink::Use(address);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ~ServerProcess() {
-        if (output_) End(SIGKILL);
-        ServerLink::Use(std::nullopt);
-    }
-
-    /// Gives its wait status.
-    int End(int signal) {
-        if (id_ > 0) kill(id_, signal);
-        return pclose(std::exchange(output_, nullptr));
-    }
-
-private:
-    FILE* output_ = nullptr;
-    pid_t id_ = 0;
-};
 
 TEST(ServerProgram, KeepsAnAnsweredUploadThroughAKillAndStopsCleanlyOnASignal) {
     const TemporaryFolder folder;

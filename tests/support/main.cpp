@@ -2,6 +2,7 @@
 
 #include "engine/core/faults.h"
 #include "engine/core/log.h"
+#include "support/remote_player.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class FaultWatch : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RemotePlayer::ServeIfAsked(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FaultWatch);
     Log::PrintFrom(Log::Level::Warning);

@@ -67,6 +67,7 @@ void AddMenu(const kit::Box& menu, Node& root, Hub& hub) {
     Node& maps = AddMapChooser(root, [&hub](const std::string& scene) { hub.Roam(scene); });
     menu.Button("Drive", Opener(maps)).Primary().WithIcon("steering").Height(64)->takesFirstFocus = true;
     menu.Button("Community maps", Opener(MapBrowser(root, hub))).WithIcon("earth");
+    menu.Button("Play online", Opener(AddLobbyPanel(root))).WithIcon("account-multiple");
     menu.Button("Vehicles", Opener(AddVehicleChooser(root, hub, false))).WithIcon("jeepney");
     menu.Button("Trailer", Opener(AddVehicleChooser(root, hub, true))).WithIcon("truck-delivery");
     menu.Button("Garage", [] { Scene::Load("Garage"); }).WithIcon("wrench");

@@ -18,6 +18,9 @@ void PhotographOpenMaps();
 /// Clear until it has been taken.
 TexturePtr OpenMapPicture(const std::string& scene);
 
+/// A hidden window in which a room is chosen and joined.
+Node& AddLobbyPanel(Node& parent);
+
 /// A hidden window with a card for each vehicle to drive or, with `forTrailer`, to carry.
 Node& AddVehicleChooser(Node& parent, Hub& hub, bool forTrailer);
 /// The vehicle as it leaves the factory.

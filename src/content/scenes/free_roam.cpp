@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/vehicle/winch/winch_manager.h"
+#include "content/screens/chat_panel.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ VehicleLoader& AddFreeRoam(std::vector<Pose> spawnPoints, const std::function<vo
     AddDrivingCamera();
     const HudLayout screen = AddHud();
     AddRaceWindows(screen);
+    AddChatPanel(screen);
     if (addToHud) addToHud(screen);
     return loader;
 }

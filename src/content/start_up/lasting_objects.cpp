@@ -12,6 +12,8 @@
 #include "game/services/remote_services.h"
 #include "game/services/review_and_share.h"
 #include "game/services/second_network.h"
+#include "game/multiplayer/multiplayer_manager.h"
+#include "content/screens/kit/kit.h"
 
 namespace {
 
@@ -71,6 +73,11 @@ void CreateServices() {
     if (!Screen::ThisMachine().softwareGraphics) setup.minimumResolution = kWidthThatStrainsAGraphicsCard;
 }
 
+void CreateRoomManager() {
+    auto& rooms = Node::Create("MultiplayerManager").Add<MultiplayerManager>();
+    rooms.droppedOut.Add([](const std::string& why) { kit::Toast(why, "lan-disconnect"); });
+}
+
 }  // namespace
 
 void CreateLastingObjects() {
@@ -81,4 +88,5 @@ void CreateLastingObjects() {
     const Assembly assembly;
     CreateAdverts();
     CreateServices();
+    CreateRoomManager();
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/layers.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/suspension/suspension_controller.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void BuildVehicle(Node& root, const FleetEntry& entry) {
     AddBodywork(vehicle);
     AddLamps(vehicle);
     AddDriversPlace(vehicle);
+    AddNetworkViews(root);
     AddDriver(root, body, bike ? DriverMode::Bike : model->saddle ? DriverMode::ATV : DriverMode::Truck);
 }
 

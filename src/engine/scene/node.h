@@ -109,6 +109,11 @@ public:
         T* found = Get<T>();
         return found ? *found : Add<T>();
     }
+    /// Destroys the first component of each of these kinds at once, where there is one.
+    template <class... Kinds>
+    void Remove() {
+        ((Get<Kinds>() ? Get<Kinds>()->DestroyNow() : void()), ...);
+    }
     /// On this node or the nearest one above.
     template <class T>
     T* GetInParents() const {

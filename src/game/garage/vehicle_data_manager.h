@@ -44,6 +44,8 @@ public:
     Ref<Joint> joint;
 
     void LoadOnTrailer(TrailerController& trailer, bool turnToDummy);
+    /// Undoes the ties, and leaves it standing on the deck.
+    void UnloadFromTrailer();
     /// Sets the vehicle down on the deck, and gives its position in the trailer's space.
     Vec3 AlignOnTrailer(TrailerController& trailer);
     /// Strips it to a passive load, for good.

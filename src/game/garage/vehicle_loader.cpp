@@ -22,6 +22,8 @@
 #include "game/vehicle/trailer_controller.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/rooms.h"
+#include "game/multiplayer/transform_view.h"
+#include "game/multiplayer/multiplayer_manager.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ constexpr float kSettlingDelay = 0.1f;  // s
 constexpr float kSpawnClearance = 10;   // m
 constexpr float kDroneLaunchHeight = 3;
 constexpr float kTrailerBehind = 13;  // Metres: clear of the chase camera.
+constexpr Vec3 kTrailerBeside{-4.5f, 0, -1};  // In a room, where the next spawn point may lie behind.
 constexpr float kTrailerDrop = 1.1f;
 
 void ShowLoading(bool shown) {
@@ -70,7 +73,7 @@ void VehicleLoader::OnFrame() {
         nextResourcesUnloadTime = Time::Now() + kUnloadInterval;
         Assets::UnloadUnused();
     }
-    if (loadVehicle && !SpawnPoints.empty()) {
+    if (loadVehicle && !SpawnPoints.empty() && !WaitsForEarlierPlayers()) {
         Rooms::SetTeam(Team::None);
         LoadVehicle(false);
         After(kSettlingDelay, [] { ShowLoading(false); });
@@ -101,12 +104,23 @@ Pose VehicleLoader::GetAvailableSpawnPoint() const {
     return free.empty() ? Random::Shared().Pick(SpawnPoints) : Random::Shared().Pick(free);
 }
 
+/// Their vehicles arrive only after the scene has started, and until then every spawn point looks free.
+bool VehicleLoader::WaitsForEarlierPlayers() {
+    constexpr float kPatience = 5;  // s
+    waitedForPlayers += Time::kFrame;
+    return !MultiplayerManager::EarlierPlayersPlaced() && waitedForPlayers < kPatience;
+}
+
 void VehicleLoader::LoadVehicle(bool swapping) {
     loadVehicle = false;
     car ? AdoptSceneVehicle() : CreateChosenVehicle(swapping);
     UpdateUiAccordingToCar();
     if (const CameraController* camera = CameraController::Instance)
         camera->ToggleDriver(camera->cameraMode != CameraMode::FirstPerson);
+    if (MultiplayerManager::Instance) {
+        MultiplayerManager::Instance->TotallyReady = true;
+        MultiplayerManager::RefreshCurrentPlayers();
+    }
     loadingComplete = true;
     if (levelEditor) playerVehicle->SetActive(false);
 }
@@ -133,7 +147,7 @@ void VehicleLoader::CreateChosenVehicle(bool swapping) {
     if (playerVehicle) playerVehicle->DestroyNow();
     if (carOnTrailer) carOnTrailer->DestroyNow();
 
-    playerVehicle = Instantiate(Fleet::FindOrFirst(GameState::CurrentVehicleID).TemplatePath(), start);
+    playerVehicle = Rooms::Instantiate(Fleet::FindOrFirst(GameState::CurrentVehicleID).TemplatePath(), start);
     CachePlayerComponents();
     Dress(*playerVehicle);
     Utility::AlignVehicleByGround(*playerVehicle, !swapping && (customMap || levelEditor));
@@ -142,6 +156,7 @@ void VehicleLoader::CreateChosenVehicle(bool swapping) {
     if (!WantsTrailer(swapping)) return;
     if (!swapping) ParkTrailer();
     playerCarController->myTrailer = trailer_;
+    if (trailer_) playerTView->SpawnTrailer(trailer_->node.name);
     LoadTrailer();
 }
 
@@ -150,6 +165,7 @@ void VehicleLoader::CachePlayerComponents() {
     playerPartsSwitcher = playerVehicle->Get<BodyPartsSwitcher>();
     playerSuspensionController = playerVehicle->Get<SuspensionController>();
     playerRigidbody = playerVehicle->Get<Rigidbody>();
+    playerTView = playerVehicle->Get<VantorTransformView>();
     playerDriver = playerVehicle->Get<IKDriverController>();
     playerEngine = playerVehicle->Get<EngineController>();
     playerDataManager = playerVehicle->Get<VehicleDataManager>();
@@ -158,10 +174,10 @@ void VehicleLoader::CachePlayerComponents() {
 
 void VehicleLoader::CreateDrone() {
     if (playerDrone) playerDrone->node.DestroyNow();
-    const TemplatePtr chosen =
-        Assets::Load<Template>(fmt::format("Drones/Drone{}", DataStore::GetInt("SelectedDrone")));
-    Node& drone =
-        Instantiate(chosen ? chosen : Assets::Require<Template>("Drones/Drone0"), Pose{playerVehicle->Position()});
+    const int chosen = DataStore::GetInt("SelectedDrone");
+    const int id = DroneController::TemplateOf(chosen) ? chosen : 0;
+    Node& drone = Instantiate(DroneController::TemplateOf(id), Pose{playerVehicle->Position()});
+    playerTView->SpawnDrone(id);
     playerDrone = drone.Require<DroneController>();
     drone.SetActive(false);
 }
@@ -178,22 +194,24 @@ void VehicleLoader::ParkTrailer() {
     constexpr float kLookFrom = 4;
     if (trailer_) trailer_->node.DestroyNow();
     const Vec3 heading = playerVehicle->Forward();
-    Pose place{playerVehicle->Position() - heading * kTrailerBehind, playerVehicle->Rotation()};
+    Pose place = playerVehicle->WorldPose() * Pose{Rooms::InRoom() ? kTrailerBeside : kBack * kTrailerBehind};
     if (const auto ground = Physics::Raycast({place.position + kUp * kLookFrom, kDown}, kInfinity, kAllButVehicle)) {
         place = {ground->point + ground->normal * kTrailerDrop,
                  LookRotation(ProjectOnPlane(heading, ground->normal), ground->normal)};
     }
     const bool gooseneck =
         playerPartsSwitcher->gooseneckMount && playerPartsSwitcher->gooseneckMount->ActiveInHierarchy();
-    trailer_ = Instantiate(gooseneck ? "Vehicles/GooseneckTrailer" : "Vehicles/HitchTrailer", place)
-                   .Require<TrailerController>();
+    const std::string name = gooseneck ? TrailerController::kGooseneckName : TrailerController::kHitchName;
+    trailer_ = Instantiate("Vehicles/" + name, place).Require<TrailerController>();
 }
 
 void VehicleLoader::LoadTrailer() {
     const FleetEntry* load = Fleet::Find(DataStore::GetString(kTrailerLoadKey, ""));
     if (!load || !trailer_) return;
     carOnTrailer = CreateStoredVehicle(load->id, trailer_->node.WorldPose());
-    carOnTrailer->Require<VehicleDataManager>().LoadOnTrailer(*trailer_, true);
+    auto& data = carOnTrailer->Require<VehicleDataManager>();
+    playerTView->SpawnTraileredCar(data.RecordText());
+    data.LoadOnTrailer(*trailer_, true);
 }
 
 void VehicleLoader::SwapTrailerVehicles() {
@@ -213,6 +231,7 @@ void VehicleLoader::EnterDroneMode() {
         {playerVehicle->Position() + kUp * kDroneLaunchHeight, LookRotation(Flat(playerVehicle->Forward()))});
     playerDrone->node.SetActive(true);
     PlayerVehicle::SetFlownDrone(playerDrone);
+    playerTView->SendDroneModeChanged(true);
     if (playerEngine) playerEngine->SetEnabled(false);
     if (CameraController::Instance) CameraController::Instance->SetDroneCamera(*playerDrone);
 }
@@ -220,6 +239,7 @@ void VehicleLoader::EnterDroneMode() {
 void VehicleLoader::ExitDroneMode() {
     droneMode = false;
     PlayerVehicle::SetFlownDrone(nullptr);
+    if (playerTView) playerTView->SendDroneModeChanged(false);
     if (playerDrone) playerDrone->node.SetActive(false);
     if (playerEngine) playerEngine->SetEnabled(true);
     if (CameraController::Instance) CameraController::Instance->cameraMode = CameraMode::Follow;

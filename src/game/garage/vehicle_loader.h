@@ -9,6 +9,7 @@ class IKDriverController;
 class Rigidbody;
 class SuspensionController;
 class TrailerController;
+class VantorTransformView;
 class VehicleDataManager;
 namespace CustomVP {
 class CarController;
@@ -32,6 +33,7 @@ public:
     Ref<BodyPartsSwitcher> playerPartsSwitcher;
     Ref<SuspensionController> playerSuspensionController;
     Ref<Rigidbody> playerRigidbody;
+    Ref<VantorTransformView> playerTView;  ///< Sends nothing outside a room.
     Ref<VehicleDataManager> playerDataManager;
     Ref<IKDriverController> playerDriver;
     Ref<EngineController> playerEngine;
@@ -57,6 +59,7 @@ public:
     void OnDestroy() override;
 
 private:
+    bool WaitsForEarlierPlayers();
     void LoadVehicle(bool swapping);
     void AdoptSceneVehicle();
     void CreateChosenVehicle(bool swapping);
@@ -69,6 +72,7 @@ private:
 
     Ref<TrailerController> trailer_;
     Task teamSetup_;
+    float waitedForPlayers = 0;
     float swapTimer = 0;
     float nextResourcesUnloadTime = 0;
     bool teamSetupComplete = false;

@@ -7,6 +7,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/time.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void WeatherController::OnCreate() {
 }
 
 void WeatherController::OnStart() {
-    ChangeWeatherImmediately(Random::Shared().Chance(res->rainChance));
+    requestWeather = Rooms::InRoom() && !Rooms::IsMaster();
+    ChangeWeatherImmediately(!Rooms::InRoom() && Random::Shared().Chance(res->rainChance));
 }
 
 void WeatherController::ChangeWeatherImmediately(bool r) {
@@ -40,6 +42,8 @@ void WeatherController::ChangeWeatherImmediately(bool r) {
 }
 
 void WeatherController::OnFrame() {
+    if (const auto* view = VantorTransformView::Mine(); view && std::exchange(requestWeather, false))
+        view->RequestCurrentWeather();
     const float before = overcast;
     if (!doingLightning) overcast = MoveTowards(overcast, rainy ? 1 : 0, res->weatherChangeRate * Time::Delta());
     RollForRain();
@@ -49,7 +53,9 @@ void WeatherController::OnFrame() {
 }
 
 void WeatherController::RollForRain() {
-    if (Due(rainCheckTimer, res->rainCheckInterval)) rainy = Random::Shared().Chance(res->rainChance);
+    if ((Rooms::InRoom() && !Rooms::IsMaster()) || !Due(rainCheckTimer, res->rainCheckInterval)) return;
+    rainy = Random::Shared().Chance(res->rainChance);
+    if (const auto* view = VantorTransformView::Mine()) view->ChangeWeather(rainy);
 }
 
 void WeatherController::RollForLightning() {

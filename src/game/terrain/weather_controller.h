@@ -61,4 +61,5 @@ private:
     float lightningTimer = 0;
     float snowBlend = 0;
     bool doingLightning = false;
+    bool requestWeather = false;  ///< From the room's master, as soon as there is a view to ask through.
 };

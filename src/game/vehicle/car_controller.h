@@ -122,6 +122,11 @@ public:
     bool PreventFromSideSliding = true;
     bool DontPreventFromSliding = false;  ///< Set by the winch.
     float ExtremeBraking = 0;             ///< The least braking, set by the winch.
+
+    // ---- Riding on another player's trailer
+    Ref<VantorTransformView> ownerOfTrailer;  ///< Of the one last in reach, or of the one that carries it.
+    Ref<VantorTransformView> ownerOfTrailerWeWantToLoadOn;
+    bool waitingForTrailerResponse = false;
     bool loadedOnOtherPlayerTrailer = false;
 
     // ---- In the air
@@ -226,6 +231,13 @@ public:
     /// `customMap` looks for the ground further above the spawn point.
     void RespawnCar(const Pose& spawnPoint, bool customMap);
 
+    void SendLoadOnTrailerRequest(VantorTransformView& otherTView);
+    void OnLoadOnTrailerResponseAccepted(VantorTransformView& sender);
+    void OnLoadOnTrailerResponseDeclined(const VantorTransformView& sender);
+    void CancelTrailerLoadWaiting();
+    void LoadOnOtherTrailer(VantorTransformView& trailerOwner);
+    void UnloadFromOtherTrailer();
+
     Vec3 CalculateCOMPosition() const;
     void SetCOM(Vec3 comPos);
     void SetCalculatedCOM();
@@ -260,6 +272,10 @@ private:
     void PlaceShadow() const;
     void GetDataFromSurfaceManager();
     void HoldStill();
+
+    void DoTrailering();
+    VantorTransformView* FindTrailerToRide() const;
+    void WaitForTrailerOwner(VantorTransformView* owner);
 
     void DoInput();
     void DoCarHandling();

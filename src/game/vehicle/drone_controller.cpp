@@ -9,6 +9,7 @@
 #include "game/hud/car_ui_control.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/driver_input.h"
+#include "engine/scene/template.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ constexpr float kFollowHeightRamp = 2;   // Metres more, until it does so in ful
 constexpr float kFollowDistanceRamp = 20;
 
 }  // namespace
+
+TemplatePtr DroneController::TemplateOf(int id) {
+    return Assets::Load<Template>("Drones/Drone" + std::to_string(id));
+}
 
 void DroneController::OnCreate() {
     engineSound = node.Get<AudioSource>();

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 
 class AudioSource;
+struct Template;
 
 /// Flies the camera drone: a body pushed by one capped force, under a model that leans and hovers. As the copy of
 /// another player's drone it only leans and hums, and the network poses it.
@@ -35,6 +36,8 @@ public:
     bool followingObject = false;
     bool multiplayerDrone = false;
 
+    /// Null for an unknown number.
+    static std::shared_ptr<const Template> TemplateOf(int id);
     Rigidbody& rb() const { return node.Require<Rigidbody>(); }
 
     void StartFollowingObject(Node& object);

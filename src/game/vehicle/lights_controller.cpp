@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "game/vehicle/car_controller.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ void LightsController::OnFrame() {
         Shine(Distance(eye, node.Position()));
     }
     ShowLightBars(LightsOn);
-    if (carController && Input::VirtualButtonPressed("ToggleLights")) LightsOn = !LightsOn;
+    if (carController && Input::VirtualButtonPressed("ToggleLights")) Toggle();
+}
+
+void LightsController::Toggle() {
+    LightsOn = !LightsOn;
+    if (const auto* view = node.Get<VantorTransformView>()) view->SendLightsChangingEvent(LightsState());
 }
 
 void LightsController::OnDestroy() {

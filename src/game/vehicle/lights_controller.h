@@ -42,6 +42,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Toggle();
     void Fade(Vec3 eye);
     void Shine(float distance) const;
     void ShowLightBars(bool shown) const;

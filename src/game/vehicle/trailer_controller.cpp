@@ -8,6 +8,7 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/winch/winch_manager.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ void TrailerController::ConnectToCar(const Node& mount, Rigidbody& vehicle) {
         hitch.restRotation = Quat();
         for (int axis = 0; axis < 3; ++axis) hitch.angular.at(axis) = Travel::Within(kHitchSwing[axis]);
     });
-    supportCollider->node.SetActive(false);
-    connected = true;
+    SetConnected(true);
     for (Rigidbody* body : {&rb(), loadedVehicle ? loadedVehicle->node.Get<Rigidbody>() : nullptr}) {
         if (!body) continue;
         body->Stop();
@@ -84,8 +84,41 @@ void TrailerController::ConnectToCar(const Node& mount, Rigidbody& vehicle) {
 
 void TrailerController::Detach() {
     if (joint) joint->DestroyNow();
-    connected = false;
-    supportCollider->node.SetActive(true);
+    SetConnected(false);
+}
+
+void TrailerController::SetConnected(bool hitched) {
+    connected = hitched;
+    supportCollider->node.SetActive(!hitched);
+    if (const auto* view = VantorTransformView::Mine()) view->ChangeTrailerMpConnectedState(hitched);
+}
+
+void TrailerController::SetMpConnected(bool hitched) {
+    mpConnected = hitched;
+    supportCollider->node.SetActive(!hitched);
+}
+
+void TrailerController::MakeMultiplayer(Component& view) {
+    multiplayerTrailer = true;
+    playerView = view;
+    rb().isKinematic = true;
+    node.Remove<VehicleDataManager>();
+    for (Component* wheel : std::exchange(wc, {})) wheel->DestroyNow();
+}
+
+void TrailerController::SetRider(Node* vehicle) {
+    constexpr float kMassWithRider = 600;
+    // The rider goes wherever the trailer does, and could only jam it.
+    const auto letPass = [this](Node* rider, bool pass) {
+        if (!rider) return;
+        for (Collider* own : node.GetAllInChildren<Collider>()) {
+            for (Collider* other : rider->GetAllInChildren<Collider>()) Physics::IgnoreCollision(*own, *other, pass);
+        }
+    };
+    letPass(mpCarOnMe, false);
+    letPass(vehicle, true);
+    mpCarOnMe = vehicle;
+    rb().mass = vehicle ? kMassWithRider : kMass;
 }
 
 void TrailerController::VehicleLoadedOnMe(Node& vehicle) {

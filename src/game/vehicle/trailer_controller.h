@@ -10,6 +10,11 @@ class VehicleDataManager;
 /// Hitches a trailer to the player's vehicle, brakes and turns its wheels, and straps down the vehicle on its deck.
 class TrailerController : public Component {
 public:
+    // Of their templates, under "Vehicles/".
+    static constexpr const char* kHitchName = "HitchTrailer";
+    static constexpr const char* kGooseneckName = "GooseneckTrailer";
+    static constexpr float kMass = 200;
+
     // ---- Build
     std::vector<Ref<CustomVP::TrailerWheelCollider>> wc;
     std::vector<Ref<Node>> wheels;  ///< What is seen of each of `wc`. The even ones face backwards.
@@ -35,6 +40,12 @@ public:
     void Attach();
     void Detach();
     void VehicleLoadedOnMe(Node& vehicle);
+    /// The copy of another player's vehicle that rides on it, or null.
+    void SetRider(Node* vehicle);
+
+    /// Makes it another player's, which the network poses.
+    void MakeMultiplayer(Component& view);
+    void SetMpConnected(bool hitched);
 
     /// Whether the player is offered to hitch it, and to swap vehicles with the one it carries.
     bool CanAttach() const;
@@ -49,6 +60,7 @@ private:
     Node* Mount() const;
     void AlignByVehicle(const Node& mount, const Node& vehicle);
     void ConnectToCar(const Node& mount, Rigidbody& vehicle);
+    void SetConnected(bool hitched);
     bool Available() const;
     void DrawStraps() const;
     void UpdateWheels() const;

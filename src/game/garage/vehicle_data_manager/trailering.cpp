@@ -8,6 +8,7 @@
 #include "game/vehicle/placing.h"
 #include "game/vehicle/tank_controller.h"
 #include "game/vehicle/trailer_controller.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ void Lighten(Rigidbody& body, float mass) {
     body.mass = mass;
 }
 
-template <class... Kinds>
-void Remove(Node& vehicle) {
-    const auto remove = [](Component* component) {
-        if (component) component->DestroyNow();
-    };
-    (remove(vehicle.Get<Kinds>()), ...);
-}
-
 }  // namespace
 
 void VehicleDataManager::LoadOnTrailer(TrailerController& trailer, bool turnToDummy) {
@@ -64,6 +57,12 @@ void VehicleDataManager::LoadOnTrailer(TrailerController& trailer, bool turnToDu
     trailer.VehicleLoadedOnMe(node);
 }
 
+void VehicleDataManager::UnloadFromTrailer() {
+    if (joint) joint->DestroyNow();
+    if (trailerImOn) trailerImOn->loadedVehicle = nullptr;
+    trailerImOn = nullptr;
+}
+
 Vec3 VehicleDataManager::AlignOnTrailer(TrailerController& trailer) {
     node.SetRotation(trailer.node.Rotation());
     node.Move(trailer.node.TransformPoint(trailer.center) - WheelCentre(node));
@@ -73,6 +72,7 @@ Vec3 VehicleDataManager::AlignOnTrailer(TrailerController& trailer) {
 
 void VehicleDataManager::TurnIntoDummyCar() {
     if (const auto* driver = node.Get<IKDriverController>()) driver->ToggleDriver(false, false);
-    Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, LightsController,
-           EngineController>(node);
+    node.Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, LightsController,
+           EngineController>();
+    RemoveNetworkViews(node);
 }

@@ -75,6 +75,7 @@ void CarUIControl::LaunchDrone() {
     Unpause(false);
     // The winch gives the camera back, so it goes before the drone takes it.
     if (WinchManager* winch = WinchManager::Instance; winch && winch->WinchMode) winch->ToggleWinch();
+    if (CustomVP::CarController* car = PlayerVehicle::Car()) car->CancelTrailerLoadWaiting();
     VehicleLoader::Instance->EnterDroneMode();
     CancelRace();
     SetShown({WinchRequestWindow, traileringRequestWindow, EventLobby, FinishInfo, RepairWindow, RammingWindow, Map,

@@ -7,6 +7,7 @@
 #include "game/multiplayer/transform_view.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/trailer_controller.h"
+#include "game/vehicle/drone_controller.h"
 
 void AddNetworkViews(Node& vehicle) {
     vehicle.Add<NetworkView>();
@@ -86,4 +87,5 @@ void VantorTransformView::OnPhysicsStep() {
 
 void VantorTransformView::OnDestroy() {
     if (trailerImOn) trailerImOn->SetRider(nullptr);
+    if (drone) drone->node.Destroy();  // A hidden one would never notice.
 }

@@ -100,7 +100,7 @@ void VantorTransformView::SpawnDrone(int id) const {
 }
 
 void VantorTransformView::SpawnDroneRPC(int id) {
-    const TemplatePtr source = Assets::Load<Template>(fmt::format("Drones/Drone{}", id));
+    const TemplatePtr source = DroneController::TemplateOf(id);
     if (!source) return;
     if (drone) drone->node.DestroyNow();
     if (myDroneInfoBox) myDroneInfoBox->node.DestroyNow();

@@ -153,12 +153,11 @@ void SuspensionController::UpdateSuspensions(float SteerAngle, float rpm) {
 
 void SuspensionController::TurnToMultiplayerCar() {
     if (std::exchange(multiplayerCar, true)) return;
-    for (const auto& wheel : node.GetAllInChildren<CustomVP::WheelComponent>(Hidden::Include)) wheel->node.Destroy();
-    for (const auto& wheel : node.GetAllInChildren<TankWheelCollider>(Hidden::Include)) wheel->node.Destroy();
+    node.Remove<CustomVP::CarController, TankController>();
+    for (const auto& wheel : node.GetAllInChildren<CustomVP::WheelComponent>(Hidden::Include)) wheel->node.DestroyNow();
+    for (const auto& wheel : node.GetAllInChildren<TankWheelCollider>(Hidden::Include)) wheel->node.DestroyNow();
     auto& body = node.Require<Rigidbody>();
     body.mass = kReplicaMass;
     body.useGravity = false;
-    if (carController) carController->Destroy();
-    if (auto* tracks = node.Get<TankController>()) tracks->Destroy();
     if (auto* balance = node.Get<MotorcycleAssistant>()) balance->multiplayer = true;
 }

@@ -6,6 +6,7 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "platform/rooms/network_view.h"
 
 namespace CustomVP {
 namespace {
@@ -40,6 +41,7 @@ bool CarController::TouchesBody(const Contact& contact) const {
 void CarController::GotHit(const Contact& col) {
     const float impulse = Length(col.impulse);
     if (impulse < kLeastHitImpulse || Angle(node.Up(), col.impulse) < kLandingAngle || !TouchesBody(col)) return;
+    if (col.collider && col.collider->node.GetInParents<NetworkView>()) return;
     const bool forgiving = GameState::GameMode == GameMode::Multiplayer || GameState::SceneName == "StuntPark";
     const float strength = InverseLerp(0, MaximumHitDamageForce, impulse) * (forgiving ? 0.5f : 1);
     LoseHealth(strength * MaximumHitDamage * (1 - 0.01f * float(DurabilityStage)));

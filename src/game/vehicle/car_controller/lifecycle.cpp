@@ -12,6 +12,7 @@
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/tank_controller.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace CustomVP {
 namespace {
@@ -31,6 +32,7 @@ void CarController::LinkParts() {
     Driver = node.Get<IKDriverController>();
     bodyPartsSwitcher = node.Get<BodyPartsSwitcher>();
     vehicleDataManager = node.Get<VehicleDataManager>();
+    myTransformView = node.Get<VantorTransformView>();
     tankController = node.Get<TankController>();
 }
 
@@ -93,6 +95,7 @@ void CarController::AssignWheelRoles() {
 }
 
 void CarController::OnFrame() {
+    if (Hud() && VantorTransformView::Mine()) DoTrailering();
     InteraxleDiffLock &= FrontDiffLock && RearDiffLock;
     KeepCenterOfMass();
     WheelsOffTheGround = NotGroundedWheels();

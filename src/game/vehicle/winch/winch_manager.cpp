@@ -8,6 +8,7 @@
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void WinchManager::OnFrame() {
     if (!car) return;
     ReadButtons();
     WatchForAnchorTap();
+    if (WaitingForResponse && !CarWeWantToAttachTo) ToggleWinch();
     if (WinchAttached) PullOwnCable();
     if (BeingWinchTarget) {
         if (CarAttachedToUs && WinchOfCarAttachedToUs && MyCurrentWinchPoint) {
@@ -53,21 +55,26 @@ void WinchManager::ReadButtons() {
     if (Input::VirtualButtonPressed("LeftArrow")) SwitchToLeftTarget();
     if (Input::VirtualButtonPressed("RightArrow")) SwitchToRightTarget();
     if (Input::VirtualButtonPressed("Attach")) AttachWinch();
+    if (Input::VirtualButtonPressed("SendWinchRequest")) SendWinchRequest();
+    if (Input::VirtualButtonPressed("AcceptWinchRequest")) AcceptWinchRequest();
+    if (Input::VirtualButtonPressed("DeclineWinchRequest")) DeclineWinchRequest();
     if (Input::VirtualButtonPressed("Detach")) DetachAttachedCar();
     if (Input::VirtualButtonReleased("LandAnchor")) TurnToLandAnchor();
     WinchTowing = WinchAttached && Input::VirtualButton("TowWinch");
 }
 
 void WinchManager::AttachWinch(Node* landAnchor) {
-    if (!WinchMode || !WinchPoint()) return;
-    Node* end = SelectedTarget() ? &SelectedTarget()->node : nullptr;
-    const auto* other = CarWeWantToAttachTo && !landAnchor ? CarWeWantToAttachTo->Get<BodyPartsSwitcher>() : nullptr;
-    if (other)
-        end = &GetClosestTransform(*other->FrontWinchPoint, *other->RearWinchPoint, PlayerVehicle::Root()->Position());
-    myCableType = other ? CableType::CarToCar : CableType::CarToStatic;
-    CurrentWinchTarget = landAnchor ? landAnchor : end;
-    if (!CurrentWinchTarget) return;
+    WinchTarget* target = SelectedTarget();
+    Node* end = landAnchor ? landAnchor : target && !target->DynamicTarget ? &target->node : nullptr;
+    if (!WinchMode || WinchAttached || !end) return;
+    WithdrawRequest();
+    TieCable(*end, CableType::CarToStatic);
+}
 
+void WinchManager::TieCable(Node& end, CableType type) {
+    if (!WinchPoint()) return;
+    CurrentWinchTarget = end;
+    myCableType = type;
     ShowHideWinchTargets(false);
     ShowHideWinchZoneProjector(false);
     LandAnchorMode = false;
@@ -75,6 +82,7 @@ void WinchManager::AttachWinch(Node* landAnchor) {
     MinCableLength = Distance(CurrentWinchTarget->Position(), WinchPoint()->Position());
     ShowWinchState();
     ReturnCamera();
+    AnnounceCable();
 }
 
 void WinchManager::PullOwnCable() {
@@ -104,28 +112,6 @@ void WinchManager::ApplyTug(Vec3 targetPos, Vec3 winchPos, bool ManualTowing) co
     }
     // Forces add up between steps, and there are more frames to a step the slower time runs.
     car.m_Rigidbody->AddForceAtPosition(WinchPull(tug) * Time::Scale(), winchPos);
-}
-
-void WinchManager::StopBeingWinchTarget() {
-    BeingWinchTarget = false;
-    if (CarUIControl::Instance) CarUIControl::Instance->SwitchDetachButton(false);
-}
-
-void WinchManager::DetachAttachedCar() {
-    if (!BeingWinchTarget) return;
-    StopBeingWinchTarget();
-}
-
-void WinchManager::UpdateOtherPlayersCables() {
-    for (const WinchCable& cable : std::vector(OtherPlayersCables))
-        cable.IsCarMissing() ? OnCableDestroyed(cable.CableID) : cable.UpdateCable();
-}
-
-void WinchManager::OnCableDestroyed(const std::string& CableID) {
-    const auto cable = std::ranges::find(OtherPlayersCables, CableID, &WinchCable::CableID);
-    if (cable == OtherPlayersCables.end()) return;
-    if (cable->lineRenderer) cable->lineRenderer->node.Destroy();
-    OtherPlayersCables.erase(cable);
 }
 
 LineRenderer& WinchManager::CreateLineRenderer(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "game/vehicle/winch/winch_pull.h"
 
 class LineRenderer;
+class VantorTransformView;
 
 /// The marker on something that the winch can be tied to.
 class WinchTarget : public Component {
@@ -16,6 +17,7 @@ struct WinchCable {
     CableType cableType = CableType::CarToStatic;
     Ref<LineRenderer> lineRenderer;
     std::string CableID;
+    Ref<const VantorTransformView> owner;
     Ref<Node> t1;  ///< The ends of a cable between two vehicles.
     Ref<Node> t2;
     Ref<Node> Car;  ///< The ends of a cable to a fixed point.
@@ -47,11 +49,13 @@ public:
     std::vector<Ref<WinchTarget>> AvailableWinchTargets;  ///< Those in reach when winch mode began.
     int SelectedTargetIndex = 0;
 
-    // ---- With other players. A vehicle is given by its root.
-    Ref<Node> CarWeWantToAttachTo;
+    // ---- With other players
+    std::string MyCableID;
+    std::string CarThatSentWinchRequest;  ///< Its owner's number, until the question is answered.
+    Ref<const VantorTransformView> CarWeWantToAttachTo;
     bool WaitingForResponse = false;
     bool BeingWinchTarget = false;
-    Ref<Node> CarAttachedToUs;
+    Ref<const VantorTransformView> CarAttachedToUs;
     Ref<Node> WinchOfCarAttachedToUs;
     Ref<Node> MyCurrentWinchPoint;  ///< Where that vehicle's cable holds ours.
     std::vector<WinchCable> OtherPlayersCables;
@@ -66,17 +70,30 @@ public:
     void ToggleWinch();
     void SwitchToLeftTarget() { StepTarget(-1); }
     void SwitchToRightTarget() { StepTarget(1); }
-    /// To the anchor, if given; else to the vehicle that agreed to it, or to the selected target.
+    /// To the anchor, if given, or else to the selected target. Either withdraws a request.
     void AttachWinch(Node* landAnchor = nullptr);
     /// The next tap on the ground drops a land anchor.
     void TurnToLandAnchor();
     /// `pos` is in screen pixels.
     void CheckLandAnchorTap(Vec2 pos);
 
+    // The exchange with another player. What comes from anyone but the partner in it is ignored.
+    void SendWinchRequest();
+    void GetWinchRequest(const std::string& RequestingCarID) { CarThatSentWinchRequest = RequestingCarID; }
+    void AcceptWinchRequest();
+    void DeclineWinchRequest();
+    void OnWinchRequestAccepted(const VantorTransformView& AcceptingCar);
+    void OnWinchRequestDeclined(const VantorTransformView& sender);
+    void OnOtherCarAttachedToUs(const VantorTransformView& AttachingCar);
+    void OnOtherCarDetachedFromUs(const VantorTransformView& sender);
     void StopBeingWinchTarget();
     /// Lets go of the vehicle that winches this one.
     void DetachAttachedCar();
-    void OnCableDestroyed(const std::string& CableID);
+
+    void OnDynamicCableCreated(const std::string& CableID, const VantorTransformView& car1, const VantorTransformView& car2);
+    void OnStaticCableCreated(const std::string& CableID, const VantorTransformView& car, Vec3 Target);
+    void OnCableDestroyed(const std::string& CableID, const VantorTransformView& sender);
+    static std::string GenerateRandomID();
     static LineRenderer& CreateLineRenderer(const std::string& name);
     /// `t1` only if it is nearer.
     static Node& GetClosestTransform(Node& t1, Node& t2, Vec3 origin);
@@ -96,11 +113,19 @@ private:
     void ShowHideWinchTargets(bool Show);
     void ShowHideWinchZoneProjector(bool Show) const;
     bool InReach(Vec3 point) const;
+    void TieCable(Node& end, CableType type);
+    void AnnounceCable();
+    void AnnounceRelease();
+    void WithdrawRequest();
+    const VantorTransformView* TakeRequester();
+    void AddCable(WinchCable cable);
+    void RemoveCables(const std::function<bool(const WinchCable&)>& goes);
     void PullOwnCable();
     void ApplyTug(Vec3 targetPos, Vec3 winchPos, bool ManualTowing) const;
     void UpdateOtherPlayersCables();
 
     std::vector<Ref<WinchTarget>> WinchTargets;
+    Ref<const VantorTransformView> acceptedWinch;  ///< May now attach, once.
     Ref<Node> treeMarkers;
     Ref<Node> WinchZoneProjector;
     Ref<LineRenderer> lineRenderer;

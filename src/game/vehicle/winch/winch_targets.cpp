@@ -11,6 +11,8 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/winch/winch_manager.h"
+#include "game/multiplayer/transform_view.h"
+#include "game/vehicle/trailer_controller.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ constexpr float kProjectorHeight = 10;
 
 Vec3 VehiclePosition() {
     return PlayerVehicle::Root()->Position();
+}
+
+bool BusyWithTrailer(const WinchTarget& target) {
+    const auto* vehicle = target.node.GetInParents<VantorTransformView>();
+    return vehicle && (vehicle->onOtherPlayerTrailer || (vehicle->trailer && vehicle->trailer->mpConnected));
 }
 
 }  // namespace
@@ -71,16 +78,16 @@ void WinchManager::EnterWinchMode() {
 
 void WinchManager::LeaveWinchMode() {
     if (!WinchAttached) ReturnCamera();
-    WinchAttached = WinchTowing = LandAnchorMode = WaitingForResponse = false;
+    WinchAttached = WinchTowing = LandAnchorMode = false;
     if (lineRenderer) lineRenderer->node.SetActive(false);
     if (LandAnchor) LandAnchor->Destroy();
-    CarWeWantToAttachTo = nullptr;
+    AnnounceRelease();
 }
 
 void WinchManager::ShowHideWinchTargets(bool Show) {
     DropEmpty(WinchTargets);
     for (const Ref<WinchTarget>& target : WinchTargets) {
-        target->node.SetActive(Show && InReach(target->node.Position()));
+        target->node.SetActive(Show && InReach(target->node.Position()) && !BusyWithTrailer(*target));
         if (Show) target->node.LookAt(VehiclePosition());
     }
 }
