@@ -74,7 +74,9 @@ TEST_F(LobbyTest, AListedRaceIsJoinedOnItsTermsByWhoeverCanPayTheBet) {
     bob.Do(earn);
     bob.Tap("Ann");
     ASSERT_TRUE(bob.Await([](Player&) { return DrivingInRoom() && VehicleOf("Ann"); }));
-    EXPECT_EQ(bob.Do([](Player&) { return fmt::format("{} {} {}", Scene::Name(), GameState::TrailID, GameState::TrailRaceBet); }),
+    EXPECT_EQ(bob.Do([](Player&) {
+        return fmt::format("{} {} {}", Scene::Name(), GameState::TrailID, GameState::TrailRaceBet);
+    }),
               "MapDesertNG 4 500");
 }
 

@@ -48,7 +48,8 @@ std::optional<std::string> ReadBytes(int socket, size_t count, int timeoutSecond
     std::string bytes(count, '\0');
     for (size_t done = 0; done < count;) {
         pollfd readable{socket, POLLIN, 0};
-        const ssize_t got = poll(&readable, 1, timeoutSeconds * 1000) > 0 ? read(socket, &bytes[done], count - done) : 0;
+        const ssize_t got =
+            poll(&readable, 1, timeoutSeconds * 1000) > 0 ? read(socket, &bytes[done], count - done) : 0;
         if (got <= 0) return std::nullopt;
         done += got;
     }

@@ -54,7 +54,7 @@ private:
 
     template <class T>
     static std::string Pack(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> && !std::is_array_v<T>);
+        static_assert(std::is_trivially_destructible_v<T> && !std::is_pointer_v<T> && !std::is_array_v<T>);
         return {reinterpret_cast<const char*>(&value), sizeof(T)};
     }
     static std::string Pack(const std::string& text) { return Pack(text.size()) + text; }

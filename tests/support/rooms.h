@@ -30,6 +30,7 @@ void PlaceVehicle(const Pose& place);
 // ---- From the test
 
 /// Lets them join in this order, and returns when each has the others' vehicles. Throws if that does not happen.
-void Gather(const std::vector<RemotePlayer*>& players, const std::string& scene = kTestField, const RoomWish& wish = {});
+void Gather(const std::vector<RemotePlayer*>& players, const std::string& scene = kTestField,
+            const RoomWish& wish = {});
 /// Where that game has the vehicle of the player with that name.
 Vec3 PlaceOf(RemotePlayer& game, const std::string& name);

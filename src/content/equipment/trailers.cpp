@@ -29,7 +29,8 @@ struct Design {
     bool gooseneck;
 };
 constexpr Design kHitch{TrailerController::kHitchName, {Color::Hex(0xb8341f), 0.7f}, {0, 0.1f, 3.95f}, 3.3f, false};
-constexpr Design kGooseneck{TrailerController::kGooseneckName, {Color::Hex(0x1f5f9e), 0.7f}, {0, 0.7f, 4.7f}, 2.4f, true};
+constexpr Design kGooseneck{
+    TrailerController::kGooseneckName, {Color::Hex(0x1f5f9e), 0.7f}, {0, 0.7f, 4.7f}, 2.4f, true};
 
 void AddBeamPair(Builder& model, Vec3 from, Vec3 to, Vec2 section, const Look& look) {
     model.AddPair(Box({section, Distance(from, to)}, 0.012f), look, (from + to) / 2.0f, LookRotation(to - from));

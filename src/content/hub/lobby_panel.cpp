@@ -1,8 +1,10 @@
 // The window in which a room is chosen: the kind of game, where, for what stake, and with whom.
 #include "content/hub/hub_scene.h"
+#include "content/maps/browser.h"
+#include "content/maps/maps.h"
 #include "content/scenes/free_roam.h"
+#include "game/activities/trails.h"
 #include "game/multiplayer/lobby.h"
-#include "game/multiplayer/trails.h"
 
 namespace {
 
@@ -31,16 +33,20 @@ struct LobbyPanel : Component {
     Ref<Lobby> lobby;
     size_t kind = 0;
     size_t map = 0;
+    std::string communityMap;  ///< Its id. In free roam it goes before `map`.
     int trail = 0;
     int bet = 0;
 
     std::vector<Ref<ui::Button>> mapCards;
     Ref<Node> mapPage, racePage, raceList, spinner;
     Ref<ui::Text> rules, status;
-    Ref<ui::Button> play, cancel;
+    Ref<ui::Button> play, cancel, communityButton;
+
+    bool OnCommunityMap() const { return kKinds.at(kind).type == GameType::FreeRoam && !communityMap.empty(); }
 
     RoomTerms Terms() const {
         const GameType type = kKinds.at(kind).type;
+        if (OnCommunityMap()) return {.type = type, .scene = kCommunityMapScene, .communityMap = communityMap};
         if (type != GameType::TrailRace) return {.type = type, .scene = OpenMaps()[map].scene};
         return {.type = type, .scene = Trails::trails.at(trail).MapName, .trail = trail, .bet = bet};
     }
@@ -52,7 +58,9 @@ struct LobbyPanel : Component {
         mapPage->SetActive(!racing);
         racePage->SetActive(racing);
         rules->text = kKinds.at(kind).rules;
-        for (size_t i = 0; i < mapCards.size(); ++i) mapCards[i]->selected = i == map;
+        for (size_t i = 0; i < mapCards.size(); ++i) mapCards[i]->selected = i == map && !OnCommunityMap();
+        communityButton->node.SetActive(kKinds.at(kind).type == GameType::FreeRoam);
+        communityButton->selected = OnCommunityMap();
 
         status->text = lobby->Status();
         status->color = lobby->Failed() ? kit::TheTheme().bad : kit::TheTheme().muted;
@@ -75,12 +83,26 @@ struct LobbyPanel : Component {
     }
 };
 
-void AddMapPage(const kit::Box& page, LobbyPanel& panel) {
+void AddCommunityChoice(const kit::Box& page, Node& root, LobbyPanel& panel) {
+    const auto button = page.Button("Community map").WithIcon("earth");
+    Node& chooser = AddCommunityMapChooser(
+        root, [&panel, label = Ref<ui::Text>(button)](const std::string& id, const std::string& name) {
+            panel.communityMap = id;
+            label->text = "Community map: " + name;
+            panel.Refresh();
+        });
+    button->clicked.Add([&chooser] { chooser.SetActive(true); });
+    panel.communityButton = button;
+    panel.lobby->scenes.emplace_back(kCommunityMapScene);
+}
+
+void AddMapPage(const kit::Box& page, Node& root, LobbyPanel& panel) {
     panel.mapPage = page;
     const kit::Box cards = page.Row();
     for (const OpenMap& map : OpenMaps()) {
         const auto card = cards.Item(map.title, [&panel, index = panel.mapCards.size()] {
             panel.map = index;
+            panel.communityMap.clear();
             panel.Refresh();
         });
         card.Vertical().Grow().Picture(OpenMapPicture(map.scene), kMapPicture);
@@ -88,6 +110,7 @@ void AddMapPage(const kit::Box& page, LobbyPanel& panel) {
         panel.mapCards.push_back(card);
         panel.lobby->scenes.emplace_back(map.scene);
     }
+    AddCommunityChoice(page, root, panel);
 }
 
 void AddRacePage(const kit::Box& page, LobbyPanel& panel) {
@@ -110,7 +133,8 @@ void AddSide(const kit::Box& side, LobbyPanel& panel) {
     side.Caption("Friends who type the same password meet in a room of their own.");
     side.Field("Password (optional)", [&lobby](const std::string& typed) { lobby.password = typed; })->maxLength =
         kLongestPassword;
-    panel.play = side.Button("Play", [&panel] { panel.lobby->Play(panel.Terms()); }).Primary().WithIcon("play").Height(64);
+    panel.play =
+        side.Button("Play", [&panel] { panel.lobby->Play(panel.Terms()); }).Primary().WithIcon("play").Height(64);
 }
 
 }  // namespace
@@ -129,7 +153,7 @@ Node& AddLobbyPanel(Node& parent) {
         panel.Refresh();
     });
     const kit::Box body = window.Row().Gap(16).Aligned(ui::Align::Stretch).Height(kBodyHeight);
-    AddMapPage(body.Column().Grow(), panel);
+    AddMapPage(body.Column().Grow(), parent, panel);
     AddRacePage(body.Column().Grow(), panel);
     AddSide(body.Card().Width(kSideWidth), panel);
 

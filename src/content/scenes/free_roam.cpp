@@ -2,12 +2,12 @@
 
 #include "content/activities/activities.h"
 #include "content/ground/ground.h"
+#include "content/screens/chat_panel.h"
 #include "content/screens/hud/hud.h"
 #include "content/world/landscape.h"
 #include "engine/scene/scene.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/vehicle/winch/winch_manager.h"
-#include "content/screens/chat_panel.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "content/start_up/lasting_objects.h"
 
 #include "content/screens/adverts/house_cards.h"
+#include "content/screens/kit/kit.h"
 #include "engine/render/screen.h"
 #include "engine/storage/yaml.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
 #include "game/foundation/quality.h"
 #include "game/foundation/sound_manager.h"
+#include "game/multiplayer/multiplayer_manager.h"
 #include "game/services/ads_ids.h"
 #include "game/services/ads_manager.h"
 #include "game/services/remote_services.h"
 #include "game/services/review_and_share.h"
 #include "game/services/second_network.h"
-#include "game/multiplayer/multiplayer_manager.h"
-#include "content/screens/kit/kit.h"
 
 namespace {
 

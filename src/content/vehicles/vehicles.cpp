@@ -6,8 +6,8 @@
 #include "engine/scene/template.h"
 #include "game/foundation/layers.h"
 #include "game/garage/vehicle_data_manager.h"
-#include "game/suspension/suspension_controller.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/suspension/suspension_controller.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/activities/route.h"
+#include "game/multiplayer/multiplayer_manager.h"
 #include "game/vehicle/player_vehicle.h"
+#include "platform/rooms/rooms.h"
 
 std::string NavigationMap::PictureName(std::string_view layer) {
     return fmt::format("Map/{}_Map{}", Scene::Name(), layer);
@@ -42,6 +44,7 @@ void NavigationMap::OnFrame() {
     PlayerMarker->node.SetActive(player != nullptr);
     if (player) PlaceMarker(*PlayerMarker, *player);
 
+    if (Rooms::InRoom()) OtherCars = MultiplayerManager::CurrentPlayers;
     if (OtherCarsMarkers.size() != OtherCars.size()) RebuildMarkers();
     for (size_t i = 0; i < OtherCars.size(); ++i) {
         OtherCarsMarkers[i]->node.SetActive(bool(OtherCars[i]));

@@ -13,6 +13,8 @@
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
 #include "game/hud/driver/ik_driver_controller.h"
+#include "game/multiplayer/multiplayer_manager.h"
+#include "game/multiplayer/transform_view.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/drone_controller.h"
@@ -22,8 +24,6 @@
 #include "game/vehicle/trailer_controller.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/rooms.h"
-#include "game/multiplayer/transform_view.h"
-#include "game/multiplayer/multiplayer_manager.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr float kSwapPause = 10;        // s
 constexpr float kSettlingDelay = 0.1f;  // s
 constexpr float kSpawnClearance = 10;   // m
 constexpr float kDroneLaunchHeight = 3;
-constexpr float kTrailerBehind = 13;  // Metres: clear of the chase camera.
+constexpr float kTrailerBehind = 13;          // Metres: clear of the chase camera.
 constexpr Vec3 kTrailerBeside{-4.5f, 0, -1};  // In a room, where the next spawn point may lie behind.
 constexpr float kTrailerDrop = 1.1f;
 

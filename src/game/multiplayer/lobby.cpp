@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/activities/trails.h"
 #include "game/multiplayer/multiplayer_manager.h"
-#include "game/multiplayer/trails.h"
 #include "platform/rooms/rooms.h"
 #include "protocol/fields.h"
 #include "protocol/secrets.h"
@@ -89,8 +89,7 @@ void Lobby::Search(RoomTerms terms) {
         const auto room = MultiplayerManager::FindPrivateRoom(password);
         terms = (room ? TermsOf(*room) : std::nullopt).value_or(terms);
     }
-    if (terms.bet > GameState::LoadStatsData().Money)
-        return Fail(fmt::format("You need ${} for that bet.", terms.bet));
+    if (terms.bet > GameState::LoadStatsData().Money) return Fail(fmt::format("You need ${} for that bet.", terms.bet));
 
     GameState::GameMode = GameMode::Multiplayer;
     GameState::GameType = terms.type;

@@ -31,7 +31,7 @@ public:
     /// The listed rooms that the present search has tried.
     static inline std::vector<std::string> RoomsAttempted;
 
-    bool TotallyReady = false;               ///< The player's vehicle has been loaded in this room.
+    bool TotallyReady = false;                ///< The player's vehicle has been loaded in this room.
     int traileringRequesterViewID = kNoView;  ///< Who waits for an answer about this player's trailer.
 
     // Both give the reason, in words for the player.

@@ -6,8 +6,8 @@
 #include "engine/render/particles.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/time.h"
-#include "game/vehicle/player_vehicle.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/vehicle/player_vehicle.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "engine/input/input.h"
 #include "engine/math/noise.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "game/hud/car_ui_control.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/driver_input.h"
-#include "engine/scene/template.h"
 
 namespace {
 

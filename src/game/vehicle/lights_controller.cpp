@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
-#include "game/vehicle/car_controller.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/vehicle/car_controller.h"
 
 namespace {
 

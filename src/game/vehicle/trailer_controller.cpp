@@ -5,10 +5,10 @@
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/hud/car_ui_control.h"
+#include "game/multiplayer/transform_view.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/winch/winch_manager.h"
-#include "game/multiplayer/transform_view.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/garage/vehicle_data_manager.h"
 #include "game/hud/driver/ik_driver_controller.h"
+#include "game/multiplayer/transform_view.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/car_effects.h"
@@ -8,7 +9,6 @@
 #include "game/vehicle/placing.h"
 #include "game/vehicle/tank_controller.h"
 #include "game/vehicle/trailer_controller.h"
-#include "game/multiplayer/transform_view.h"
 
 namespace {
 
@@ -73,6 +73,6 @@ Vec3 VehicleDataManager::AlignOnTrailer(TrailerController& trailer) {
 void VehicleDataManager::TurnIntoDummyCar() {
     if (const auto* driver = node.Get<IKDriverController>()) driver->ToggleDriver(false, false);
     node.Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, LightsController,
-           EngineController>();
+                EngineController>();
     RemoveNetworkViews(node);
 }

@@ -5,9 +5,9 @@
 #include "game/multiplayer/ramming_checker.h"
 #include "game/multiplayer/rigidbody_view.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/vehicle/drone_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/trailer_controller.h"
-#include "game/vehicle/drone_controller.h"
 
 void AddNetworkViews(Node& vehicle) {
     vehicle.Add<NetworkView>();

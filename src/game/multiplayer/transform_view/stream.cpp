@@ -146,7 +146,8 @@ void VantorTransformView::PoseWheels() {
     steeringAngle = Lerp(steeringAngle, lastSteeringAngle, kWheelRate * Time::Delta());
     smoothWheelsRPM = Lerp(smoothWheelsRPM, lastWheelsRPM, kWheelRate * Time::Delta());
     if (Time::Scale() == 0) return;
-    if (auto* suspension = node.Get<SuspensionController>()) suspension->UpdateSuspensions(steeringAngle, smoothWheelsRPM);
+    if (auto* suspension = node.Get<SuspensionController>())
+        suspension->UpdateSuspensions(steeringAngle, smoothWheelsRPM);
     if (auto* balance = node.Get<MotorcycleAssistant>()) balance->UpdateMpValues(steeringAngle);
     if (auto* lights = node.Get<LightsController>()) lights->remoteSteering = steeringAngle;
 }

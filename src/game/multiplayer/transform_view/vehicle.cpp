@@ -64,7 +64,8 @@ void VantorTransformView::UpdateVehicleData(const std::string& data) {
 }
 
 void VantorTransformView::Dress(Node& vehicle, const std::string& data) {
-    if (!data.empty()) vehicle.Require<VehicleDataManager>().LoadVehicleDataFromString(Utility::DecompressXMLData(data));
+    if (!data.empty())
+        vehicle.Require<VehicleDataManager>().LoadVehicleDataFromString(Utility::DecompressXMLData(data));
     auto& body = vehicle.Require<BodyPartsSwitcher>();
     body.MergeBodyParts();
     body.UpdateColor(false);

@@ -7,12 +7,12 @@
 #include "game/garage/vehicle_data_manager.h"
 #include "game/hud/car_ui_control.h"
 #include "game/hud/driver/ik_driver_controller.h"
+#include "game/multiplayer/transform_view.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/tank_controller.h"
-#include "game/multiplayer/transform_view.h"
 
 namespace CustomVP {
 namespace {

@@ -47,7 +47,8 @@ VantorTransformView* CarController::FindTrailerToRide() const {
     VantorTransformView* last = nullptr;
     for (const NetworkView* view : MultiplayerManager::CurrentPlayerViews) {
         VantorTransformView* owner = VantorTransformView::Of(view);
-        if (HasRoom(owner) && Distance(node.Position(), owner->trailer->node.Position()) < kLoadingDistance) last = owner;
+        if (HasRoom(owner) && Distance(node.Position(), owner->trailer->node.Position()) < kLoadingDistance)
+            last = owner;
     }
     return last;
 }
@@ -95,7 +96,8 @@ void CarController::LoadOnOtherTrailer(VantorTransformView& trailerOwner) {
 void CarController::UnloadFromOtherTrailer() {
     if (!std::exchange(loadedOnOtherPlayerTrailer, false)) return;
     vehicleDataManager->UnloadFromTrailer();
-    myTransformView->TellEveryoneImOuttaTrailer(ownerOfTrailer ? ownerOfTrailer->View().Id() : MultiplayerManager::kNoView);
+    myTransformView->TellEveryoneImOuttaTrailer(ownerOfTrailer ? ownerOfTrailer->View().Id()
+                                                               : MultiplayerManager::kNoView);
     m_Rigidbody->interpolate = true;
 }
 

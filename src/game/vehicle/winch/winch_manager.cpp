@@ -6,9 +6,9 @@
 #include "engine/scene/time.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/hud/car_ui_control.h"
+#include "game/multiplayer/transform_view.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
-#include "game/multiplayer/transform_view.h"
 
 namespace {
 

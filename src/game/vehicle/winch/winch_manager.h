@@ -90,7 +90,8 @@ public:
     /// Lets go of the vehicle that winches this one.
     void DetachAttachedCar();
 
-    void OnDynamicCableCreated(const std::string& CableID, const VantorTransformView& car1, const VantorTransformView& car2);
+    void OnDynamicCableCreated(const std::string& CableID, const VantorTransformView& car1,
+                               const VantorTransformView& car2);
     void OnStaticCableCreated(const std::string& CableID, const VantorTransformView& car, Vec3 Target);
     void OnCableDestroyed(const std::string& CableID, const VantorTransformView& sender);
     static std::string GenerateRandomID();

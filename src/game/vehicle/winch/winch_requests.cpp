@@ -142,7 +142,10 @@ void WinchManager::OnDynamicCableCreated(const std::string& CableID, const Vanto
 
 void WinchManager::OnStaticCableCreated(const std::string& CableID, const VantorTransformView& car, Vec3 Target) {
     const BodyPartsSwitcher& body = BodyOf(car);
-    AddCable({.CableID = CableID, .owner = car, .Car = body.Winch ? body.Winch : body.FrontWinchPoint, .CarTargetPos = Target});
+    AddCable({.CableID = CableID,
+              .owner = car,
+              .Car = body.Winch ? body.Winch : body.FrontWinchPoint,
+              .CarTargetPos = Target});
 }
 
 /// A vehicle has one winch, so this replaces its last cable.

@@ -7,12 +7,12 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui.h"
 #include "game/hud/camera_controller.h"
+#include "game/multiplayer/transform_view.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
-#include "game/vehicle/winch/winch_manager.h"
-#include "game/multiplayer/transform_view.h"
 #include "game/vehicle/trailer_controller.h"
+#include "game/vehicle/winch/winch_manager.h"
 
 namespace {
 
