@@ -69,6 +69,17 @@ TEST_F(PhysicsTest, ASlidingBoxCatchesOnNoEdge) {
     EXPECT_NEAR(Length(crate.velocity), 30, 0.01f);
 }
 
+TEST_F(PhysicsTest, ABallClearsTheLipOfACliff) {
+    ground->SetHeights({250, 250}, Grid<float>({12, 12}, 1, 0.03f));
+    Node& node = At("Ball", {-12, 3.7f, 0});
+    node.Add<SphereCollider>();
+    auto& ball = node.Add<Rigidbody>();
+    ball.useGravity = false;
+    ball.velocity = kRight * 4.0f;
+    player.Wait(3);
+    EXPECT_LT(Distance(node.Position(), Vec3(0, 3.7f, 0)), 0.1f);
+}
+
 TEST_F(PhysicsTest, ACastSeesAHeightEditAtOnce) {
     ground->SetHeights({250, 250}, Grid<float>({12, 12}, 1, 0.1f));
     EXPECT_NEAR(Physics::Raycast({{0, 50, 0}, kDown})->point.y, 10, 1e-3f);

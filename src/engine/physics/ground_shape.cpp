@@ -81,6 +81,23 @@ private:
     std::shared_ptr<const Heightfield> data_;
 };
 
+struct Slope {
+    Vec3 normal;
+    float above;  ///< How far a point is from its plane.
+};
+
+/// The slope that bears a point which is `height` above the ground. Over the lip of a cliff that is the ground beyond
+/// the lip, since the cliff's own plane runs on into the air there.
+Slope SlopeUnder(const Heightfield& data, Vec3 point, float height) {
+    const Vec3 normal = data.TriangleAt(XZ(point)).Normal();
+    const Slope below{normal, height * normal.y};
+    const Vec2 foot = XZ(point - normal * below.above);
+    if (height <= 0 || !Rect{{}, XZ(data.Size())}.Contains(foot)) return below;
+    const Triangle uphill = data.TriangleAt(foot);
+    const Slope beyond{uphill.Normal(), Dot(point - uphill.a, uphill.Normal())};
+    return beyond.above > below.above ? beyond : below;
+}
+
 class GroundContacts : public btCollisionAlgorithm {
 public:
     GroundContacts(const btCollisionAlgorithmConstructionInfo& info, bool groundFirst)
@@ -107,8 +124,7 @@ public:
             const Vec3 point = FromBullet(convex->getWorldTransform()(ToBullet(probe)) - corner);
             const float height = point.y - data.HeightAt(XZ(point));
             if (height > 3 * shape.probeRadius + near || !area.Contains(XZ(point))) continue;
-            const Vec3 normal = data.TriangleAt(XZ(point)).Normal();
-            const float above = height * normal.y;
+            const auto [normal, above] = SlopeUnder(data, point, height);
             result->addContactPoint(ToBullet(normal), corner + ToBullet(point - normal * above),
                                     above - shape.probeRadius);
         }

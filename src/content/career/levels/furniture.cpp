@@ -67,8 +67,8 @@ Mesh PlankBridge() {
         const float wear = Repeat(0.618f * float(i), 1);
         const float height = 0.08f - 0.25f * InverseLerp(kHalf - 4, kHalf, std::abs(float(i)));
         const Vec3 middle{0, height, kPitch * float(i)};
-        bridge.Add(Box({3.3f + 0.25f * wear, 0.12f, kPitch}), {kPlank.color.Shade(0.8f + 0.3f * wear)}, middle);
-        bridge.AddPair(Box({0.18f, 0.13f, kPitch}), i % 2 ? kChalk : kRed, middle + kRight * 1.55f);
+        bridge.Add(Box({3.7f + 0.25f * wear, 0.12f, kPitch}), {kPlank.color.Shade(0.8f + 0.3f * wear)}, middle);
+        bridge.AddPair(Box({0.18f, 0.13f, kPitch}), i % 2 ? kChalk : kRed, middle + kRight * 1.75f);
     }
     bridge.AddPair(Rod({1.2f, -0.28f, -7.5f}, {1.2f, -0.28f, 7.5f}, 0.26f, 7), kTimber);
     for (const float z : {-2.6f, 2.6f}) bridge.AddPair(Rod({1.2f, -0.2f, z}, {2, -5.5f, z}, 0.17f, 6), kTimber);

@@ -83,7 +83,10 @@ void CatchFalls(Course& course, const Obstacle& gap) {
 }
 
 void SpanGap(Course& course, const Obstacle& gap, const std::string& deck) {
-    MakeOf(course.Put(deck, course.At(gap.at)), "Physics/Hard");
+    // It rests on both banks, whose bumps would otherwise leave a step at one end.
+    const Vec3 near = course.At(gap.From() - 1).position;
+    const Vec3 far = course.At(gap.To() + 1).position;
+    MakeOf(course.Put(deck, {(near + far) / 2.0f, LookRotation(far - near)}), "Physics/Hard");
     CatchFalls(course, gap);
     course.AddCoins(gap.From(), gap.To(), 3, 0.2f);
 }
@@ -99,7 +102,10 @@ void BuildPlanks(Course& course, const Obstacle& gap) {
 /// With coins along the flight.
 void AddRamp(Course& course, float lip, float height, float width) {
     constexpr float kModelHeight = 1.3f;
-    MakeOf(course.Put("Trail/Ramp", course.At(lip - 3), {width, height / kModelHeight, 1}), "Physics/Hard");
+    constexpr float kModelLength = 6;
+    Pose pose = course.At(lip - kModelLength / 2);
+    pose.position.y = course.At(lip - kModelLength).position.y;
+    MakeOf(course.Put("Trail/Ramp", pose, {width, height / kModelHeight, 1}), "Physics/Hard");
     for (const auto& [beyond, lift] : {std::pair{0.0f, 1.0f}, {3.0f, 1.4f}, {6.0f, 1.3f}, {9.0f, 0.7f}})
         course.AddCoin(lip + beyond, lift * height);
 }
