@@ -1,12 +1,16 @@
 #include "career/menu_visit.h"
 #include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
 #include "engine/ui/ui.h"
+#include "game/career/level/game_manager.h"
 #include "game/career/menu/avatar.h"
 #include "game/career/menu/cameras.h"
 #include "game/career/menu/level_selection.h"
 #include "game/career/menu/main_menu.h"
 #include "game/foundation/scene_loader.h"
 #include "game/garage/fleet.h"
+#include "game/suspension/suspension_controller.h"
 
 namespace {
 
@@ -60,7 +64,28 @@ TEST_F(CareerMenu, KeepsABoughtCrawlerAndItsColour) {
     TapAll({"Play", "Crawlers", "Mantis", "Lagoon"});
     player.Tap("Select");
     EXPECT_EQ(&Career::Vehicle(), &mantis);
-    EXPECT_EQ(PaintOf(mantis), MainMenu::Instance->Color02);
+    const Color lagoon = MainMenu::Instance->Color02;
+    TapAll({"Jungle", "Start"});
+    ASSERT_TRUE(player.WaitForScene("MyGamePlay"));
+    player.Wait(2);
+    Node& driven = *M_GameManager::instance->PlayerCar;
+    EXPECT_EQ(driven.origin->name, mantis.id);
+    EXPECT_TRUE(std::ranges::any_of(ShownMeshes(driven), [&](const MeshRenderer* part) {
+        return part->overrides.Get("_Color", part->material->Get<Color>("_Color")) == lagoon;
+    }));
+}
+
+TEST_F(CareerMenu, EnterAloneTakesANewPlayerToTheTutorial) {
+    Prefs::DeleteAll();
+    Open(0);
+    for (const char* prompt :
+         {"Who is driving?", "Tap Play", "Tap your first", "Select", "Start in the", "Tap Start"}) {
+        ASSERT_TRUE(player.WaitFor([&] { return player.Sees(prompt); })) << prompt;
+        player.Wait(0.5f);
+        player.Press(KeyCode::Enter);
+    }
+    ASSERT_TRUE(player.WaitForScene("MyGamePlay"));
+    EXPECT_EQ(Career::Mode(), 1);
 }
 
 TEST_F(CareerMenu, AColourThatIsNotOwnedCannotBeTakenAlong) {
@@ -134,6 +159,12 @@ TEST_F(CareerMenu, EveryKindOfVehicleRollsOutAndStaysOnTheTurntable) {
             return Length(Flat(MainMenu::Instance->CarObjMainMenu->Position() - Scene::Find("Yard")->Position()));
         };
         EXPECT_GT(distance(), 5);
+        if (type == 0) {
+            const Node& rim = *MainMenu::Instance->CarObjMainMenu->Require<SuspensionController>().FrontRims.front();
+            const Vec3 up = rim.Up();
+            player.Frames(6);
+            EXPECT_GT(Cross(up, rim.Up()).x, 0.2f) << "the wheels roll forwards";
+        }
         ASSERT_TRUE(player.WaitFor([&] { return player.Sees(Career::Vehicle().name); }));
         EXPECT_LT(distance(), 0.01f);
 

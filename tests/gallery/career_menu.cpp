@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "game/career/progress.h"
@@ -65,6 +67,22 @@ TEST_F(CareerMenuGallery, Showroom) {
     player.Tap("Select");
     player.Wait(7);
     TapAndShoot("Desert", "levels", 7);
+}
+
+TEST_F(CareerMenuGallery, OtherShapesOfScreen) {
+    OpenAsRegular();
+    const auto shootBoth = [&](const std::string& name) {
+        player.Wait(7);
+        for (const Int2& size : {Int2(1024, 768), Int2(1680, 720)}) {
+            Screen::SetSize(size);
+            Shoot(fmt::format("{}_{}x{}", name, size.x, size.y));
+        }
+    };
+    shootBoth("main");
+    for (const auto& [control, name] : {std::pair("Play", "showroom"), {"Select", "modes"}, {"Rock Park", "levels"}}) {
+        player.Tap(control);
+        shootBoth(name);
+    }
 }
 
 TEST_F(CareerMenuGallery, Windows) {

@@ -74,7 +74,7 @@ kit::Action AddDailyBoard(const kit::Box& screen, MainMenu& menu) {
     const kit::Box foot = window.Row().Gap(16).Pad(4, 0).MinSize(0, 56);
     foot.Icon("clock", 28).Accent();
     board.timeDues = foot.Heading("").FontSize(21).Grow();
-    board.claim = foot.Button("Claim",
+    board.claim = foot.Button("Claim", KeyCode::Enter,
                               [&board] {
                                   board.daily_rewardpannel->SetActive(false);
                                   board.onCalim();

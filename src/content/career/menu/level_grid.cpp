@@ -98,8 +98,10 @@ void AddFoot(const kit::Box& foot, LevelSelection& grid, MainMenu& menu) {
     grid.Rewardbtn1 = AddOffers(offers, Grant::kMode1Level, [&grid](int level) { grid.BuyLevelsMode1(level); });
     grid.Rewardbtn2 = AddOffers(offers, Grant::kCurrentModeLevel, [&grid](int level) { grid.BuyLevelsMode2(level); });
 
-    const auto start =
-        foot.Button("Start", [&grid] { grid.next(); }).WithIcon("flag-checkered").Primary().Size(216, 72);
+    const auto start = foot.Button("Start", KeyCode::Enter, [&grid] { grid.next(); })
+                           .WithIcon("flag-checkered")
+                           .Primary()
+                           .Size(216, 72);
     start.node.GetInChildren<ui::Text>()->style.size = 34;
     menu.LevelSelectTut = Prompt(start, "Tap Start to drive");
 }

@@ -57,7 +57,7 @@ void AddTopRight(const kit::Box& row, MainMenu& menu) {
 }
 
 void AddWaysToDrive(const kit::Box& row, MainMenu& menu) {
-    const auto play = row.Button("Play", [&menu] {
+    const auto play = row.Button("Play", KeyCode::Enter, [&menu] {
         menu.MainMenuTut->SetActive(false);
         menu.PlayFromMainMenu();
     });

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/career/menu/cameras.h"
@@ -65,6 +66,22 @@ void AddDragArea(const kit::Box& screen, CameraRotate& orbit) {
     kit::EachFrame(area.node, [feed] { feed({}); });
 }
 
+/// Hidden. It is raised in the doorway.
+Node& AddDust(Node& parent) {
+    Node& node = parent.AddChild("Dust", {0, 0.1f, -8}, Euler(-20, 0, 0));
+    node.SetActive(false);
+    auto& dust = node.Add<ParticleSystem>();
+    dust.loop = false;
+    dust.rate = 24;
+    dust.box = {3.5f, 0, 1};
+    dust.spread = 50;
+    dust.lifetime = {1, 1.8f};
+    dust.size = {0.5f, 0.9f};
+    dust.growth = 2.5f;
+    dust.color = Color::Hex(0xd8c4a8, 0.3f);
+    return node;
+}
+
 /// The door rolls up while the vehicle creeps towards it; then it rolls out, and slows to a stop on the turntable.
 void AddDriveOut(const Yard& yard, MainMenu& menu, CameraRotate& orbit, Node& banner) {
     constexpr float kStops[] = {-11.4f, -11.1f, -10.4f, -9.2f, -7.6f, -5.8f, -4, -2.4f, -1.2f, -0.4f, 0};
@@ -95,7 +112,12 @@ void AddDriveOut(const Yard& yard, MainMenu& menu, CameraRotate& orbit, Node& ba
 
     auto& opener = root.Add<gargagedor>();
     opener.door = yard.door->Add<Animator>();
-    opener.door->Add("Open", kDoorSeconds).Scale(*yard.door, {{0, Vec3(1)}, {kDoorSeconds, {1, 0.06f, 1}}});
+    auto& cues = root.Add<GarqageCutscene>();
+    cues.loader = loader;
+    cues.particles = AddDust(root);
+    opener.door->Add("Open", kDoorSeconds)
+        .Scale(*yard.door, {{0, Vec3(1)}, {kDoorSeconds, {1, 0.06f, 1}}})
+        .At(kDoorSeconds, [&cues] { cues.afterdooropen(); });
     opener.door->SetEnabled(false);
     kit::WhenShown(follower, [&opener] { opener.openDoor(); });
 }

@@ -49,6 +49,7 @@ kit::Handle<ui::Button> AddCard(const kit::Box& slot, MainMenu& menu, int mode) 
         menu.SelectMode(mode);
     });
     card.Vertical().Pad(8).Gap(0)->takesFirstFocus = mode == kTutorialMode;
+    if (mode == kTutorialMode && Career::IsFirstVisit()) card.Key(KeyCode::Enter);
     card.Picture(PlacePicture(mode), kPicture);
     const kit::Box text = card.Column().Width(kPicture.x).Pad(8, 12);
     text.Title(words["name"].Scalar()).FontSize(32);

@@ -75,7 +75,8 @@ void AddProfile(const kit::Box& screen, MainMenu& menu) {
     form.Caption("Country");
     AddFlags(form.Grid(6).Pad(0, 3), avatar);
 
-    avatar.ContinueBtn = window.Footer().Button("Continue", [&avatar] { avatar.ContinueAvatar(); }).Primary();
+    avatar.ContinueBtn =
+        window.Footer().Button("Continue", KeyCode::Enter, [&avatar] { avatar.ContinueAvatar(); }).Primary();
     menu.charctersImg = avatar.charctersImg;
     menu.AvatarPanel = window;
 }

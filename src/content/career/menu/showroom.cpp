@@ -83,6 +83,7 @@ void AddVehicleCards(const kit::Handle<ui::ScrollView>& strip, VehicleSelection&
         card.Heading(vehicle.name).FontSize(18).OneLine();
         Node& lock = card.Icon("lock", 18).Muted().At(kit::kTopRight, {6, 6});
         kit::EachFrame(card, [&lock, &vehicle] { lock.SetActive(!Career::Owns(int(vehicle.group), vehicle.index)); });
+        if (vehicle.index == 0 && Career::IsFirstVisit()) card.Key(KeyCode::Enter);
         carousel.VehicleButtons.push_back(card);
     }
 }
@@ -93,8 +94,10 @@ void AddVehicleAdvertButton(const kit::Parent& parent, std::string label) {
 
 /// One place for whatever comes next: Select, the offer of the colour, or that of the vehicle.
 void AddOffers(const kit::Box& place, VehicleSelection& carousel) {
-    const auto select =
-        place.Button("Select", [&carousel] { carousel.Continue(); }).WithIcon("check").Primary().Fill({0, 4});
+    const auto select = place.Button("Select", KeyCode::Enter, [&carousel] { carousel.Continue(); })
+                            .WithIcon("check")
+                            .Primary()
+                            .Fill({0, 4});
     select.node.GetInChildren<ui::Text>()->style.size = 34;
     select.node.GetInChildren<ui::Icon>()->size = 34;
     carousel.selectButton = select;
