@@ -66,20 +66,28 @@ int PropNamed(const std::string& name) {
     return static_cast<int>(std::ranges::find(props, name, &PropEntry::propName) - props.begin());
 }
 
-void OpenCommunityMap(Player& player, const std::string& levelData) {
-    GameState::mapToDownload = RandomName();
+std::string UploadMap(Player& player, const std::string& levelData) {
+    const std::string mapID = RandomName();
     bool stored = false;
-    Node::Create("Uploader")
-        .Add<LevelWebHandler>()
-        .UploadLevel(levelData, GameState::mapToDownload, [&] { stored = true; }, {});
+    Node::Create("Uploader").Add<LevelWebHandler>().UploadLevel(levelData, mapID, [&] { stored = true; }, {});
     if (!player.WaitOnline([&] { return stored; })) throw std::runtime_error("the server has not taken the map");
+    return mapID;
+}
+
+bool WaitForCommunityMap(Player& player) {
+    if (!player.WaitOnline([] { return VehicleLoader::Instance && VehicleLoader::Instance->playerVehicle; }, 60))
+        return false;
+    player.Wait(1);
+    return true;
+}
+
+void OpenCommunityMap(Player& player, const std::string& levelData) {
+    GameState::mapToDownload = UploadMap(player, levelData);
     Scene::Load(kCommunityMapScene);
     player.Frames(1);
 }
 
 bool PlayCommunityMap(Player& player, const std::string& levelData) {
     OpenCommunityMap(player, levelData);
-    if (!player.WaitOnline([] { return VehicleLoader::Instance->playerVehicle != nullptr; }, 60)) return false;
-    player.Wait(1);
-    return true;
+    return WaitForCommunityMap(player);
 }

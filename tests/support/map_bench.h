@@ -27,7 +27,11 @@ std::string SampleMapText();
 /// The index of a prop in `propsDictionary`.
 int PropNamed(const std::string& name);
 
-// These two need a `LocalServer`.
+// These need a `LocalServer`.
+/// Returns the map's new id.
+std::string UploadMap(Player& player, const std::string& levelData);
+/// Waits until the player's vehicle stands on the map that is being loaded.
+[[nodiscard]] bool WaitForCommunityMap(Player& player);
 /// Puts the text on the server and loads the play scene with it.
 void OpenCommunityMap(Player& player, const std::string& levelData);
 /// Also waits until the player's vehicle stands on the map.

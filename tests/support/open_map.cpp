@@ -54,7 +54,7 @@ std::vector<StashCrate*> Roamer::ShownCrates() {
     return {shown.begin(), shown.end()};
 }
 
-Vec2 Roamer::Approach(const StashCrate& crate) {
+Vec2 Roamer::Approach(const Component& crate) {
     const Vec3 target = crate.node.Position() + kUp * 0.6f;
     for (int bearing = 0; bearing < 360; bearing += 45) {
         const Quat turn = Euler(0, float(bearing), 0);

@@ -2,6 +2,7 @@
 
 #include "support/player.h"
 
+class Component;
 class Route;
 class StashCrate;
 enum class CrateSize;
@@ -26,6 +27,6 @@ public:
     /// The crates that lie out.
     static std::vector<StashCrate*> ShownCrates();
     /// Parks where the crate is in view, and gives its pixel. Throws when there is no such place.
-    Vec2 Approach(const StashCrate& crate);
-    void Find(const StashCrate& crate) { TapAt(Approach(crate)); }
+    Vec2 Approach(const Component& crate);
+    void Find(const Component& crate) { TapAt(Approach(crate)); }
 };

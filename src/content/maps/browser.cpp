@@ -24,7 +24,7 @@ kit::Handle<ui::Button> AddTab(MapElement& map) {
     map.mainTab = tab;
     map.likedColor = theme.good;
     map.dislikedColor = theme.bad;
-    map.hiddenMapMark = tab.Plate(theme.bad.WithAlpha(0.12f), theme.controlRadius).Named("Hidden").Fill();
+    map.hiddenMapMarks.push_back(tab.Plate(theme.bad.WithAlpha(0.12f), theme.controlRadius).Fill());
     return tab;
 }
 
@@ -48,7 +48,7 @@ void BuildRow(Node& root) {
     const kit::Box words = row.Column().Grow().Gap(0);
     map.mapNameText = words.Heading("").FontSize(22).OneLine();
     map.mapDescriptionText = words.Caption("").OneLine();
-    kit::Parent(*map.hiddenMapMark).Badge("HIDDEN").At(kMidRight, {kRowPadding, 0});
+    map.hiddenMapMarks.push_back(row.Badge("HIDDEN"));
     AddRating(row, map).Width(kRatingWidth);
     map.mapAuthorText = row.Text("").OneLine().Centered().Width(kAuthorWidth);
 }
@@ -109,7 +109,6 @@ void AddLists(const kit::Box& area, CommunityMapsMenu& menu) {
     menu.failureMessage = failure;
 }
 
-/// The buttons that act on the selected map go in `menu.playButton`'s row.
 CommunityMapsMenu& AddBrowser(Node& parent, const std::string& verb, const std::string& icon, MapChosen chosen) {
     const kit::Window window(parent, "Community maps", kWindowWidth);
     auto& menu = window.Hidden().node.Add<CommunityMapsMenu>();

@@ -10,6 +10,20 @@
 
 namespace {
 
+/// A crate is solid, so it keeps clear of where vehicles appear and race.
+bool InTheWay(Vec3 place, const LevelData& map) {
+    constexpr float kBerth = 20;  // Metres.
+    const auto near = [&](Vec3 other) { return Distance(Flat(place), Flat(other)) < kBerth; };
+    for (const RouteRecord& route : map.routes) {
+        for (size_t i = 1; i < route.checkpoints.size(); ++i) {
+            if (near(ClosestPointOnSegment(place, route.checkpoints[i - 1], route.checkpoints[i]))) return true;
+        }
+    }
+    return std::ranges::any_of(map.props, [&](const PropRecord& prop) {
+        return prop.propID == LevelEditorResources::kSpawnPointPropID && near(prop.position);
+    });
+}
+
 /// Dry and fairly level, with no tree, prop or mud in the way.
 bool SuitsCrate(const MapGround& ground, Vec3 place) {
     constexpr float kSteepest = 15;  // Degrees.
@@ -21,7 +35,7 @@ bool SuitsCrate(const MapGround& ground, Vec3 place) {
 }
 
 /// On a map without a good place, any place.
-Vec3 PlaceForCrate(const MapGround& ground) {
+Vec3 PlaceForCrate(const MapGround& ground, const LevelData& map) {
     constexpr int kTries = 50;
     constexpr float kMargin = 0.12f;  // Of the map's side.
     Vec3 place;
@@ -29,12 +43,12 @@ Vec3 PlaceForCrate(const MapGround& ground) {
         const float x = Random::Shared().Float(kMargin, 1 - kMargin);
         const float z = Random::Shared().Float(kMargin, 1 - kMargin);
         place = ground.terrain->OnGround(ground.terrain->node.Position() + Vec3(x, 0, z) * ground.settings.terrainSize);
-        if (SuitsCrate(ground, place)) break;
+        if (!InTheWay(place, map) && SuitsCrate(ground, place)) break;
     }
     return place;
 }
 
-void StrewCrates(const MapGround& ground) {
+void StrewCrates(const MapGround& ground, const LevelData& map) {
     constexpr int kCrates = 8;
     auto& stash = Node::Create("Crates").Add<CustomMapStashManager>();
     const TemplatePtr crate = MakeTemplate("Crate", [](Node& root) {
@@ -43,7 +57,7 @@ void StrewCrates(const MapGround& ground) {
     });
     for (int i = 0; i < kCrates; ++i) {
         const Quat turn = Euler(0, Random::Shared().Float(0, 90), 0);
-        Instantiate(crate, {PlaceForCrate(ground), turn}, &stash.node);
+        Instantiate(crate, {PlaceForCrate(ground, map), turn}, &stash.node);
     }
     stash.Initialize();
 }
@@ -80,6 +94,6 @@ void AddMapPastimes(const HudLayout& screen, LevelBuilder& builder) {
     auto& races = Node::Create("PlayerRoutes").Add<PlayerRouteRacingManager>();
     builder.built.Add(races, [&races, &builder] {
         races.Initialize();
-        StrewCrates(builder.ground);
+        StrewCrates(builder.ground, builder.map);
     });
 }

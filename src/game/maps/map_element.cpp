@@ -12,7 +12,7 @@ void MapElement::Show(const MapListing::Entry& map) {
     mapAuthorText->text = map.author;
     mapRatingText->text = std::to_string(rating);
     if (rating != 0) mapRatingText->color = rating > 0 ? likedColor : dislikedColor;
-    hiddenMapMark->SetActive(!map.visible);
+    for (Node* mark : hiddenMapMarks) mark->SetActive(!map.visible);
     ToggleStar(LevelEditorTools::IsMapInFavs(mapFileName));
 }
 

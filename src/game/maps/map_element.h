@@ -20,7 +20,7 @@ public:
     Ref<ui::Text> mapNameText, mapDescriptionText, mapRatingText, mapAuthorText;
     Color likedColor, dislikedColor;  ///< Of a rating above and below 0.
     Ref<Node> inactiveStar, activeStar;
-    Ref<Node> hiddenMapMark;  ///< Tints a map that only its author sees.
+    std::vector<Ref<Node>> hiddenMapMarks;  ///< Shown on a map that only its author sees.
     // Of a featured map.
     Ref<ui::Image> mapPicImage;
     Ref<Node> previewLoadingMessage;
