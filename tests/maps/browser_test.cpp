@@ -21,7 +21,9 @@ protected:
         return UploadMap(player, LevelData{.mapName = name, .mapVisible = visible, .author = "Ann"}.Serialize());
     }
     static CommunityMapsMenu& Menu() { return *Scene::FindFirst<CommunityMapsMenu>(); }
-    void Settle() { ASSERT_TRUE(player.WaitOnline([] { return !Menu().loadingMaps && Http::Pending() == 0; })); }
+    void Settle() {
+        ASSERT_TRUE(player.WaitOnline([] { return !Menu().loadingMaps && Http::Pending() == 0; }));
+    }
     void Press(const std::string& control) {
         player.Tap(control);
         Settle();
