@@ -37,10 +37,6 @@ protected:
         Instantiate(prop, Pose{Car().node.Position() + kDown * 0.5f});
         player.Frames(3);
     }
-    void TapWhenReady(const std::string& control) {
-        WaitToTap(player, control);
-        player.Tap(control);
-    }
     void WaitForNextScene() {
         const Ref<M_GameManager> left = Level();
         ASSERT_TRUE(player.WaitFor([&] { return !left; }, 30));
@@ -110,7 +106,7 @@ TEST_F(LevelRules, ThreeBarrelsBringOneRefillAndTheNextEndsTheLevel) {
     }
     EXPECT_EQ(Time::Scale(), 0);
     Prefs::SetInt("Coins", 1199);
-    TapWhenReady("Repair to 25% for 1200");
+    TapWhenReady(player, "Repair to 25% for 1200");
     EXPECT_TRUE(player.Sees("not have enough"));
     EXPECT_EQ(Car().CarHealth, 0);
 
@@ -126,7 +122,7 @@ TEST_F(LevelRules, ThreeBarrelsBringOneRefillAndTheNextEndsTheLevel) {
     WaitForNextScene();
     CloseObjective(player);
     for (int i = 0; i < 3; ++i) Touch(props::kBarrel);
-    TapWhenReady("Repair to 60%");
+    TapWhenReady(player, "Repair to 60%");
     ASSERT_TRUE(WatchAdvert(player));
     EXPECT_EQ(Car().CarHealth, 60);
     EXPECT_EQ(Time::Scale(), 1);
@@ -165,7 +161,7 @@ TEST_F(LevelRules, BoostTakesAwayDragForTenSeconds) {
     ASSERT_GT(Car().m_Rigidbody->drag, 0);
     Touch(props::kBoost);
     EXPECT_EQ(Time::Scale(), 0);
-    TapWhenReady("Take it");
+    TapWhenReady(player, "Take it");
     ASSERT_TRUE(WatchAdvert(player));
     player.Frames(1);
     EXPECT_FALSE(player.WaitFor([] { return Car().m_Rigidbody->drag > 0; }, 9.5f));
@@ -190,10 +186,10 @@ TEST_F(LevelRules, MagnetPullsInCoinsWithinTwelveMetres) {
 TEST_F(LevelRules, OnlyTheFirstWayOnPaysForAWin) {
     StartLevel(player, 0, 0);
     WinQuickly(player);
-    TapWhenReady("Skip");
+    TapWhenReady(player, "Skip");
     const int coins = Coins();
     const int prize = Level().levelinfo->LevelPrice;
-    TapWhenReady("Double it");
+    TapWhenReady(player, "Double it");
     ASSERT_TRUE(WatchAdvert(player));
     Level().Next();
     Level().EarnedXreward();
@@ -205,6 +201,21 @@ TEST_F(LevelRules, OnlyTheFirstWayOnPaysForAWin) {
     EXPECT_EQ(Prefs::GetInt("LevelNo"), 1);
 }
 
+TEST_F(LevelRules, HomeAfterAWinPaysAndTheLastLevelLeadsToTheMenu) {
+    Career::RaiseFrontier(3, 8);
+    for (const auto& [index, button] : {std::pair(8, "Home"), {9, "Next"}}) {
+        Prefs::SetInt("NewLevelsCounter", 0);
+        StartLevel(player, 3, index);
+        WinQuickly(player);
+        TapWhenReady(player, "Skip");
+        const int expected = Coins() + Level().levelinfo->LevelPrice;
+        TapWhenReady(player, button);
+        ASSERT_TRUE(player.WaitForScene(Career::kMenuScene)) << button;
+        EXPECT_EQ(Coins(), expected) << button;
+        EXPECT_EQ(Career::Frontier(3), 9) << button;
+    }
+}
+
 TEST_F(LevelRules, AFirstWinGivesTheNextUnownedVehicleAndAReplayNothing) {
     Prefs::SetInt("NewLevelsCounter", 1);
     StartLevel(player, 0, 0);
@@ -214,8 +225,8 @@ TEST_F(LevelRules, AFirstWinGivesTheNextUnownedVehicleAndAReplayNothing) {
     WinQuickly(player);
     EXPECT_FALSE(Level().levelinfo->CutscenCar->Require<CustomVP::CarController>().vehicleIsActive);
     EXPECT_TRUE(Career::Owns(int(gift.group), gift.index));
-    TapWhenReady("Drive it next");
-    TapWhenReady("Next");
+    TapWhenReady(player, "Drive it next");
+    TapWhenReady(player, "Next");
     WaitForNextScene();
     EXPECT_EQ(Level().PlayerCar->Require<VehicleDataManager>().VehicleID, gift.id);
 
@@ -234,7 +245,7 @@ TEST_F(LevelRules, PauseHoldsTheClockAndTheSteeringChoiceLasts) {
     ASSERT_TRUE(WatchAdvert(player));
     player.Wait(1);
     EXPECT_EQ(Level().timeLeft, time);
-    TapWhenReady("Restart");
+    TapWhenReady(player, "Restart");
     WaitForNextScene();
     CloseObjective(player);
     EXPECT_TRUE(player.CanTap("Steering wheel"));

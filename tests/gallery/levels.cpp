@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/career/levels/course.h"
+#include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
 #include "game/career/level/catalogue.h"
 #include "game/career/level/game_manager.h"
@@ -63,6 +64,9 @@ TEST(LevelPanels, OfAFirstWin) {
     CloseObjective(player);
     player.Tap("Go");
     Shoot(player, "level_brake_prompt");
+    Screen::SetSize({1024, 768});
+    Shoot(player, "level_brake_prompt_1024x768");
+    Screen::SetSize({1280, 720});
     player.Tap("Got it");
     const auto driveTo = [&](float along) {
         DriveCourse(player,

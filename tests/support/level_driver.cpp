@@ -46,9 +46,13 @@ void WaitToTap(Player& player, const std::string& control, float seconds) {
         throw std::runtime_error("\"" + control + "\" never came up");
 }
 
+void TapWhenReady(Player& player, const std::string& control) {
+    WaitToTap(player, control);
+    player.Tap(control);
+}
+
 void CloseObjective(Player& player) {
-    WaitToTap(player, "OK");
-    player.Tap("OK");
+    TapWhenReady(player, "OK");
 }
 
 M_GameManager& StartLevel(Player& player, int mode, int level) {

@@ -25,3 +25,4 @@ void SkipTo(Player& player, float along, float right = 0);
 void WinQuickly(Player& player);
 /// Until that control can be tapped, sitting through any adverts. Throws if it never can.
 void WaitToTap(Player& player, const std::string& control, float seconds = 40);
+void TapWhenReady(Player& player, const std::string& control);

@@ -50,7 +50,7 @@ void Blast(Node& root) {
     smoke.growth = 2.5f;
     smoke.drag = 2;
     smoke.gravity = -0.5f;
-    Burst(Emitter(Upright(root, 0), ParticleLook::Chunk, kRed.color, {0.15f, 0.4f}, {6, 13}, {1, 1.7f}), 18, 55)
+    Burst(Emitter(Upright(root, 0), ParticleLook::Chunk, kSoot.color, {0.1f, 0.28f}, {6, 13}, {1, 1.7f}), 18, 55)
         .gravity = 1;
 }
 

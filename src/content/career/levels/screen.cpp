@@ -121,7 +121,7 @@ void AddTutorial(const HudLayout& screen, M_GameManager& level) {
         Prompt(screen, "Checkpoint", {},
                "Follow the coins to the blue flags. If you come to grief, you start again from there.");
 
-    const kit::Box gear = Prompt(screen, "Range", {G},
+    const kit::Box gear = Prompt(screen, "Low and high", {G},
                                  "Low range pulls hard through water, mud and rocks. Switch back to high for speed.");
     Answer(gear, "Got it", {Enter}, *screen.rangeSwitch, [&level] { level.GearTutorialComplete(); });
     level.GearTut = gear;
