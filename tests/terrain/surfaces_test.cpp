@@ -103,6 +103,17 @@ TEST_F(Surfaces, MarksGrowOnSandAndRutsOnSnowButNothingInTheAir) {
     EXPECT_GT(Scene::FindFirst<VolumetricTireTrackRenderer>()->ShapeFor({}).WorldBounds().Size().z, 10);
 }
 
+TEST_F(Surfaces, NoDustPilesUpWhileTheTutorialHoldsTime) {
+    field.Paint("Sand", {{0, 0}, {50, 250}});
+    SpeedAfter({25, 10}, 2);
+    const auto& dust = Scene::Find("SandDust")->Require<ParticleSystem>();
+    const auto raised = dust.Count();
+    ASSERT_GT(raised, 0);
+    Time::SetScale(1e-7f);
+    player.Wait(2);
+    EXPECT_EQ(dust.Count(), raised);
+}
+
 TEST_F(Surfaces, WaterWashesTheBodyAndMufflesWithoutUnmuting) {
     Node& pond = Node::Create("Pond");
     pond.SetPosition({100, Patchwork::kLevel + 0.4f, 128});
@@ -129,9 +140,11 @@ TEST_F(Surfaces, FuelBurnsOnlyWhileTimeRunsAndFailsTheLevelOnce) {
     SpeedAfter({100, 10}, 2);
     const float before = level;
     EXPECT_LT(before, 1);
-    Time::SetScale(0);
-    player.Wait(60);
-    EXPECT_EQ(level, before);
+    for (const float stopped : {0.0f, 1e-7f}) {
+        Time::SetScale(stopped);
+        player.Wait(60);
+        EXPECT_EQ(level, before);
+    }
 
     Time::SetScale(1);
     level = 0.001f;

@@ -220,8 +220,8 @@ TEST_F(Equipment, TheDroneFliesWithinItsLimitsWhileTheCarStands) {
     player.Hold(KeyCode::Space);
     player.Press(KeyCode::W, 30);
     player.Release(KeyCode::Space);
-    EXPECT_NEAR(drone.node.Position().x, 205, 12);
-    EXPECT_NEAR(drone.node.Position().y, 35, 6);
+    EXPECT_NEAR(drone.node.Position().x, 200, 6);
+    EXPECT_NEAR(drone.node.Position().y, 30, 4);
     EXPECT_LT(Distance(Position(), parked), 0.01f);
 
     drone.StartFollowingObject(car->node);

@@ -131,8 +131,12 @@ TEST_F(Handling, InTheAirThePedalsPitchItAndStuntsAreCalledOut) {
     EXPECT_EQ(notices, Notices{"Roll over!"});
 }
 
-TEST_F(Range, ATrackedVehiclePivotsInPlaceAndDrives) {
-    Spawn("Proving/Tracked");
+class Vehicle : public Range, public testing::WithParamInterface<const char*> {};
+class Tracked : public Vehicle {};
+INSTANTIATE_TEST_SUITE_P(, Tracked, testing::Values("Proving/Tracked", "Vehicles/Badger"));
+
+TEST_P(Tracked, PivotsInPlaceAndDrives) {
+    Spawn(GetParam());
     const Vec3 start = Position();
     player.Hold(KeyCode::D);
     ASSERT_TRUE(player.WaitFor([&] { return car->node.Forward().x > 0.99f; }, 5));
@@ -146,10 +150,27 @@ TEST_F(Range, ATrackedVehiclePivotsInPlaceAndDrives) {
     EXPECT_TRUE(player.WaitFor([&] { return car->Speed < -5; }));
 }
 
-TEST_F(Range, ABikeStaysUprightWhicheverWayItGoesAndLeansIntoBends) {
+TEST_F(Range, TheBadgerHoldsABendAtAnySpeed) {
+    for (const float speed : {12.0f, 22.0f, 30.0f, 37.0f, 44.0f}) {
+        Spawn("Vehicles/Badger");
+        player.Hold(KeyCode::W);
+        ASSERT_TRUE(player.WaitFor([&] { return car->Speed > speed; }, 20));
+        player.Hold(KeyCode::D);
+        const auto spinning = [&] { return Angle(car->m_Rigidbody->velocity, car->node.Forward()) > 20; };
+        EXPECT_FALSE(player.WaitFor(spinning, 6)) << speed;
+        EXPECT_GT(car->m_Rigidbody->angularVelocity.y * kRadToDeg, 25) << speed;
+        player.Release(KeyCode::W);
+        player.Release(KeyCode::D);
+    }
+}
+
+class Bike : public Vehicle {};
+INSTANTIATE_TEST_SUITE_P(, Bike, testing::Values("Proving/Bike", "Vehicles/Jackrabbit", "Vehicles/Ermine"));
+
+TEST_P(Bike, StaysUprightWhicheverWayItGoesAndLeansIntoBends) {
     Shape(800, [](Vec2 place) { return 0.5f * Noise(place / 9.0f); });
     for (const float heading : {0.0f, 90.0f}) {
-        Spawn("Proving/Bike", {kUp * 1.3f, Euler(0, heading, 3)});
+        Spawn(GetParam(), {kUp * 1.3f, Euler(0, heading, 3)});
         float worst = 0;
         Cruise(22, 30, [&] { worst = std::max(worst, std::abs(car->LatTilt)); });
         EXPECT_LT(std::asin(worst) * kRadToDeg, 15) << heading;
@@ -161,10 +182,11 @@ TEST_F(Range, ABikeStaysUprightWhicheverWayItGoesAndLeansIntoBends) {
     EXPECT_LT(car->node.Forward().z, -0.5f);
 }
 
-class AnyKind : public Range, public testing::WithParamInterface<const char*> {};
+class AnyKind : public Vehicle {};
 INSTANTIATE_TEST_SUITE_P(, AnyKind,
                          testing::Values("Proving/Mule", "Proving/Tracked", "Proving/Bike", "Vehicles/Goat",
-                                         "Vehicles/Kestrel", "Vehicles/Pika", "Vehicles/Jackrabbit"));
+                                         "Vehicles/Kestrel", "Vehicles/Pika", "Vehicles/Jackrabbit",
+                                         "Vehicles/Badger"));
 
 TEST_P(AnyKind, SurvivesTenMinutesOfRandomInputOnRoughGround) {
     constexpr float kBowl = 150;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/storage/yaml.h"
 #include "game/foundation/layers.h"
 #include "game/vehicle/drone_controller.h"
 
@@ -84,11 +85,24 @@ AudioClip Hum() {
     return motors.Periodic([](const synth::Sound& sound) { return sound.LowPass(1100).HighPass(150); }).Clip(0.35f);
 }
 
+void Tune(DroneController& drone, Rigidbody& body) {
+    const Yaml yaml = Yaml::Load("garage/drone.yaml");
+    yaml.Required("mass", body.mass);
+    yaml.Required("drag", body.drag);
+    yaml.Required("fly force", drone.flyForce);
+    yaml.Required("height force", drone.heightForce);
+    yaml.Required("steer speed", drone.steerSpeed);
+    yaml.Required("lean speed", drone.leanSpeed);
+    yaml.Required("lean angle", drone.maxLeanAngle);
+    yaml.Required("height deviation", drone.maxHeightDeviation);
+    yaml["hover"].Required("distance", drone.randomPosPower);
+    yaml["hover"].Required("rate", drone.randomPosRate);
+    yaml["hover"].Required("angle", drone.randomRotAngle);
+}
+
 void BuildDrone(Node& root) {
     root.SetLayer(kVehicleLayer);
     auto& body = root.Add<Rigidbody>();
-    body.mass = 2;
-    body.drag = 1.4f;
     body.useGravity = false;
     body.freezeRotation = true;
     root.Add<SphereCollider>().Set(0.55f).material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0});
@@ -101,15 +115,7 @@ void BuildDrone(Node& root) {
     hum.maxDistance = 50;
 
     auto& drone = root.Add<DroneController>();
-    drone.flyForce = 55;
-    drone.heightForce = 20;
-    drone.steerSpeed = 6;
-    drone.leanSpeed = 5;
-    drone.maxLeanAngle = 20;
-    drone.maxHeightDeviation = 0.15f;
-    drone.randomPosPower = 0.06f;
-    drone.randomPosRate = 0.8f;
-    drone.randomRotAngle = 5;
+    Tune(drone, body);
     drone.cameraPos = root.AddChild("CameraPos", {0, -0.12f, 0.6f});
     drone.anchor = root.AddChild("Anchor");
     AddMesh(*drone.anchor, Assets::Cached<Mesh>("Drones/Body", BodyMesh));

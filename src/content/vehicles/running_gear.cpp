@@ -49,6 +49,17 @@ void SetDriveTrain(CarController& car, const Figures& figures) {
     if (figures.Get<bool>("manual")) car.transmissionType = CustomVP::TransmissionType::Manual;
 }
 
+void ScaleGrip(CustomVP::FrictionSettings& tyres, const Figures& figures) {
+    const auto grip = figures.Get<Vec2>("grip");
+    for (float* along : {&tyres.f_ExtremumValue, &tyres.f_AsymptoteValue, &tyres.f_TailValue}) *along *= grip.x;
+    for (float* across : {&tyres.s_ExtremumValue, &tyres.s_AsymptoteValue, &tyres.s_TailValue}) *across *= grip.y;
+}
+
+void SetTracks(TankController& tracks, const Figures& figures) {
+    figures.Fill("steering torque", tracks.maxSteerTorque);
+    for (const Ref<TankWheelCollider>& wheel : tracks.allWheelColliders()) ScaleGrip(wheel->slipCurves, figures);
+}
+
 void SetHandling(CarController& car, const Figures& figures) {
     car.Ebrake = figures.Get<bool>("handbrake");
     figures.Fill("brakes", car.BrakeTorque);
@@ -58,10 +69,7 @@ void SetHandling(CarController& car, const Figures& figures) {
     figures.Fill("anti-pitch", car.LongitudinalAntiroll);
     figures.Fill("side-slide stop", car.PreventFromSideSliding);
     figures.Fill("spinning grip", car.FrontFriction.f_TailValue);
-    auto& tyres = car.FrontFriction;
-    const auto grip = figures.Get<Vec2>("grip");
-    for (float* along : {&tyres.f_ExtremumValue, &tyres.f_AsymptoteValue, &tyres.f_TailValue}) *along *= grip.x;
-    for (float* across : {&tyres.s_ExtremumValue, &tyres.s_AsymptoteValue, &tyres.s_TailValue}) *across *= grip.y;
+    ScaleGrip(car.FrontFriction, figures);
     car.RearFriction = car.FrontFriction;
 }
 
@@ -107,7 +115,7 @@ void AddSuspension(const VehicleAssembly& vehicle, const Figures& figures) {
     fit.forkLength = Length(fork);
     fit.rake = Angle(fork, kUp);
     FitSuspension(vehicle.root, fit);
-    if (auto* tracks = vehicle.root.Get<TankController>()) figures.Fill("steering torque", tracks->maxSteerTorque);
+    if (auto* tracks = vehicle.root.Get<TankController>()) SetTracks(*tracks, figures);
 }
 
 }  // namespace

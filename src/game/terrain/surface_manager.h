@@ -98,6 +98,9 @@ private:
     using Car = CustomVP::CarController;
     struct MudArea;
 
+    /// Paused, or held by the tutorial, which leaves the time scale a hair above 0.
+    static bool TimeIsStopped();
+
     void InitializeBaseTerrain();
     const SurfaceMaterial* GetSurfaceMaterialByTerrainCoords(Vec2 terCoords) const;
     const SurfaceMaterial* GetSurfaceMaterialByWorldCoords(Vec3 WorldCoords) const;

@@ -196,7 +196,7 @@ public:
     int DiffLockType() const { return InteraxleDiffLock ? 3 : FrontDiffLock ? 2 : RearDiffLock ? 1 : 0; }
     /// 0..1, where 1 begins to hurt.
     float Heat() const { return DamageTemperature > 0 ? Clamp01(DrivetrainTemperature / DamageTemperature) : 0; }
-    /// On its side or roof, and hardly moving.
+    /// Rolled past its side, and hardly moving.
     bool NeedsFlip() const;
     /// The driving screen, if there is one and this is the player's vehicle.
     CarUIControl* Hud() const;

@@ -1,13 +1,11 @@
 // The career's fuel, which burns twice as fast on ground that drags.
 #include "engine/animation/animator.h"
-#include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "game/terrain/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 
 namespace {
 
-constexpr float kStoppedTimeScale = 1e-6f;
 constexpr float kBurningSpeed = 3;  // mph
 // Shares of the tank, for each processed frame.
 constexpr float kBurn = 0.0001f;
@@ -32,7 +30,7 @@ void ShowLevel(const FuelGauge& gauge, float level) {
 }  // namespace
 
 void SurfaceManager::BurnFuel(const Car& car) {
-    if (!fuel.FuelFillerBar || Time::Scale() < kStoppedTimeScale) return;
+    if (!fuel.FuelFillerBar || TimeIsStopped()) return;
     float& level = fuel.FuelFillerBar->fillAmount;
     if (car.Speed > kBurningSpeed) level = Clamp01(level - kBurn * (car.m_Rigidbody->drag > 0 ? 2 : 1));
     ShowLevel(fuel, level);

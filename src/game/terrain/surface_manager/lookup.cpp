@@ -38,6 +38,11 @@ void SurfaceManager::OnFrame() {
     BurnFuel(*car);
 }
 
+bool SurfaceManager::TimeIsStopped() {
+    constexpr float kLeastRunningScale = 1e-6f;
+    return Time::Scale() < kLeastRunningScale;
+}
+
 void SurfaceManager::InitializeBaseTerrain() {
     layerSurfaces_.clear();
     for (const TerrainLayer& layer : BaseTerrain->data->Layers()) {

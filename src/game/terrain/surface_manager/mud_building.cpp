@@ -20,6 +20,12 @@ constexpr float kMostExtraDepth = 0.7f;
 constexpr float kLeastWaterDepth = 0.1f;
 constexpr float kHiddenWaterDepth = 5;
 
+/// Calls `visit(x, y)` column by column. A stored map's mud depends on that order.
+template <class Visitor>
+void ForEachCellByColumn(const GridRect& area, Visitor visit) {
+    ForEachCell({{area.min.y, area.min.x}, {area.max.y, area.max.x}}, [&](int y, int x) { visit(x, y); });
+}
+
 /// Clears the chunks that touch `start`, even at a corner, and returns the rectangle around them.
 GridRect TakePatch(Grid<char>& muddy, Int2 start) {
     GridRect patch;
@@ -119,12 +125,12 @@ std::vector<SurfaceManager::MudArea> SurfaceManager::FindMudAreas() const {
                 [&](int x, int y) { muddy(x / ChunkSize, y / ChunkSize) |= MudAt(x, y) != nullptr; });
 
     std::vector<MudArea> areas;
-    ForEachCell(muddy.Area(), [&](int chunkY, int chunkX) {
+    ForEachCellByColumn(muddy.Area(), [&](int chunkX, int chunkY) {
         if (!muddy(chunkX, chunkY)) return;
         const GridRect patch = TakePatch(muddy, {chunkX, chunkY});
         MudArea& area = areas.emplace_back();
         area.square = {patch.min * ChunkSize, (patch.min + std::max(patch.Size().x, patch.Size().y)) * ChunkSize};
-        ForEachCell(area.square, [&](int x, int y) {
+        ForEachCellByColumn(area.square, [&](int x, int y) {
             const SurfaceMaterial* surface = GetSurfaceMaterialByTerrainCoords(Vec2(x, y));
             if (MudAt(x, y)) area.deformableMaterial = surface;
             area.HasMudWater |= surface && surface->MudWater;
@@ -163,7 +169,7 @@ void SurfaceManager::LowerGround(const std::vector<MudStamp>& mudStamps) {
     Grid<float> heights = base.Heights();
     lowering_ = Grid<float>(heights.Size());
     Random random(0);
-    ForEachCell(base.Weights().Area(), [&](int y, int x) {
+    ForEachCellByColumn(base.Weights().Area(), [&](int x, int y) {
         const SurfaceMaterial* mud = MudAt(x, y);
         if (!mud) return;
         const Vec3 point = BaseTerrain->node.Position() + Vec3(x, 0, y) / float(base.Resolution()) * base.Size();

@@ -49,7 +49,7 @@ void SurfaceManager::ProcessWheel(const Car& car, const WheelView& wheel, TireFx
         record.marksRenderer = surface ? MarksFor(*surface, wheel) : nullptr;
         wheel.Cast()->hitOffset = surface && surface->surfaceType == SurfaceType::Snow ? surface->MaxDepth : 0;
     }
-    if (!surface || CurrentQuality < kLeastQualityForEffects || Time::Delta() == 0) return;
+    if (!surface || CurrentQuality < kLeastQualityForEffects || TimeIsStopped()) return;
     PushTerrain(wheel, *surface);
     DoParticles(car, wheel, *surface);
 }
