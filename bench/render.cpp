@@ -1,7 +1,9 @@
 // How fast a landscape with a truck in it is drawn, at 1280x720 and with whatever draws on this machine.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "engine/heightfield/terrain.h"
 #include "engine/render/camera.h"
@@ -23,8 +25,16 @@ void ParkOthers() {
     }
 }
 
-void Draw(benchmark::State& state, int quality, bool crowded) {
-    Player player("ProvingGround");
+/// Of the whole process, so it is a scene's own only when its benchmark runs alone.
+double ResidentMiB() {
+    double pages = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * getpagesize() / (1024 * 1024);
+}
+
+void Draw(benchmark::State& state, int quality, bool crowded, const char* scene = "ProvingGround") {
+    Player player(scene);
     player.Wait(1);
     if (crowded) ParkOthers();
     Screen::SetQuality(quality);
@@ -47,10 +57,13 @@ void Draw(benchmark::State& state, int quality, bool crowded) {
     state.counters["processor ms"] = 1000.0 * (std::clock() - processorAtStart) / CLOCKS_PER_SEC / seconds.size();
     state.counters["draws calls"] = Renderer::LastFrame().draws;
     state.counters["triangles thousand"] = Renderer::LastFrame().triangles / 1000.0;
+    state.counters["resident MiB"] = ResidentMiB();
 }
 
 BENCHMARK_CAPTURE(Draw, quality3, 3, false)->Iterations(200);
 BENCHMARK_CAPTURE(Draw, quality3_five_vehicles, 3, true)->Iterations(200);
 BENCHMARK_CAPTURE(Draw, quality0, 0, false)->Iterations(200);
+BENCHMARK_CAPTURE(Draw, free_roam_quality3, 3, false, "Map1NG")->Iterations(200);
+BENCHMARK_CAPTURE(Draw, free_roam_quality0, 0, false, "Map1NG")->Iterations(200);
 
 }  // namespace

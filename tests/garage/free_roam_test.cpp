@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/body_parts_switcher.h"
@@ -9,6 +11,8 @@
 #include "game/garage/owned_vehicles.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/garage/vehicle_loader.h"
+#include "game/hud/camera_controller.h"
+#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -44,6 +48,12 @@ TEST_F(FreeRoam, TheChosenVehicleIsDrivenAndKeepsItsStateAcrossARestart) {
     PlayerVehicle::Car()->CarHealth = 61;
     PlayerVehicle::Get<BodyPartsSwitcher>()->Dirtiness = 0.5f;
 
+    player.Tap("Pause");
+    player.Tap("Leave");
+    ASSERT_TRUE(player.WaitForScene("Menu"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(AudioListener::volume, 1);
+
     player.Restart("Menu");
     DriveOff();
     EXPECT_EQ(DrivenId(), truck.id);
@@ -67,7 +77,14 @@ TEST_F(FreeRoam, ASwapExchangesTheTwoVehiclesAndLeavesOneOfEverything) {
         EXPECT_EQ(loader.playerCarController->myTrailer, trailer);
         EXPECT_EQ(Scene::FindAll<CustomVP::CarController>(Hidden::Include).size(), 1);
         EXPECT_EQ(Scene::FindAll<DroneController>(Hidden::Include).size(), 1);
+        EXPECT_EQ(Scene::FindAll<IKDriverController>(Hidden::Include).size(), 1);
+        EXPECT_EQ(CameraController::Instance->target(), loader.playerVehicle.Get());
     }
+
+    loader.SwapTrailerVehicles();
+    player.Restart("Menu");
+    DriveOff();
+    EXPECT_EQ(DrivenId(), crawler.id);
 }
 
 TEST_F(FreeRoam, StrangeStoredChoicesFallBackAndAnEmptyTrailerSwapsNothing) {

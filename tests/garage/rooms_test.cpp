@@ -60,6 +60,23 @@ TEST_F(GarageRooms, WhatIsBoughtIsPaidForOnceAndIsThereInFreeRoamAfterARestart) 
     EXPECT_EQ(Money(), 2000);
 }
 
+TEST_F(GarageRooms, TakingAPartOffIsFreeAndStockKeepsTheFactoryWheelsAndDrive) {
+    for (const FleetEntry& vehicle : Fleet::All()) {
+        SCOPED_TRACE(vehicle.id);
+        GameState::CurrentVehicleID = vehicle.id;
+        Scene::Load("Garage");
+        player.Frames(2);
+        if (player.CanTap("Spare wheel")) player.Choose("Spare wheel", "None");
+        EXPECT_EQ(Money(), 5000);
+
+        const auto& axles = Tested().node.Require<SuspensionController>();
+        const SuspensionControllerData factory = axles.getSuspensionControllerData();
+        player.Tap("Suspension");
+        player.Tap("Back to stock");
+        EXPECT_EQ(axles.getSuspensionControllerData(), factory);
+    }
+}
+
 TEST_F(GarageRooms, AWrapIsKeptAsOneLayerHoweverOftenTheVehicleIsLoaded) {
     player.Tap("Wraps");
     player.Choose("Wrap", "Design 2");

@@ -208,6 +208,7 @@ TEST_F(Controller, RecordSurvivesItsTextAndIsClamped) {
     rear.duallyTires = true;
     SuspensionControllerData record = suspension.getSuspensionControllerData();
     record.FrontWheelsControls->DefaultWheelColliderRadius = 0.5f;
+    record.RearWheelsControls->WheelsRadius.ValueName = "A name without limits";
     EXPECT_EQ(SuspensionControllerData::FromText(record.ToText()), record);
 
     suspension.FindSuspensions();

@@ -1,5 +1,6 @@
 // The tabs that change how a vehicle looks: parts, paint and wraps.
 #include "content/garage/garage.h"
+#include "content/vehicles/body/fittings.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/wraps.h"
 
@@ -43,10 +44,13 @@ void FillParts(const Rows& rows) {
     for (PartGroup& group : body.partGroups) {
         std::vector<Option> options;
         for (const Node* part : group.Parts) {
-            const bool stock = options.empty();
-            options.push_back(stock || !part
-                                  ? Option{stock ? "Stock" : "None"}
-                                  : Option{Spoken(part->name), Workshop::BodyPartOffer(group.partType, part->name)});
+            if (options.empty()) {
+                options.push_back({"Stock"});
+            } else if (!part || part->name == body::kNoPart) {
+                options.push_back({"None"});
+            } else {
+                options.push_back({Spoken(part->name), Workshop::BodyPartOffer(group.partType, part->name)});
+            }
         }
         rows.Choice(Spoken(group.GroupName), options, group.InstalledPart, [&body, &group](int part) {
             body.InstallBodyPart(group, part);

@@ -128,6 +128,18 @@ void AddAxle(const Rows& rows, Side side) {
         AddValue(rows, model, *value, [model] { model->OnValidate(); });
 }
 
+/// The table's stock has rim and tyre 0 and no front drive, which is not how a vehicle leaves the factory.
+void BackToStock(SuspensionController& axles) {
+    const WheelsControls fitted = axles.FrontWheelsControls;
+    axles.SetStockSuspensionsValues();
+    for (WheelsControls* wheels : {&axles.FrontWheelsControls, &axles.RearWheelsControls}) {
+        wheels->Rim = fitted.Rim;
+        wheels->Tire = fitted.Tire;
+    }
+    axles.LoadWheels();
+    for (Suspension* model : axles.FrontSuspensions) model->SetControlValues({SuspensionValue::Int("AWD", 1)});
+}
+
 }  // namespace
 
 void FillWheels(const Rows& rows) {
@@ -186,7 +198,7 @@ void FillSuspension(const Rows& rows) {
     AddAxle(rows, Side::Front);
     AddAxle(rows, Side::Rear);
     rows.Action("Back to stock", [&axles = rows.Part<SuspensionController>(), refill = rows.refill] {
-        axles.SetStockSuspensionsValues();
+        BackToStock(axles);
         refill();
     });
 }

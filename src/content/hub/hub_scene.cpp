@@ -84,7 +84,9 @@ void AddVehiclePlate(const kit::Box& plate, Hub& hub) {
         name->text = Hub::Vehicle().name;
         description->text = Hub::Vehicle().description;
         load->node.SetActive(Hub::Load() != nullptr);
-        if (Hub::Load()) load->text = "On the trailer: " + Hub::Load()->name;
+        if (!Hub::Load()) return;
+        load->text =
+            Hub::CanTow(Hub::Vehicle()) ? "On the trailer: " + Hub::Load()->name : "Too light to tow the trailer";
     });
 }
 

@@ -64,6 +64,8 @@ void VehicleLoader::OnCreate() {
 
 void VehicleLoader::OnStart() {
     Log::Info("Starting vehicle loader");
+    // A map that is built from its text hands them over later.
+    if (SpawnPoints.empty() && !customMap && !levelEditor) Log::Error("Assign spawn point(s)");
     ShowLoading(loadVehicle && !SpawnPoints.empty());
     nextResourcesUnloadTime = Time::Now() + kUnloadInterval;
 }
@@ -220,6 +222,7 @@ void VehicleLoader::SwapTrailerVehicles() {
     swapTimer = kSwapPause;
     playerDataManager->SaveVehicleData();
     GameState::CurrentVehicleID = carried->VehicleID;
+    DataStore::SetString(kLastVehicleKey, carried->VehicleID);
     DataStore::SetString(kTrailerLoadKey, playerDataManager->VehicleID);
     LoadVehicle(true);
 }

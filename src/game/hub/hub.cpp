@@ -13,12 +13,6 @@
 #include "game/vehicle/placing.h"
 #include "platform/rooms/rooms.h"
 
-namespace {
-
-constexpr const char* kLastVehicleKey = "LastRoamedVehicle";
-
-}  // namespace
-
 void Hub::OnCreate() {
     Instance = this;
     Time::SetScale(1);
@@ -32,7 +26,8 @@ void Hub::OnCreate() {
 
 void Hub::OnStart() {
     PlayFabLogin::Login();
-    if (GameState::CurrentVehicleID.empty()) GameState::CurrentVehicleID = DataStore::GetString(kLastVehicleKey, "");
+    if (GameState::CurrentVehicleID.empty())
+        GameState::CurrentVehicleID = DataStore::GetString(VehicleLoader::kLastVehicleKey, "");
     ChooseVehicle(Utility::CanRoamIn(Vehicle()) ? Vehicle() : Fleet::FindOrFirst(""));
 }
 
@@ -48,9 +43,13 @@ bool Hub::CanCarry(const FleetEntry& load) {
     return Utility::CanRoamIn(load) && load.kind != CustomVP::VehicleType::Bike;
 }
 
+bool Hub::CanTow(const FleetEntry& vehicle) {
+    return vehicle.kind != CustomVP::VehicleType::Bike && vehicle.kind != CustomVP::VehicleType::ATV;
+}
+
 void Hub::ChooseVehicle(const FleetEntry& vehicle) {
     GameState::CurrentVehicleID = vehicle.id;
-    DataStore::SetString(kLastVehicleKey, vehicle.id);
+    DataStore::SetString(VehicleLoader::kLastVehicleKey, vehicle.id);
     ShowVehicle();
     choiceChanged();
 }

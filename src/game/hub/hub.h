@@ -20,6 +20,8 @@ public:
     /// Null for an empty trailer.
     static const FleetEntry* Load();
     static bool CanCarry(const FleetEntry& load);
+    /// The others set out without the trailer.
+    static bool CanTow(const FleetEntry& vehicle);
 
     void ChooseVehicle(const FleetEntry& vehicle);
     /// The next one, or with -1 the one before, of those that the player may drive.

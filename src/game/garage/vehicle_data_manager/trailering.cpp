@@ -72,7 +72,7 @@ Vec3 VehicleDataManager::AlignOnTrailer(TrailerController& trailer) {
 
 void VehicleDataManager::TurnIntoDummyCar() {
     if (const auto* driver = node.Get<IKDriverController>()) driver->ToggleDriver(false, false);
-    node.Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, LightsController,
-                EngineController>();
+    node.Remove<CustomVP::CarController, TankController, CustomVP::CarEffects, SuspensionController, IKDriverController,
+                LightsController, EngineController>();
     RemoveNetworkViews(node);
 }

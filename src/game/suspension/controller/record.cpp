@@ -30,9 +30,14 @@ bool Selects(int index, const std::vector<Ref<Suspension>>& models) {
     return index == 0 || (index > 0 && index < std::ssize(models));
 }
 
-/// The radius is the vehicle's own, whichever vehicle the record came from.
+/// The radius is the vehicle's own, whichever vehicle the record came from. So are the names, which find the limits.
 void Replace(WheelsControls& own, WheelsControls incoming) {
     incoming.DefaultWheelColliderRadius = own.DefaultWheelColliderRadius;
+    for (auto value : {&WheelsControls::Rim, &WheelsControls::Tire, &WheelsControls::RimSize,
+                       &WheelsControls::WheelsRadius, &WheelsControls::WheelsWidth}) {
+        (incoming.*value).ValueName = (own.*value).ValueName;
+        (incoming.*value).valueType = (own.*value).valueType;
+    }
     own = std::move(incoming);
 }
 

@@ -30,6 +30,10 @@ std::string Numbered(const std::string& prefix, SuspensionValue& number) {
     return prefix + std::to_string(number.IntValue);
 }
 
+std::string TireAsset(const Suspension& model, WheelsControls& wheels) {
+    return Numbered("Tires/" + WheelKind(model) + "Tire", wheels.Tire);
+}
+
 void DestroyAll(std::vector<Ref<Node>>& nodes) {
     for (const Ref<Node>& node : std::exchange(nodes, {})) {
         if (node) node->DestroyNow();
@@ -51,6 +55,10 @@ std::vector<Ref<Node>> SuspensionController::GetAllWheels() const {
 }
 
 void SuspensionController::LoadWheels() {
+    // Tracks and skis load no tyre, but its number still picks their grip, so it has to be one that exists.
+    for (const Axle& axle : Axles()) {
+        if (axle.model) TireAsset(*axle.model, axle.wheels);
+    }
     if (LoadsWheels(CurrentFrontSuspension)) FrontWheelsControls.TankTracks ? LoadFrontTankTracks() : LoadFrontWheels();
     if (LoadsWheels(CurrentRearSuspension)) {
         const auto* rims = SuspensionControlLimits::getLimit(CurrentRearSuspension->node.name, "Rim");
@@ -86,7 +94,7 @@ void SuspensionController::LoadRimsAndTires(const Axle& axle) {
     if (!axle.model) return;
     RemoveWheels(axle);
     const std::string rimAsset = Numbered("Rims/" + WheelKind(*axle.model) + "Rim", axle.wheels.Rim);
-    const std::string tireAsset = Numbered("Tires/" + WheelKind(*axle.model) + "Tire", axle.wheels.Tire);
+    const std::string tireAsset = TireAsset(*axle.model, axle.wheels);
     const bool dually = axle.wheels.duallyTires;
     for (const Ref<Node>& holder : axle.model->WheelHolders) {
         axle.rims.emplace_back(AddPart(rimAsset, *holder))->SetLocalScale({dually ? kUnsizedDuallyRimWidth : 1, 1, 1});
@@ -101,8 +109,6 @@ void SuspensionController::LoadRimsAndTires(const Axle& axle) {
 void SuspensionController::LoadTankTracks(const Axle& axle) {
     if (!axle.model) return;
     RemoveWheels(axle);
-    // No tyre is loaded, but its number still picks the grip.
-    Numbered("Tires/" + WheelKind(*axle.model) + "Tire", axle.wheels.Tire);
     for (size_t i = 0; i < axle.model->WheelHolders.size(); ++i) {
         Node& unit = *axle.rims.emplace_back(AddPart("TankTracks/TankTracks", node));
         unit.Require<TankTracksController>().Attach(axle.model->wheelColliders.at(i), *axle.model->WheelHolders[i]);
