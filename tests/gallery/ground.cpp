@@ -19,7 +19,7 @@ struct Ground : testing::Test {
 
     /// Drives straight ahead for some metres, and looks at the truck from behind and to the side.
     void DriveAndShoot(const std::string& name, const Pose& start, float metres) {
-        Node& truck = Instantiate("Proving/Mule", start * Pose{kUp});
+        Node& truck = Instantiate("Vehicles/Ranchhand", start * Pose{kUp});
         PlayerVehicle::Register(PlayerVehicle::Source::FreeRoam, &truck);
         camera.SetWorldPose(start * Pose{{0, 3, metres - 8}});
         player.Wait(1);

@@ -70,6 +70,7 @@ void CarController::SetUpHud() {
     hud->SetupDiffLockButton(DiffLockType());
     hud->SetupDriveButton(DriveType());
     if (Kind() == VehicleType::Bike || tankController) hud->HideAllDrivetrainOptions();
+    if (Kind() == VehicleType::Bike) hud->SwitchWinchToggleButton(false);  // Its pull would throw a bike over.
     if (engine) hud->SetCurrentGear(engine->ShownGear());
     notified.Add(*hud, [hud](const std::string& text) { hud->ShowNotification(text, false); });
 }
