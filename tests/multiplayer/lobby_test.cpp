@@ -80,6 +80,15 @@ TEST_F(LobbyTest, AListedRaceIsJoinedOnItsTermsByWhoeverCanPayTheBet) {
               "MapDesertNG 4 500");
 }
 
+TEST_F(LobbyTest, TwoWhoAskForTheSameRaceMeet) {
+    Open({&ann, &bob});
+    for (RemotePlayer* player : {&ann, &bob}) player->Tap("Trail race");
+    Play(ann, "");
+    ASSERT_TRUE(bob.AwaitText("Ann"));
+    Play(bob, "");
+    EXPECT_EQ(RoomOf(bob), RoomOf(ann));
+}
+
 TEST_F(LobbyTest, KillingTheServerSendsEveryoneToTheMenuWithANotice) {
     Gather({&ann, &bob});
     server.End(SIGKILL);

@@ -1,5 +1,6 @@
 #include "content/activities/activities.h"
 
+#include "content/activities/contests.h"
 #include "content/world/landscape.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
@@ -88,6 +89,8 @@ void AddActivities(const std::string& mapName, const Landscape& landscape, const
     for (const RoutePlan& plan : file["routes"].As<std::vector<RoutePlan>>())
         AddRoute(routes, plan, landscape.TrailNamed(plan.trail));
     AddNavigationMap(screen);
+    AddTrailRaces(routes, file["races"].As<std::vector<RoutePlan>>(), landscape);
+    AddCaptureTheFlag(file["flags"].As<std::vector<Vec2>>(), landscape, screen);
     AddStashHunt(screen);
     AddCrates(file["crates"], landscape);
 }

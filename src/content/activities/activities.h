@@ -4,6 +4,7 @@
 #include "content/screens/hud/hud.h"
 #include "game/activities/stash/stash_crate.h"
 
+class NavigationMap;
 class Route;
 class RouteManager;
 struct Landscape;
@@ -31,6 +32,8 @@ void AddRaceWindows(const HudLayout& screen);
 void AddStashHunt(const HudLayout& screen);
 /// Of the terrain and the routes that are in the scene.
 void AddNavigationMap(const HudLayout& screen);
+/// Marks a place in the world, under the vehicles' markers.
+kit::Handle<ui::Image> PinOnMap(const NavigationMap& map, Vec3 place, Color color);
 
 /// "Routes/Start", "Routes/Finish", "Routes/Gate" and "Routes/EventMark", which stand on their pivots, face the way of
 /// the race and stop nothing; "Routes/StartAhead" and "Routes/FinishEarly", a little inside the course; "Routes/Post",

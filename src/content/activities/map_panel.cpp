@@ -5,6 +5,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/scene/scene.h"
 #include "game/activities/navigation_map.h"
+#include "game/activities/race.h"
 #include "game/activities/route.h"
 #include "game/foundation/layers.h"
 #include "game/hud/car_ui_control.h"
@@ -57,14 +58,18 @@ void DrawRoutes(NavigationMap& map) {
 }
 
 /// The same badge as hangs over the place itself.
-void MarkEvents(const kit::Parent& sheet, const NavigationMap& map) {
-    for (const Route* route : Scene::FindAll<Route>()) {
-        const auto pin = Pinned(sheet.Picture(signs::Badge("flag-checkered"), {}), 20).Tint(route->RouteColor);
-        pin->element.offset = map.PlaceOnMap(route->node.Position());
-    }
+void MarkEvents(const NavigationMap& map) {
+    for (const Route* route : Scene::FindAll<Route>())
+        PinOnMap(map, route->node.Position(), route->RouteColor)->texture = signs::Badge("flag-checkered");
 }
 
 }  // namespace
+
+kit::Handle<ui::Image> PinOnMap(const NavigationMap& map, Vec3 place, Color color) {
+    const auto pin = Pinned(kit::Parent(map.MapElementsImage->node).Plate(color), 20);
+    pin->element.offset = map.PlaceOnMap(place);
+    return pin;
+}
 
 void AddNavigationMap(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
@@ -80,7 +85,7 @@ void AddNavigationMap(const HudLayout& screen) {
     map.MapElementsImage = ground.Picture(nullptr, Vec2(kSide)).At(kBottomLeft);
     RegisterBackground(*Terrain::Active());
     DrawRoutes(map);
-    MarkEvents(ground, map);
+    if (!Race::InContest()) MarkEvents(map);
     map.PlayerMarker = Instantiate(MarkerTemplate(), &ground.node).Require<ui::Image>();
     map.PlayerMarkerColor = kWhite;
     map.OtherCarsMarkerColor = kit::TheTheme().bad;

@@ -88,6 +88,11 @@ void Lobby::Search(RoomTerms terms) {
     if (!GameState::Password.empty()) {
         const auto room = MultiplayerManager::FindPrivateRoom(password);
         terms = (room ? TermsOf(*room) : std::nullopt).value_or(terms);
+    } else if (terms.type == GameType::TrailRace && !listedRace) {
+        // Two who ask for the same race would otherwise each wait in a room of their own.
+        const auto same = std::ranges::find_if(
+            races_, [&](const RoomTerms& race) { return race.trail == terms.trail && race.bet == terms.bet; });
+        if (same != races_.end()) terms = *same;
     }
     if (terms.bet > GameState::LoadStatsData().Money) return Fail(fmt::format("You need ${} for that bet.", terms.bet));
 

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/activities/trail_race/trail_race_manager.h"
 #include "game/foundation/game_state.h"
 #include "game/foundation/lasting.h"
 #include "game/foundation/utility.h"
@@ -59,7 +60,10 @@ void MultiplayerManager::OnCreate() {
     on.joinFailed.Add(*this, [this](RoomRefusal reason) { OnRefused(reason); });
     on.createFailed.Add(*this, [this](RoomRefusal reason) { OnRefused(reason); });
     on.playerEntered.Add(*this, [](const RoomPlayer&) { RefreshCurrentPlayers(); });
-    on.playerLeft.Add(*this, [](const RoomPlayer&) { RefreshCurrentPlayers(); });
+    on.playerLeft.Add(*this, [](const RoomPlayer&) {
+        RefreshCurrentPlayers();
+        if (auto* race = TrailRaceManager::Running()) race->OnOtherPlayerDisconnected();
+    });
     on.roomLeft.Add(*this, [this] { OnLeftRoom(); });
     on.disconnected.Add(*this, [this] { OnDisconnected(); });
 }
@@ -191,7 +195,8 @@ void MultiplayerManager::RefreshCurrentPlayers() {
 bool MultiplayerManager::EarlierPlayersPlaced() {
     const auto views = NetworkView::All();
     return std::ranges::all_of(Rooms::Players(), [&](const RoomPlayer* player) {
-        return player->number >= Rooms::LocalPlayer().number ||
-               std::ranges::any_of(views, [&](const NetworkView* view) { return &view->Owner() == player; });
+        if (player->number >= Rooms::LocalPlayer().number) return true;
+        if (GameState::GameType == GameType::CaptureTheFlag && player->GetTeam() == Team::None) return false;
+        return std::ranges::any_of(views, [&](const NetworkView* view) { return &view->Owner() == player; });
     });
 }

@@ -55,7 +55,8 @@ public:
     static std::vector<std::string> GetCustomPropertiesForLobby();
 
     static void RefreshCurrentPlayers();
-    /// Whether everyone who joined before this player has a vehicle, so that it is known which spawn points are free.
+    /// Whether everyone who joined before this player has a vehicle, so that it is known which spawn points are free,
+    /// and in capture the flag a team, so that it is known which is short of a player.
     static bool EarlierPlayersPlaced();
 
     void OnCreate() override;

@@ -85,6 +85,19 @@ public:
     void SendStaticCableCreationEvent(const std::string& cableId, Vec3 target) const;
     void SendCableDestroyingEvent(const std::string& cableId) const;
 
+    // ---- A trail race
+    void ImTotallyLoaded() const;
+    void ImReadyToRace() const;
+    void iFinishedTrailRace(float time) const;
+    void SendRestartOffering() const;
+    void SendRestartAcceptation() const;
+
+    // ---- Capture the flag
+    void SendFlagCapturedBlue(int flagId) const;
+    void SendFlagCapturedRed(int flagId) const;
+    void SendGameOverReport() const;
+    void SendCTFGameOn() const;
+
     void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -151,6 +164,17 @@ private:
     void DynamicCableCreated(const std::string& cable);
     void StaticCableCreated(const std::string& cable);
     void CableDestroyed(const std::string& cableId);
+
+    // ---- contests.cpp
+    void OtherPlayerTotallyLoaded(const std::string& name);
+    void OtherPlayerReadyToRace();
+    void OpponentFinishedTrailRace(float time);
+    void RestartOffered();
+    void RestartAccepted();
+    void SetFlagCapturedBlue(int flagId);
+    void SetFlagCapturedRed(int flagId);
+    void ReportGameOver();
+    void CTFGameOn();
 
     // On the owner's vehicle.
     bool haveSentVehicleData = false;

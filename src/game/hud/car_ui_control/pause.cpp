@@ -5,7 +5,6 @@
 #include "game/activities/race.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/database_manager.h"
-#include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
@@ -30,9 +29,8 @@ int RepairCost(float health) {
 }
 
 void CarUIControl::ShowPause() {
-    const bool contest = GameState::GameType == GameType::CaptureTheFlag || GameState::GameType == GameType::TrailRace;
     enterDroneModeButton->interactable =
-        !contest && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
+        !Race::InContest() && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
     AudioListener::volume = 0;
     Time::SetScale(0);
     SetShown(PausePanel, true);

@@ -19,6 +19,11 @@ bool FromOwningMaster(const NetworkView& view, const RoomPlayer& sender) {
     return FromOwner(view, sender) && FromMaster(view, sender);
 }
 
+template <Team team>
+bool FromOwnerIn(const NetworkView& view, const RoomPlayer& sender) {
+    return FromOwner(view, sender) && sender.GetTeam() == team;
+}
+
 }  // namespace
 
 struct VantorTransformView::CallRule {
@@ -69,6 +74,17 @@ const Self::CallRule* VantorTransformView::FindCall(std::string_view name) {
         {"DynamicCableCreated", Others, FromOwner, &Self::DynamicCableCreated},
         {"StaticCableCreated", Others, FromOwner, &Self::StaticCableCreated},
         {"CableDestroyed", Others, FromOwner, &Self::CableDestroyed},
+
+        {"OtherPlayerTotallyLoaded", OthersBuffered, FromOwner, &Self::OtherPlayerTotallyLoaded},
+        {"OtherPlayerReadyToRace", Others, FromOwner, &Self::OtherPlayerReadyToRace},
+        {"OpponentFinishedTrailRace", Others, FromOwner, &Self::OpponentFinishedTrailRace},
+        {"RestartOffered", Others, FromOwner, &Self::RestartOffered},
+        {"RestartAccepted", Others, FromOwner, &Self::RestartAccepted},
+
+        {"SetFlagCapturedBlue", AllBuffered, FromOwnerIn<Team::Blue>, &Self::SetFlagCapturedBlue},
+        {"SetFlagCapturedRed", AllBuffered, FromOwnerIn<Team::Red>, &Self::SetFlagCapturedRed},
+        {"ReportGameOver", AllBuffered, FromOwner, &Self::ReportGameOver},
+        {"CTFGameOn", AllBuffered, FromOwner, &Self::CTFGameOn},
     };
     const auto found = std::ranges::find(calls, name, &CallRule::name);
     return found == calls.end() ? nullptr : &*found;
