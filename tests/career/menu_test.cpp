@@ -20,6 +20,18 @@ protected:
     static const std::string& SceneBeingLoaded() { return LevelSelection::instance->loadingPanel->sceneName_s; }
 };
 
+TEST_F(CareerMenu, OffersOnlyTheLinksThatLeadSomewhere) {
+    DatabaseManager& pages = *DatabaseManager::instance;
+    pages.RateUsUrl = pages.privacyPolicyURL = "";
+    pages.moreGamesURL = "https://example.org/games";
+    Open(0);
+    TapAll({"Settings", "Privacy"});
+    EXPECT_TRUE(player.Sees("What is stored"));
+    player.Press(KeyCode::Escape);
+    EXPECT_TRUE(player.CanTap("More games"));
+    EXPECT_FALSE(player.CanTap("Rate us") || player.CanTap("Share"));
+}
+
 TEST_F(CareerMenu, LeadsANewPlayerToTheTutorial) {
     Prefs::DeleteAll();
     Open(1000);

@@ -94,6 +94,10 @@ TEST_F(CareerMenuGallery, Windows) {
         TapAndShoot(button, name);
         player.Press(KeyCode::Escape);
     }
+    player.Tap("Settings");
+    TapAndShoot("Privacy", "privacy");
+    player.Press(KeyCode::Escape);
+    player.Tap("Done");
     TapAndShoot("Daily", "daily");
     TapAndShoot("Claim", "daily_prize");
 }

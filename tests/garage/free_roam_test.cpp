@@ -5,7 +5,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/foundation/data_store.h"
+#include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/sound_manager.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/fleet.h"
 #include "game/garage/owned_vehicles.h"
@@ -59,6 +61,41 @@ TEST_F(FreeRoam, TheChosenVehicleIsDrivenAndKeepsItsStateAcrossARestart) {
     EXPECT_EQ(DrivenId(), truck.id);
     EXPECT_EQ(PlayerVehicle::Car()->CarHealth, 61);
     EXPECT_NEAR(PlayerVehicle::Get<BodyPartsSwitcher>()->Dirtiness, 0.5f, 0.01f);
+}
+
+TEST_F(FreeRoam, LeavingFromThePauseMenuReturnsWithTimeRunningAndSoundOn) {
+    Choose("Vehicles", truck);
+    DriveOff();
+    player.Tap("Pause");
+    player.Tap("Leave");
+    ASSERT_TRUE(player.WaitForScene("Menu"));
+    player.Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_TRUE(AudioListener::Current().enabled);
+    EXPECT_TRUE(player.CanTap("Drive"));
+}
+
+TEST_F(FreeRoam, ButtonsClickButPedalsDoNot) {
+    const auto& clicks = SoundManager::instance->node.Find("ButtonClicks")->Require<AudioSource>();
+    player.Wait(1);
+    player.Tap("Vehicles");
+    EXPECT_TRUE(clicks.IsPlaying());
+    player.Tap(truck.name);
+    DriveOff();
+    player.Tap("Brake");
+    EXPECT_FALSE(clicks.IsPlaying());
+}
+
+TEST_F(FreeRoam, ItsSoundSwitchDoesNotSilenceTheCareer) {
+    DatabaseManager::SetSfxVolume(0.4f);
+    DataStore::SetInt("GameSound", 0);
+    player.Restart("Menu");
+    player.Wait(1);
+    EXPECT_EQ(AudioListener::volume, 0);
+    player.Tap("Back");
+    ASSERT_TRUE(player.WaitForScene("MyMainMenu"));
+    EXPECT_EQ(AudioListener::volume, 0.4f);
 }
 
 TEST_F(FreeRoam, ASwapExchangesTheTwoVehiclesAndLeavesOneOfEverything) {

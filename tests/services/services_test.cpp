@@ -141,6 +141,7 @@ TEST(Desktop, OpensWebLinksOnly) {
 TEST(Desktop, SharingSaysWhatItDidAndAReviewIsAnswered) {
     Player player;
     player.Look();
+    DatabaseManager::instance->RateUsUrl = "https://example.org";
     AddShareButton(kit::Canvas(Node::Create("Menu"))).At(kit::kCenter);
     player.Tap("Share");
     player.Wait(0.5f);

@@ -1,6 +1,7 @@
 // The map in the HUD's corner.
 #include "content/activities/activities.h"
 #include "content/activities/signs.h"
+#include "content/screens/kit/hooks.h"
 #include "engine/heightfield/terrain.h"
 #include "engine/render/snapshot.h"
 #include "engine/scene/scene.h"
@@ -57,10 +58,15 @@ void DrawRoutes(NavigationMap& map) {
     map.BakeMap();
 }
 
-/// The same badge as hangs over the place itself.
+/// The same badge as hangs over the place itself, for each route that this game has.
 void MarkEvents(const NavigationMap& map) {
-    for (const Route* route : Scene::FindAll<Route>())
-        PinOnMap(map, route->node.Position(), route->RouteColor)->texture = signs::Badge("flag-checkered");
+    for (const Route* route : Scene::FindAll<Route>()) {
+        const auto pin = PinOnMap(map, route->node.Position(), route->RouteColor);
+        pin->texture = signs::Badge("flag-checkered");
+        kit::WhenShown(map.node, [route = Ref(route), &badge = pin.node] {
+            badge.SetActive(route && route->node.ActiveInHierarchy());
+        });
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/screens/settings_panel.h"
 
 #include "content/screens/kit/hooks.h"
+#include "game/foundation/database_manager.h"
 #include "game/foundation/settings_mgr.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/review_and_share.h"
@@ -10,6 +11,9 @@ kit::Window AddSettingsPanel(Node& parent, AudioSource* music, kit::Action close
     window.Hidden();
     auto& settings = window.node.Add<SettingsMgr>();
     kit::WhenShown(window, [&settings] { settings.start(); });
+
+    // Free roam leaves the listener as its own sound switch has it.
+    AudioListener::volume = DatabaseManager::GetSfxVolume();
 
     settings.Music = music;
     settings.MusiceSlider =

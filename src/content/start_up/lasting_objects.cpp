@@ -3,7 +3,10 @@
 #include "content/screens/adverts/house_cards.h"
 #include "content/screens/kit/kit.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/yaml.h"
+#include "game/career/level/game_manager.h"
+#include "game/career/progress.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
 #include "game/foundation/quality.h"
@@ -43,6 +46,19 @@ Node& AddJingle(Node& parent, const std::string& name, Cue cue) {
     return jingle;
 }
 
+/// Not in the career, whose screens choose a sound for each button, and not for the controls that drive a vehicle.
+bool MakesAClick(const ui::Button& button) {
+    const bool inCareer = Scene::Name() == Career::kMenuScene || Scene::FindFirst<M_GameManager>();
+    return !inCareer && button.virtualButton.empty() && button.axis.name.empty();
+}
+
+void AddButtonClicks(Node& parent, Cue click) {
+    auto& source = parent.AddChild("ButtonClicks").Add<AudioSource>();
+    ui::Button::AnyClicked().Add(source, [&source, click](const ui::Button& button) {
+        if (MakesAClick(button)) source.PlayOneShot(click, DatabaseManager::GetSfxVolume());
+    });
+}
+
 void CreateSounds() {
     Node& root = Node::Create("SoundManager");
     auto& sounds = root.Add<SoundManager>();
@@ -51,6 +67,7 @@ void CreateSounds() {
     sounds.FailAudioSource = AddJingle(root, "FailSound", sounds.levelFail);
     sounds.TutSound = root.AddChild("TutorialVoice");
     sounds.TutSound->Add<AudioSource>();
+    AddButtonClicks(root, sounds.buttonClickClip);
     // The settings apply this too, but not every scene has them.
     AudioListener::volume = DatabaseManager::GetSfxVolume();
 }

@@ -1,6 +1,7 @@
 #include "content/start_up/start_up.h"
 
 #include "content/screens/loading_panel.h"
+#include "content/screens/privacy_notice.h"
 #include "content/screens/title/title.h"
 #include "content/sounds/cues.h"
 #include "content/sounds/menu_music.h"
@@ -86,26 +87,14 @@ void BuildSecondSplash() {
     RunBar(screen, kFirstSplashShare, kSecondSplashShare, startscene::kSeconds);
 }
 
-Node& AddPrivacyNotice(PrivacyCheker& step) {
-    const kit::Window window(step.node, "Your privacy", 680);
-    const Yaml product = Yaml::Load("services/product.yaml");
-    for (const Yaml& point : product["privacy"].Items()) {
-        const kit::Box row = window.Card().Horizontal().Gap(16);
-        row.Icon(point["icon"].Scalar(), 32).Accent();
-        const kit::Box words = row.Column().Gap(4).Grow();
-        words.Heading(point["title"].Scalar()).FontSize(21);
-        words.Text(point["text"].Scalar()).FontSize(15).Muted();
-    }
-    window.Footer().Button("Accept", kit::kConfirmKeys, [&step] { step.acceptPrivacy(); }).Primary();
-    return window.Hidden();
-}
-
 void BuildPrivacyStep() {
     const Assembly assembly;
     auto& step = Node::Create("Privacy").Add<PrivacyCheker>();
     const kit::Box behindNotice = kit::Canvas(step.node.AddChild("Title"));
     title::AddBackdrop(behindNotice);
-    step.Privacypanel = AddPrivacyNotice(step);
+    const kit::Window notice = AddPrivacyNotice(step.node);
+    notice.Footer().Button("Accept", kit::kConfirmKeys, [&step] { step.acceptPrivacy(); }).Primary();
+    step.Privacypanel = notice;
 
     const LoadingScreen screen(step.node, "LoadingScreen");
     screen.AddTip();

@@ -135,7 +135,7 @@ void AddDriversPlace(const VehicleAssembly& vehicle) {
     auto& car = vehicle.root.Require<CustomVP::CarController>();
     car.SteeringWheel = wheel;
     car.SteeringWheelMaxAngle = model.saddle ? car.maxSteeringAngle : kWheelLock;
-    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes);
+    car.FirstPersonPoint = body.AddChild("FirstPersonPoint", seating.eyes, Euler(seating.lookDown, 0, 0));
 
     const float length = std::max(model.bounds.Size().z, model.stance.wheelbase + 2 * model.stance.wheelRadius);
     car.FollowDistance = 1.4f + length * 0.75f + model.bounds.max.y * 1.2f;  // Far enough to see over a roof.

@@ -68,7 +68,11 @@ void RacingManager::SetLobby(Route* route) {
     AnyEventIsNear = route && ActiveRoute != route;
     if (ActiveRoute == route) return;
     ActiveRoute = route;
-    if (!route) return CarUIControl::Instance->HideEventLobby();
+    if (!route) {
+        Log::Info("Close routes: 0");
+        Log::Info("HH");
+        return CarUIControl::Instance->HideEventLobby();
+    }
     CarUIControl::Instance->ShowEventLobby(*route);
     route->RefreshRecord();
 }

@@ -16,6 +16,7 @@ class Element;
 class Graphic;
 class Image;
 class Text;
+enum class Font;
 }  // namespace ui
 
 enum class ControlType { Arrow, Tilt, SteeringWheel };
@@ -48,6 +49,8 @@ public:
     void ShowMessage(const std::string& text);
     void HideMessage();
     void RevealPassword(bool reveal);
+    /// Sets every text of the screen in that font, hidden ones too.
+    void FixFonts(ui::Font font);
     void GameOn();
     void LockboxCountdown(float timeLeft);
     void LockboxBomb();

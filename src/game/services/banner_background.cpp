@@ -28,7 +28,8 @@ bool SmartBanners() {
 }
 
 Int2 SizeOr(const adverts::Advert* view, Int2 usual, bool fullWidth) {
-    return view ? view->PixelSize() : Int2(fullWidth ? Screen::Size().x : usual.x, usual.y);
+    const Int2 live = view ? view->PixelSize() : Int2();
+    return live.x > 0 && live.y > 0 ? live : Int2(fullWidth ? Screen::Size().x : usual.x, usual.y);
 }
 
 }  // namespace

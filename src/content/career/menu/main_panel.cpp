@@ -2,6 +2,7 @@
 #include "content/career/menu/panels.h"
 #include "content/career/menu/widgets.h"
 #include "content/screens/kit/effects.h"
+#include "content/screens/privacy_notice.h"
 #include "content/screens/settings_panel.h"
 #include "content/screens/title/title.h"
 #include "game/career/menu/avatar.h"
@@ -9,6 +10,7 @@
 #include "game/career/rewards/bonus_board.h"
 #include "game/career/rewards/daily_board.h"
 #include "game/career/rewards/prizes.h"
+#include "game/foundation/database_manager.h"
 #include "game/foundation/start_up.h"
 #include "game/garage/fleet.h"
 
@@ -20,17 +22,24 @@ using kit::TheTheme;
 constexpr Vec2 kMargin{24, 24};
 constexpr Vec2 kFootMargin{24, 32};  // Clear of the banner's strip.
 
+/// Only those that lead somewhere.
+void AddLinks(const kit::Box& row, const kit::Box& screen) {
+    const DatabaseManager& pages = *DatabaseManager::instance;
+    if (!pages.RateUsUrl.empty()) row.Button("Rate us", MainMenu::RateUs).Grow();
+    if (!pages.moreGamesURL.empty()) row.Button("More games", MainMenu::MoreGame).Grow();
+    kit::Action showPrivacy = MainMenu::OpenPrivacyPolicy;
+    if (pages.privacyPolicyURL.empty()) showPrivacy = Opener(AddPrivacyNotice(screen).Closable());
+    row.Button("Privacy", showPrivacy).Grow();
+    if (!pages.RateUsUrl.empty()) AddShareButton(row);
+}
+
 void AddSettings(const kit::Box& screen, MainMenu& menu) {
     const kit::Window window = AddSettingsPanel(screen, menu.bgAudioSource, [&menu] { menu.CloseSettings(); });
     window.Divider();
     menu.ButtonsToggle = window.Toggle("Steer with buttons", true, [&menu](bool) { menu.ButtonsToggleClicked(); });
     menu.SteeringToggle = window.Toggle("Steer with a wheel", false, [&menu](bool) { menu.SteeringToggleClicked(); });
     window.Divider();
-    const kit::Box links = window.Row();
-    links.Button("Rate us", MainMenu::RateUs).Grow();
-    links.Button("More games", MainMenu::MoreGame).Grow();
-    links.Button("Privacy", MainMenu::OpenPrivacyPolicy).Grow();
-    AddShareButton(links);
+    AddLinks(window.Row(), screen);
     menu.settingsPanel = window;
 }
 

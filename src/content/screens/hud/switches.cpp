@@ -99,7 +99,7 @@ void AddWinchControls(HudLayout& screen) {
         Keyed(Prompt(choice, "link-variant", "Ask to attach"), kit::kConfirmKeys).Primary().Feeds("SendWinchRequest");
     hub.RightArrowButton =
         ToolButton(choice, "chevron-right", "Next target", {D, Right, PadRight}).Feeds("RightArrow").Hidden();
-    hub.LandAnchorButton = Keyed(Prompt(choice, "anchor", "Land anchor"), G).Feeds("LandAnchor");
+    hub.LandAnchorButton = Keyed(Prompt(choice, "anchor", "Land anchor"), {G, PadUp}).Feeds("LandAnchor");
 }
 
 void AddTrailerButtons(const HudLayout& screen) {

@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kHeadroom = 0.92f;  // From the hips to the top of the roof.
 constexpr Vec3 kHipsToEyes{0, 0.67f, 0.02f};
+constexpr float kLeanToGlass = 0.18f;
+constexpr float kLookDown = 7;  // Degrees.
 constexpr float kWheelRadius = 0.17f;
 
 /// About the hips.
@@ -65,7 +67,9 @@ void AddCockpit(Draft& draft, const Yaml& cockpit, const Lines& lines, const Can
     // The eyes belong about half way up the windscreen.
     const float eyeLine = Lerp(lines.top.At(canopy.base.x), canopy.height, 0.55f);
     seating.hips = {-x, std::max(std::min(canopy.height - kHeadroom, eyeLine - kHipsToEyes.y), floor + 0.08f), z};
-    seating.eyes = seating.hips + kHipsToEyes;
+    // Sitting up to the glass and looking at the trail, he sees little of the roof.
+    seating.eyes = seating.hips + kHipsToEyes + kForward * kLeanToGlass;
+    seating.lookDown = kLookDown;
     seating.steering = {seating.hips + Vec3(0, 0.37f, 0.46f), Euler(22, 0, 0)};
     seating.hand = kRight * kWheelRadius;
     seating.foot = {0.12f, std::max(floor + 0.06f - seating.hips.y, -0.36f), 0.68f};

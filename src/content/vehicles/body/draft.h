@@ -30,9 +30,10 @@ struct Deck {
 struct Seating {
     Vec3 hips;
     Vec3 eyes;
-    Pose steering;  ///< The hub of the wheel or bars, which turn about its z.
-    Vec3 hand;      ///< The right one, in the space of `steering`.
-    Vec3 foot;      ///< The right one, from `hips`.
+    float lookDown = 0;  ///< Degrees.
+    Pose steering;       ///< The hub of the wheel or bars, which turn about its z.
+    Vec3 hand;           ///< The right one, in the space of `steering`.
+    Vec3 foot;           ///< The right one, from `hips`.
 };
 
 /// The places on a body that fittings, lamps and cables go to.

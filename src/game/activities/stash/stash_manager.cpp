@@ -71,10 +71,14 @@ void StashManager::ChooseCrates() {
 
 void StashManager::LayOutPartBoxes() {
     std::vector<CratePartType> parts = FieldFind::PartsToLookFor(DataStore::LastFoundFieldFind());
+    if (!parts.empty()) Log::Info("NEED TO MAKE PARTS BOXES!!");
     parts.resize(std::min(parts.size(), kPartBoxesAVisit));
     for (const CratePartType part : parts) {
         Log::Info("Making parts box!");
-        if (StashCrate* box = EnableCrate(CrateSize::Large)) box->SetAsMissingParts(part);
+        StashCrate* box = EnableCrate(CrateSize::Large);
+        if (!box) continue;
+        Log::Info("Got a box!");
+        box->SetAsMissingParts(part);
     }
 }
 

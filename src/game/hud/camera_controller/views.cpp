@@ -24,8 +24,10 @@ std::optional<Vec3> TerrainHit(const Ray& ray, float maxDistance = kInfinity) {
 }  // namespace
 
 void CameraController::StepFirstPerson(const Node& subject, const CustomVP::CarController& car) {
-    node.SetRotation(Lerp(node.Rotation(), subject.Rotation(), FirstPersonDamping * Time::Delta()));
-    if (car.FirstPersonPoint) node.SetPosition(car.FirstPersonPoint->Position());
+    const Node* eyes = car.FirstPersonPoint;
+    const Quat gaze = eyes ? subject.Rotation() * eyes->LocalRotation() : subject.Rotation();
+    node.SetRotation(Lerp(node.Rotation(), gaze, FirstPersonDamping * Time::Delta()));
+    if (eyes) node.SetPosition(eyes->Position());
 }
 
 void CameraController::StepWinch(const Node& subject) {

@@ -79,6 +79,10 @@ void CarUIControl::HideWinchRequestWindow() {
     SetShown(WinchRequestWindow, false);
 }
 
+void CarUIControl::FixFonts(ui::Font font) {
+    for (ui::Text* text : node.GetAllInChildren<ui::Text>(Hidden::Include)) text->style.font = font;
+}
+
 void CarUIControl::GameOn() {
     Ding->Play();
 }

@@ -101,6 +101,7 @@ void IKDriverController::OnContactBegin(const Contact& contact) {
         if (Angle(node.Up(), -contact.impulse) < kFromAboveAngle) DoKnockOut({});
     }
     if (motorcycleAssistant && WheelHitFromTheSide(contact)) DoKnockOut({});
+    TouchingGround = true;
 }
 
 bool IKDriverController::WheelHitFromTheSide(const Contact& contact) const {

@@ -37,6 +37,7 @@ public:
 
     float KnockOutForce = 3000;  ///< The impulse, in N s, above which a blow counts.
     bool KnockedOut = false;
+    bool TouchingGround = false;  ///< From a blow that could throw the rider off until any contact ends.
     /// With the push. Never raised on a copy, so a knock-out that is passed on does not come back.
     Event<Vec3> thrownOff;
 
@@ -48,6 +49,7 @@ public:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnContactBegin(const Contact& contact) override;
+    void OnContactEnd(const Contact&) override { TouchingGround = false; }
     void OnDisable() override;
 
 private:
