@@ -3,6 +3,7 @@
 #include "content/activities/activities.h"
 #include "content/career/levels/levels.h"
 #include "content/career/menu/menu_scene.h"
+#include "content/editor/editor_scene.h"
 #include "content/equipment/equipment.h"
 #include "content/garage/garage.h"
 #include "content/ground/ground.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterWheels();
     RegisterGround();
     RegisterMaps();
+    RegisterLevelEditor();
     RegisterHub();
     RegisterGarage();
     RegisterOpenMaps();

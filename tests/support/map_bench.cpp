@@ -34,10 +34,11 @@ bool MapBench::Build(const std::string& levelData) {
     return *stands;
 }
 
-std::string MapBench::Digest() const {
-    std::vector<float> numbers = Data().Heights().Values();
-    numbers.insert(numbers.end(), Data().Weights().Values().begin(), Data().Weights().Values().end());
-    for (const TreeInstance& tree : Data().Trees()) {
+std::string GroundDigest() {
+    const Heightfield& data = *Terrain::Active()->data;
+    std::vector<float> numbers = data.Heights().Values();
+    numbers.insert(numbers.end(), data.Weights().Values().begin(), data.Weights().Values().end());
+    for (const TreeInstance& tree : data.Trees()) {
         const Vec3 at = tree.position;
         numbers.insert(numbers.end(), {at.x, at.y, at.z, float(tree.prototypeIndex), tree.widthScale, tree.rotation});
     }

@@ -4,6 +4,9 @@
 #include "game/editor/level_builder.h"
 #include "support/player.h"
 
+/// Of the heights, the weights, the trees, and the extra objects and cliffs with their poses.
+std::string GroundDigest();
+
 /// The ground of an edit scene, with a builder, in a game of its own.
 class MapBench {
 public:
@@ -18,8 +21,7 @@ public:
     MapGround& Flat();
     /// Plays until the map stands. False if the text is refused.
     [[nodiscard]] bool Build(const std::string& levelData);
-    /// Of the heights, the weights, the trees, and the extra objects and cliffs with their poses.
-    std::string Digest() const;
+    std::string Digest() const { return GroundDigest(); }
 };
 
 /// The text of tests/maps/everything.txt.

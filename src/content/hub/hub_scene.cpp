@@ -1,5 +1,6 @@
 #include "content/hub/hub_scene.h"
 
+#include "content/editor/editor_scene.h"
 #include "content/maps/browser.h"
 #include "content/maps/maps.h"
 #include "content/screens/loading_panel.h"
@@ -68,6 +69,11 @@ void AddMenu(const kit::Box& menu, Node& root, Hub& hub) {
     menu.Button("Drive", Opener(maps)).Primary().WithIcon("steering").Height(64)->takesFirstFocus = true;
     menu.Button("Community maps", Opener(MapBrowser(root, hub))).WithIcon("earth");
     menu.Button("Play online", Opener(AddLobbyPanel(root))).WithIcon("account-multiple");
+    const auto newMap = [&hub] {
+        GameState::mapToDownload.clear();
+        hub.Roam(kLevelEditorScene);
+    };
+    menu.Button("New map", newMap).WithIcon("pencil");
     menu.Button("Vehicles", Opener(AddVehicleChooser(root, hub, false))).WithIcon("jeepney");
     menu.Button("Trailer", Opener(AddVehicleChooser(root, hub, true))).WithIcon("truck-delivery");
     menu.Button("Garage", [] { Scene::Load("Garage"); }).WithIcon("wrench");

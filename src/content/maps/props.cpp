@@ -138,6 +138,7 @@ void AddProps(LevelEditorResources& resources) {
         return Enter(resources, name, type, build);
     };
     Enter<SystemProp>(resources, "SpawnPoint", General, SpawnPoint);
+    resources.propsDictionary.back().propName = "Spawn point";
     add("Road", Road, map_props::Road);
     add("Short road", Road, ShortRoad);
     add("Bend", Road, RoadBend);

@@ -96,6 +96,7 @@ Routine LevelBuilder::BuildMap() {
         step.run(ground);
     }
     co_await ReplayStamps();
+    ground.firstPathObjectID = ground.lastPlacedExtraObjectID;
     co_await ReplayPaths();
     solidGround.SetEnabled(true);
     co_await NextFrame();

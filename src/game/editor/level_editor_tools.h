@@ -24,6 +24,7 @@ struct MapGround {
     MapSettings settings;
     Grid<float> defHeights;           ///< As generated. Raising and lowering are measured from these.
     int lastPlacedExtraObjectID = 0;  ///< The number that the next extra object gets.
+    int firstPathObjectID = 0;        ///< Objects are numbered by generation, then by stamps, then by paths.
 
     bool UnderWater(Vec3 point) const { return waterPlane->ActiveSelf() && point.y < waterPlane->Position().y; }
 };

@@ -147,6 +147,8 @@ public:
 
     void ShowPause();
     void Unpause(bool exiting);
+    /// Where leaving leads in a scene that has work to lose, in place of "Menu".
+    std::function<void()> leaveInstead;
     void CalculateRepairCost();
     void RepairVehicle();
 

@@ -19,6 +19,7 @@ struct ExtraObjectReference {
 struct MapSettings {
     static constexpr float kMinSize = 300;
     static constexpr float kMaxSize = 1000;
+    static constexpr int kSeeds = 10000;  ///< That the editor offers.
 
     int seed = 0;
     float terrainSize = 500;

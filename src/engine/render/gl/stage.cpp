@@ -176,7 +176,7 @@ void Stage::Draw(Target& target, bool keepPicture) {
     const Grading grading = view.lens.grading.enabled ? view.lens.grading : Grading();
     block.grading = {Lerp(Vec3(1), kGradedGain, grading.amount) * grading.brightness, Lerp(0.2f, 0.7f, grading.amount)};
     block.groundTiling = GroundMaps::BindHeights(ground);
-    if (view.lens.orthographicSize) block.horizonAndFog.w = 0;
+    block.horizonAndFog.w = view.lens.orthographicSize ? 0 : lighting.fogDensity / view.lens.farSight;
     Bind(&NoiseMap(), kNoiseUnit);
 
     static Target shadowMap(Target::Kind::ShadowMap);

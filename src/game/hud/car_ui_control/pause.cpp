@@ -37,6 +37,10 @@ void CarUIControl::ShowPause() {
 }
 
 void CarUIControl::Unpause(bool exiting) {
+    if (exiting && leaveInstead) {
+        Unpause(false);
+        return leaveInstead();
+    }
     if (exiting && Rooms::InRoom()) Rooms::Leave();
     AudioListener::volume = !exiting && DataStore::GetInt("GameSound", 1) != 0 ? 1 : 0;
     AudioListener::Current().enabled = true;
