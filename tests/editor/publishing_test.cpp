@@ -45,7 +45,8 @@ void ExpectAlike(const std::vector<PropRecord>& made, const std::vector<PropReco
     for (size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(rebuilt[i].propID, made[i].propID);
         EXPECT_LT(Distance(rebuilt[i].position, made[i].position), 0.001f);
-        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(DeltaAngle(rebuilt[i].angles[axis], made[i].angles[axis]), 0, 1);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(DeltaAngle(rebuilt[i].angles[axis], made[i].angles[axis]), 0, 1);
     }
 }
 
@@ -84,7 +85,8 @@ void JoinTwoRoads(Author& author) {
     author.Pull("Move the prop", {-19, -1});
     EXPECT_EQ(road.snappedPointsCount(), 1);
     const Prop& first = PropsParent().Child(0).Require<Prop>();
-    EXPECT_LT(Distance(XZ(road.snapPoints[0].transform->Position()), XZ(first.snapPoints[1].transform->Position())), 0.1f);
+    EXPECT_LT(Distance(XZ(road.snapPoints[0].transform->Position()), XZ(first.snapPoints[1].transform->Position())),
+              0.1f);
 }
 
 TEST(Publishing, AMapMadeByPointerIsRebuiltAsItWas) {

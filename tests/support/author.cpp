@@ -49,8 +49,8 @@ void Author::LookAt(Vec2 place, float distance) {
     for (int drags = 0; drags < 50; ++drags) {
         const Vec3 way = AtHeight(place, 0) - Flat(Editor().cameraTarget_TargetPos);
         if (Length(way) < 1) break;
-        const Vec2 pixels = XZ(Euler(0, -Editor().camXTarget, 0) * way) * 50.0f /
-                            (Editor().moveSensevitity * Editor().distanceTarget);
+        const Vec2 pixels =
+            XZ(Euler(0, -Editor().camXTarget, 0) * way) * 50.0f / (Editor().moveSensevitity * Editor().distanceTarget);
         const Vec2 end = kFreePixel - ClampLength(pixels, kLongestDrag);
         if (Distance(end, kFreePixel) < 25) break;
         TouchAt(kFreePixel);

@@ -42,8 +42,8 @@ Node& SlotEditor(Node& canvas, LevelEditorUI& screen) {
 }
 
 Node& ResetWarning(Node& canvas, LevelEditor& editor) {
-    const kit::Window window = Question(
-        canvas, "Start afresh?", "New terrain removes all your shaping, props, routes and mud.", "Keep my map");
+    const kit::Window window = Question(canvas, "Start afresh?",
+                                        "New terrain removes all your shaping, props, routes and mud.", "Keep my map");
     const auto reset = window.Footer().Button("Start afresh", window.Closer()).Danger();
     reset->clicked.Add([&editor] { editor.RemoveAllModsAndProceedGeneratingTerrain(); });
     return window;
@@ -54,8 +54,8 @@ Node& ResetWarning(Node& canvas, LevelEditor& editor) {
 void AddGenerationWindow(const kit::Box& canvas, LevelEditorUI& screen, LevelEditor& editor) {
     const StepWindow window(canvas, screen, "Generate the terrain");
     window.Hint("Make terrain until you like it. Then work through the steps above, from left to right.");
-    const kit::Box tabs = window.body.Tabs({"Random", "Advanced"},
-                                           [&screen](int tab) { screen.ToggleMapGenerationApproach(tab == 0); });
+    const kit::Box tabs =
+        window.body.Tabs({"Random", "Advanced"}, [&screen](int tab) { screen.ToggleMapGenerationApproach(tab == 0); });
     screen.generationTabs = TabsOf(tabs);
 
     const kit::Box random = window.body.Column();
@@ -67,7 +67,11 @@ void AddGenerationWindow(const kit::Box& canvas, LevelEditorUI& screen, LevelEdi
     const auto page = advanced.List().Pad(8, 0).Gap(4);
     AddGroundSettings(page, screen);
     AddObjectSlots(page, screen);
-    advanced.Column().Pad(8, 0).Button("Generate", [&screen] { screen.GenerateTerrain(); }).WithIcon("terrain").Primary();
+    advanced.Column()
+        .Pad(8, 0)
+        .Button("Generate", [&screen] { screen.GenerateTerrain(); })
+        .WithIcon("terrain")
+        .Primary();
     screen.advancedGenerationWindow = advanced;
 
     screen.modifyExtraObjectWindow = SlotEditor(canvas, screen);

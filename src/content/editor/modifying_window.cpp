@@ -28,8 +28,9 @@ void AddShapes(const kit::Parent& body, LevelEditorUI& screen, LevelEditor& edit
     screen.stampSelectorWindow =
         Swatches(body, Named(resources->stampTextures, {"Dome", "Plateau", "Square", "Peak", "Ring", "Moguls"}),
                  screen.stampButtons, [&screen](int id) { screen.ChangeStampID(id); });
-    screen.pathSelectorWindow = Swatches(body, Named(resources->pathPatterns, {"Round", "Flat", "Ruts"}),
-                                         screen.pathPatternButtons, [&screen](int id) { screen.ChangePathPatternID(id); });
+    screen.pathSelectorWindow =
+        Swatches(body, Named(resources->pathPatterns, {"Round", "Flat", "Ruts"}), screen.pathPatternButtons,
+                 [&screen](int id) { screen.ChangePathPatternID(id); });
 }
 
 void AddSettings(const kit::Parent& body, LevelEditorUI& screen, LevelEditor& editor) {

@@ -5,8 +5,9 @@ namespace {
 
 Node& PropSelector(Node& canvas, LevelEditorUI& screen) {
     const kit::Window window = kit::Window(canvas, "Props", 880).Closable();
-    screen.propCategoryTabs = TabsOf(window.Tabs({"Roads", "Bridges", "Crawling", "Stunts", "Buildings", "General", "All"},
-                                                 [&screen](int tab) { screen.ChangePropCategory(tab); }));
+    screen.propCategoryTabs =
+        TabsOf(window.Tabs({"Roads", "Bridges", "Crawling", "Stunts", "Buildings", "General", "All"},
+                           [&screen](int tab) { screen.ChangePropCategory(tab); }));
     Node& grid = window.Column().MinSize(0, 376).Grid(5).Gap(12);
     screen.propButtonsParent = grid;
     screen.addPropButton = [&screen, &grid](int propID) {
@@ -26,7 +27,8 @@ void AddPropInHand(const StepWindow& window, LevelEditorUI& screen, LevelEditor&
     screen.selectedPropNameText = words.Heading("").OneLine();
 
     const kit::Box options = window.body.Column().Gap(0);
-    screen.alignBySlopeToggle = options.Toggle("Follow the slope", false, [&editor](bool on) { editor.SetAlignBySlope(on); });
+    screen.alignBySlopeToggle =
+        options.Toggle("Follow the slope", false, [&editor](bool on) { editor.SetAlignBySlope(on); });
     const auto extra0 = options.Toggle("First extra", false, [&screen](bool on) { screen.ToggleExtra0(on); });
     const auto extra1 = options.Toggle("Second extra", false, [&screen](bool on) { screen.ToggleExtra1(on); });
     screen.extra0Toggle = extra0;

@@ -15,8 +15,8 @@ void AddQuestions(Node& canvas, LevelEditorUI& screen) {
     screen.uploadWarningWindow = upload;
     screen.mapUploadingWindow = BusySign(canvas, "Uploading map...");
 
-    const kit::Window removal =
-        Question(canvas, "Remove the map?", "Nobody will be able to play it. It stays open here until you leave.", "Cancel");
+    const kit::Window removal = Question(
+        canvas, "Remove the map?", "Nobody will be able to play it. It stays open here until you leave.", "Cancel");
     removal.Footer().Button("Remove from server", [&screen] { screen.RemoveMap(); }).Danger();
     screen.removalWarningWindow = removal;
     screen.mapRemovalWindow = BusySign(canvas, "Removing map...");
@@ -43,8 +43,9 @@ void AddPublishingWindow(const kit::Box& canvas, LevelEditorUI& screen) {
     const kit::Box tools = window.Footer();
     screen.mapRemovalButton =
         tools.Button("Remove", [&screen] { screen.removalWarningWindow->SetActive(true); }).WithIcon("delete");
-    screen.uploadButton =
-        tools.Button("Upload", [&screen] { screen.uploadWarningWindow->SetActive(true); }).WithIcon("cloud-upload").Primary();
+    screen.uploadButton = tools.Button("Upload", [&screen] { screen.uploadWarningWindow->SetActive(true); })
+                              .WithIcon("cloud-upload")
+                              .Primary();
     screen.goodColor = kit::TheTheme().good;
     screen.badColor = kit::TheTheme().bad;
     screen.hiddenColor = Color::Hex(0x6cb4ff);

@@ -34,7 +34,8 @@ void AddHandles(const kit::Box& layer, LevelEditorUI& screen) {
                                    {"RemoveMudStamp", "delete", "Delete the mud", Look::Danger},
                                    {"ApplyMudStamp", "check", "Keep the mud", Look::Primary}};
     for (const Handle& handle : kHandles) {
-        const auto button = layer.IconButton(handle.icon, handle.name).Feeds(handle.button).Styled(handle.look).Hidden();
+        const auto button =
+            layer.IconButton(handle.icon, handle.name).Feeds(handle.button).Styled(handle.look).Hidden();
         button.node.Require<ui::Image>().shadow = 8;
         button->focusable = false;
         button->element.keepOnScreen = true;

@@ -51,9 +51,10 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
     constexpr float kElbowRoom = 0.8f;  // Undergrowth nearer to the eye than this ducks, so as not to fill the picture.
     if (cell.plants.empty()) return;
     const bool map = stage.view.lens.orthographicSize.has_value();
-    const float reach = grass ? std::min(stage.quality.grassDistance, terrain.detailObjectDistance)
-                        : map ? kInfinity
-                              : std::min(stage.quality.treeDistance, kPictureReach * terrain.treeDistance) * stage.view.lens.farSight;
+    const float reach =
+        grass ? std::min(stage.quality.grassDistance, terrain.detailObjectDistance)
+        : map ? kInfinity
+              : std::min(stage.quality.treeDistance, kPictureReach * terrain.treeDistance) * stage.view.lens.farSight;
     const Vec3 corner = terrain.node.Position();
     const Bounds whole{cell.bounds.min + corner, cell.bounds.max + corner};
     const bool seen = stage.seen.Sees(whole);

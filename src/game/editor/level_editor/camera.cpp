@@ -1,6 +1,6 @@
 // The camera that orbits a point of the ground.
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "game/editor/level_editor.h"
 #include "game/editor/level_editor_touch_pad.h"

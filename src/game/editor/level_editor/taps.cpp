@@ -34,9 +34,9 @@ void LevelEditor::OnTouchTap(Vec2 pos, bool fingerMoved, bool doubleTap) {
     const bool stamping = terrainModType == TerrainModifyingType::Stamp;
     if (step == Modifying && !stamping && TapPath(fingerMoved)) return;
     if (fingerMoved) return;
-    const bool used = (step == Modifying && stamping && TapStamp(pos)) ||
-                      (step == PlacingObjects && TapToPlaceProp(pos)) ||
-                      (step == PlacingRoutes && TapRoute(pos, doubleTap)) || (step == AddingMud && TapMud(pos, doubleTap));
+    const bool used =
+        (step == Modifying && stamping && TapStamp(pos)) || (step == PlacingObjects && TapToPlaceProp(pos)) ||
+        (step == PlacingRoutes && TapRoute(pos, doubleTap)) || (step == AddingMud && TapMud(pos, doubleTap));
     if (!used) Pick(pos);
 }
 
@@ -86,8 +86,8 @@ bool LevelEditor::TapMud(Vec2 pos, bool doubleTap) {
 }
 
 int LevelEditor::MudStampOf(const RaycastHit& hit) const {
-    const auto found = std::ranges::find_if(
-        mudStamps, [&](const MudStamp& mud) { return mud.stampIndicator == &hit.collider->node; });
+    const auto found =
+        std::ranges::find_if(mudStamps, [&](const MudStamp& mud) { return mud.stampIndicator == &hit.collider->node; });
     return found == mudStamps.end() ? -1 : static_cast<int>(found - mudStamps.begin());
 }
 
