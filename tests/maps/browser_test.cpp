@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/editor/editor_scene.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
@@ -106,6 +107,18 @@ TEST_F(MapBrowser, AHiddenMapShowsOnlyToItsAuthor) {
     EXPECT_FALSE(player.CanTap("Play"));
     player.Tap("Secret");
     EXPECT_TRUE(player.CanTap("Play"));
+}
+
+TEST_F(MapBrowser, OnlyAnOwnMapOpensInTheEditor) {
+    AddMapToMyMaps(Upload("Mine"));
+    Upload("Theirs");
+    Open("All");
+    player.Tap("Theirs");
+    EXPECT_FALSE(player.CanTap("Edit"));
+    player.Tap("Mine");
+    player.Tap("Edit");
+    ASSERT_TRUE(player.WaitForScene(kLevelEditorScene));
+    EXPECT_TRUE(player.WaitOnline([] { return Scene::FindFirst<LevelBuilder>()->map.mapName == "Mine"; }));
 }
 
 TEST_F(MapBrowser, AFavouriteSurvivesARestart) {

@@ -61,7 +61,7 @@ Node& MapBrowser(Node& root, Hub& hub) {
             hub.Roam(scene);
         };
     };
-    return AddCommunityMapBrowser(root, openIn(kCommunityMapScene));
+    return AddCommunityMapBrowser(root, openIn(kCommunityMapScene), openIn(kLevelEditorScene));
 }
 
 void AddMenu(const kit::Box& menu, Node& root, Hub& hub) {

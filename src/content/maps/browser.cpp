@@ -132,7 +132,6 @@ CommunityMapsMenu& AddBrowser(Node& parent, const std::string& verb, const std::
 
 Node& AddCommunityMapBrowser(Node& parent, MapChosen play, MapChosen edit) {
     CommunityMapsMenu& menu = AddBrowser(parent, "Play", "play", std::move(play));
-    if (!edit) return menu.node;
     const auto choose = [&menu, edit] { edit(menu.selectedMapID, menu.selectedMapName); };
     menu.editMapButton = kit::Parent(*menu.playButton->Parent()).Button("Edit", choose).WithIcon("pencil").Width(160);
     menu.editMapButton->SetSiblingIndex(menu.playButton->SiblingIndex());
