@@ -136,6 +136,19 @@ TEST_F(PhysicsTest, MovingTheCentreOfMassMovesNothingAndSettingTheNodeTeleports)
     EXPECT_LT(Distance(crate.node.Position(), Vec3(40, 0.5f, 0)), 0.05f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyTakesAlongWhatSleepsTiedToIt) {
+    Rigidbody& deck = Crate({0, 5, 0}, 200);
+    Rigidbody& load = Crate({0, 7, 0}, 1500);
+    deck.isKinematic = true;
+    load.node.Add<Joint>().connectedBody = deck;
+    player.Wait(4);
+    for (int frame = 0; frame < 60; ++frame) {
+        deck.node.Move(kForward * 0.2f);
+        player.Frames(1);
+    }
+    EXPECT_NEAR(load.node.Position().z, deck.node.Position().z, 0.4f);
+}
+
 TEST_F(PhysicsTest, AJointHoldsATowedBodyAndKeepsItsLimits) {
     Rigidbody& tug = Crate({0, 0.5f, 0}, 1500);
     Rigidbody& towed = Crate({0, 0.5f, -3}, 200);

@@ -50,7 +50,7 @@ TEST_F(Online, Room) {
         GameState::CurrentVehicleID = vehicle;
         DataStore::SetString(VehicleLoader::kTrailerLoadKey, load);
     };
-    moose.Do(choose, "Trailwarden"s, "Jackrabbit"s);
+    moose.Do(choose, "Trailwarden"s, "Hornet"s);
     gecko.Do(choose, "Goat"s, ""s);
     Gather({&moose, &gecko}, "Map1NG");
     AskForRoom("Map1NG");
@@ -59,12 +59,14 @@ TEST_F(Online, Room) {
     const Pose start = VehicleLoader::Instance->SpawnPoints.at(2);
     const auto meet = [](Player&, Pose place, const std::string& greeting) {
         PlaceVehicle(place);
+        if (const auto trailer = PlayerVehicle::Car()->myTrailer) trailer->Attach();
         ChatBox::Instance->SendChatMessage(greeting);
     };
-    moose.Do(meet, start * Pose{{1, 1, 15}, Euler(0, 20, 0)}, "Summit run? The ford is deep today."s);
-    moose.Do([](Player&) { PlayerVehicle::Car()->myTrailer->Attach(); });
-    gecko.Do(meet, start * Pose{{5, 1, 4}, Euler(0, -25, 0)}, "In. Someone bring a winch"s);
-    meet(player, start, "Right behind you");
+    moose.Do(meet, start * Pose{{1, 1, 13}, Euler(0, 65, 0)}, "Summit run? The ford is deep today."s);
+    gecko.Do(meet, start * Pose{{5.5f, 1, 3}, Euler(0, -35, 0)}, "In. Someone bring a winch"s);
+    PlaceVehicle(start);
+    PlayerVehicle::Car()->myTrailer->node.Move(start.rotation * kBack * 20.0f + kUp);
+    ChatBox::Instance->SendChatMessage("Right behind you");
     player.Tap("Chat");
     Pass(3);
     Shoot("room_chat");

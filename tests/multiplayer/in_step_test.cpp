@@ -88,7 +88,7 @@ void PrepareVehicleAndLoad(Player&) {
     auto& suspension = vehicle.Require<SuspensionController>();
     suspension.SetFrontSuspension(static_cast<int>(suspension.FrontSuspensions.size()) - 1);
     vehicle.Require<VehicleDataManager>().SaveVehicleData();
-    DataStore::SetString(VehicleLoader::kTrailerLoadKey, "Jackrabbit");
+    DataStore::SetString(VehicleLoader::kTrailerLoadKey, "Hornet");
 }
 
 struct Outfit {

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr Vec2 kMapPicture{264, 158};
+constexpr Vec2 kMapPicture{272, 163};
 constexpr float kSideWidth = 320;
-constexpr float kBodyHeight = 328;
+constexpr float kBodyHeight = 296;
 constexpr std::array kBets{0, 100, 500, 1000, 5000};
 
 struct Kind {

@@ -11,7 +11,7 @@ constexpr int kLongestLine = 120;
 
 void BuildPlayerRow(Node& root) {
     auto& tab = root.Add<PlayerTab>();
-    const kit::Box row = kit::Box(root).Horizontal().Height(kit::TheTheme().target).Pad(8, 0);
+    const kit::Box row = kit::Box(root).Horizontal().Height(kit::TheTheme().target).Pad(8, 0).Gap(8);
     row.Icon("account").Muted();
     tab.playerNameText = row.Text("").OneLine().Grow();
     tab.muteButton = row.IconButton("volume-high", "Mute", [&tab] { tab.MutePlayer(); }).Ghost();

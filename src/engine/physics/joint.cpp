@@ -47,6 +47,8 @@ void JointState::Sync(Joint& joint) {
         World::Get().dynamics.addConstraint(constraint.get(), !colliding);
         World::Get().ForgetContacts(own->State().solid);
     }
+    // Bullet wakes what a kinematic body touches, but not what is tied to it.
+    if (connected && connected->isKinematic) own->State().solid.activate(true);
     constraint->setFrames(inOther, inOwn);
     for (int axis = 0; axis < 3; ++axis) {
         constraint->setLimit(axis, joint.linear[axis].low, joint.linear[axis].high);

@@ -105,7 +105,9 @@ void BodyState::Assemble() {
         if (!collider->collider.IsTrigger())
             compound.addChildShape(btTransform::getIdentity(), collider->shape->solid.get());
     }
-    solid.setMassProps(kinematic ? 0 : 1, {1, 1, 1});
+    // Zeros stand for no end of mass and inertia. With any other inertia, joints would give way by turning it.
+    const btScalar unit = kinematic ? 0 : 1;
+    solid.setMassProps(unit, {unit, unit, unit});
     solid.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
                             (kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
     solid.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);

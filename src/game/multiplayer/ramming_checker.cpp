@@ -32,7 +32,7 @@ void RammingChecker::OnContactBegin(const Contact& contact) {
     if (!Enabled() || ShowingRammingMessage() || !contact.collider) return;
     if (contact.collider->node.Layer() != kVehicleLayer) return;
     const auto* other = contact.collider->node.GetInParents<VantorTransformView>();
-    if (!other) return Log::Info("View is null!");
+    if (!other) return Log::Warning("View is null!");
     if (Angle(node.Forward(), other->node.Position() - node.Position()) < kLeastAngle) return;
 
     RammingVehicle* record = FindRecord(other->View().Id());

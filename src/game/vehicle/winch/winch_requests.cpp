@@ -105,7 +105,7 @@ void WinchManager::OnOtherCarAttachedToUs(const VantorTransformView& AttachingCa
     CarAttachedToUs = std::exchange(acceptedWinch, nullptr);
     WinchOfCarAttachedToUs = NearerPoint(AttachingCar, mine);
     MyCurrentWinchPoint = NearerPoint(mine, AttachingCar);
-    MinCableLength = Distance(BodyOf(mine).FrontWinchPoint->Position(), WinchOfCarAttachedToUs->Position());
+    MinCableLength = Distance(MyCurrentWinchPoint->Position(), WinchOfCarAttachedToUs->Position());
     myCableType = CableType::CarToCar;
     BeingWinchTarget = true;
     if (CarUIControl::Instance) CarUIControl::Instance->SwitchDetachButton(true);
