@@ -21,8 +21,10 @@ struct Online : testing::Test {
         EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty()) << name;
         const Int2 wide = Screen::Size();
         Screen::SetSize({1024, 768});
+        player.Frames(1);  // The labels follow.
         EXPECT_THAT(player.LayoutFaults(), testing::IsEmpty()) << name << " at 4:3";
         Screen::SetSize(wide);
+        player.Frames(1);
     }
 
     void Pass(float seconds) {
@@ -56,17 +58,23 @@ TEST_F(Online, Room) {
     AskForRoom("Map1NG");
     ASSERT_TRUE(player.WaitOnline(DrivingInRoom));
 
+    // Everyone gets out of the way first, so that nobody is set down on somebody else.
     const Pose start = VehicleLoader::Instance->SpawnPoints.at(2);
-    const auto meet = [](Player&, Pose place, const std::string& greeting) {
+    const auto arrive = [](Player&, Pose place, bool withTrailer, const std::string& greeting) {
         PlaceVehicle(place);
-        if (const auto trailer = PlayerVehicle::Car()->myTrailer) trailer->Attach();
+        if (withTrailer)
+            PlayerVehicle::Car()->myTrailer->Attach();
+        else
+            PlayerVehicle::Car()->myTrailer->Detach();
         ChatBox::Instance->SendChatMessage(greeting);
     };
-    moose.Do(meet, start * Pose{{1, 1, 13}, Euler(0, 65, 0)}, "Summit run? The ford is deep today."s);
-    gecko.Do(meet, start * Pose{{5.5f, 1, 3}, Euler(0, -35, 0)}, "In. Someone bring a winch"s);
-    PlaceVehicle(start);
-    PlayerVehicle::Car()->myTrailer->node.Move(start.rotation * kBack * 20.0f + kUp);
-    ChatBox::Instance->SendChatMessage("Right behind you");
+    moose.Do(arrive, start * Pose{{0, 200, 60}}, true, ""s);
+    gecko.Do(arrive, start * Pose{{20, 200, 60}}, true, ""s);
+    arrive(player, start * Pose{{-20, 200, 60}}, true, "");
+    Pass(1);
+    moose.Do(arrive, start * Pose{{3, 1, 11}, Euler(0, 65, 0)}, true, "Summit run? The ford is deep today."s);
+    gecko.Do(arrive, start * Pose{{5.5f, 1, 2}, Euler(0, -35, 0)}, false, "In. Someone bring a winch"s);
+    arrive(player, start * Pose{kUp}, false, "Right behind you");
     player.Tap("Chat");
     Pass(3);
     Shoot("room_chat");

@@ -45,7 +45,8 @@ void ExpectCopiesToFollow(RemotePlayer& ann, const std::vector<RemotePlayer*>& w
     }));
     ann.Do([](Player& player) { player.Hold(KeyCode::Space); });
     std::vector<int> deadlines;
-    for (RemotePlayer* watcher : watchers) deadlines.push_back(watcher->Do([](Player&) { return Time::FrameCount() + 3 * 60; }));
+    for (RemotePlayer* watcher : watchers)
+        deadlines.push_back(watcher->Do([](Player&) { return Time::FrameCount() + 3 * 60; }));
 
     const auto hubs = [](Player&) { return MeanHubHeight(VehicleOf("Ann")->node); };
     for (size_t i = 0; i < watchers.size(); ++i) {
@@ -66,7 +67,8 @@ TEST(InStep, SixPlayersMakeRoomsOfFiveAndOneAndEveryCopyFollows) {
     EXPECT_EQ(fay.Do(seats), 1);
 
     std::set<int> spawnPoints;
-    for (const char* name : {"Ann", "Bob", "Cat", "Dan", "Eve"}) spawnPoints.insert(RoundToInt(PlaceOf(eve, name).x / 12));
+    for (const char* name : {"Ann", "Bob", "Cat", "Dan", "Eve"})
+        spawnPoints.insert(RoundToInt(PlaceOf(eve, name).x / 12));
     EXPECT_EQ(spawnPoints.size(), 5);
     ExpectCopiesToFollow(ann, {&bob, &cat, &dan, &eve});
 }
@@ -120,12 +122,14 @@ TEST(InStep, ALateJoinerSeesWhatIsThereAndTakesOverTheWeather) {
     };
     const auto copied = [](Player&) {
         const VantorTransformView& copy = *VehicleOf("Ann");
-        return Outfit{copy.node.Require<BodyPartsSwitcher>().BodyColor, copy.node.Require<SuspensionController>().frontSuspension,
-                      copy.trailer->node.Position(), copy.carOnTrailer->Position(), copy.drone->node.Position()};
+        return Outfit{copy.node.Require<BodyPartsSwitcher>().BodyColor,
+                      copy.node.Require<SuspensionController>().frontSuspension, copy.trailer->node.Position(),
+                      copy.carOnTrailer->Position(), copy.drone->node.Position()};
     };
     EXPECT_TRUE(RemotePlayer::Eventually([&] {
         const Outfit is = ann.Do(real), seen = bob.Do(copied);
-        return Distance(is.trailer, seen.trailer) + Distance(is.load, seen.load) + Distance(is.drone, seen.drone) < 0.3f;
+        return Distance(is.trailer, seen.trailer) + Distance(is.load, seen.load) + Distance(is.drone, seen.drone) <
+               0.3f;
     }));
     EXPECT_NEAR(bob.Do(copied).paint.b, kPaint.b, 0.01f);
     EXPECT_GT(bob.Do(copied).frontSuspension, 0);
@@ -133,6 +137,13 @@ TEST(InStep, ALateJoinerSeesWhatIsThereAndTakesOverTheWeather) {
 
     bob.Do([](Player& player) { player.Press(KeyCode::L); });
     EXPECT_TRUE(cat.Await([](Player&) { return VehicleOf("Bob")->node.Require<LightsController>().LightsOn; }));
+
+    ann.Tap("Land");
+    ann.Tap("Swap vehicles");
+    EXPECT_TRUE(cat.Await([](Player&) {
+        const VantorTransformView* copy = VehicleOf("Ann");
+        return copy && copy->node.name == "Hornet" && copy->carOnTrailer && copy->carOnTrailer->name == "Ranchhand";
+    }));
 
     ann.Quit();
     ASSERT_TRUE(bob.Await([](Player&) { return Rooms::IsMaster(); }));

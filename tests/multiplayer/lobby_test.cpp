@@ -89,6 +89,19 @@ TEST_F(LobbyTest, TwoWhoAskForTheSameRaceMeet) {
     EXPECT_EQ(RoomOf(bob), RoomOf(ann));
 }
 
+TEST_F(LobbyTest, AFriendsPasswordLeadsOntoHerCommunityMap) {
+    Open({&ann, &bob});
+    for (const char* control : {"Community map", "Featured", "Heron Lake", "Choose"}) ann.Tap(control);
+    Play(ann, "herons");
+    ASSERT_TRUE(bob.AwaitText("1 playing now"));
+    Play(bob, "herons");
+    ASSERT_TRUE(RemotePlayer::Eventually(
+        [&] { return bob.Do([](Player&) { return DrivingInRoom() && VehicleOf("Ann"); }); }, 120));
+    ASSERT_TRUE(ann.Await([](Player&) { return VehicleOf("Bob") != nullptr; }));
+    EXPECT_EQ(bob.Do([](Player&) { return GameState::mapToDownload; }), "HeronLakes");
+    EXPECT_TRUE(RemotePlayer::Eventually([&] { return Distance(PlaceOf(ann, "Bob"), PlaceOf(bob, "Bob")) < 0.5f; }));
+}
+
 TEST_F(LobbyTest, KillingTheServerSendsEveryoneToTheMenuWithANotice) {
     Gather({&ann, &bob});
     server.End(SIGKILL);

@@ -52,10 +52,12 @@ void LossyLink::Forward(const std::stop_token& stop, uint16_t serverPort, std::c
         if (pollfd readable{socket_, POLLIN, 0}; poll(&readable, 1, 1) > 0) {
             std::string bytes(4096, '\0');
             Loopback from;
-            bytes.resize(std::max<ssize_t>(recvfrom(socket_, bytes.data(), bytes.size(), 0, from.Raw(), &from.size), 0));
+            bytes.resize(
+                std::max<ssize_t>(recvfrom(socket_, bytes.data(), bytes.size(), 0, from.Raw(), &from.size), 0));
             const bool fromServer = from.Port() == serverPort;
             if (!fromServer) game = from;
-            if (!dropped(random)) underWay.push_back({Clock::now() + delay, fromServer ? game : Loopback(serverPort), bytes});
+            if (!dropped(random))
+                underWay.push_back({Clock::now() + delay, fromServer ? game : Loopback(serverPort), bytes});
         }
         for (; !underWay.empty() && underWay.front().due <= Clock::now(); underWay.pop_front()) {
             Datagram& next = underWay.front();

@@ -14,7 +14,8 @@ public:
     const ServerAddress& Address() const { return address_; }
 
 private:
-    void Forward(const std::stop_token& stop, uint16_t serverPort, std::chrono::milliseconds delay, double dropChance) const;
+    void Forward(const std::stop_token& stop, uint16_t serverPort, std::chrono::milliseconds delay,
+                 double dropChance) const;
 
     int socket_;
     ServerAddress address_;

@@ -44,7 +44,8 @@ struct Stranger : testing::Test {
     }
 
     void Call(int view, const std::string& name, CallTarget target, std::vector<NetValue> arguments = {}) {
-        guest.Send(protocol::Call{.view = view, .target = target, .player = 1, .name = name, .arguments = std::move(arguments)});
+        guest.Send(protocol::Call{
+            .view = view, .target = target, .player = 1, .name = name, .arguments = std::move(arguments)});
     }
 
     /// Until all that the guest has sent has been handled.
@@ -117,8 +118,8 @@ TEST_F(Stranger, ACopyWaitsForItsFirstPacketAndSkipsSectionsThatItHasNoUseFor) {
 
     const Vec3 place{3, 1, -14}, far{200, 9, 200}, velocity{0, 0, 0.1f};
     ASSERT_TRUE(player.WaitOnline([&] {
-        guest.Send(protocol::Packet{.view = his,
-                                    .values = {place, Quat(), true, far, Quat(), false, false, true, far, far, velocity, Vec3()}});
+        guest.Send(protocol::Packet{
+            .view = his, .values = {place, Quat(), true, far, Quat(), false, false, true, far, far, velocity, Vec3()}});
         return copy->node.Position().x != 0;
     }));
     EXPECT_LT(Distance(copy->node.Position(), place), 0.05f);

@@ -3,6 +3,7 @@
 
 #include "engine/core/text.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/ui.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/car_ui_control.h"
 #include "game/multiplayer/chat_box.h"
@@ -12,7 +13,6 @@
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/trailer_controller.h"
 #include "game/vehicle/winch/winch_manager.h"
-#include "engine/ui/ui.h"
 #include "support/rooms.h"
 #include "support/server_process.h"
 
@@ -27,7 +27,8 @@ struct Together : testing::Test {
     void Place(RemotePlayer& player, const std::string& name, const Pose& place) {
         player.Do([](Player&, Pose where) { PlaceVehicle(where); }, place);
         for (RemotePlayer* other : {&ann, &bob, &cat})
-            ASSERT_TRUE(RemotePlayer::Eventually([&] { return Distance(XZ(PlaceOf(*other, name)), XZ(place.position)) < 0.5f; }));
+            ASSERT_TRUE(RemotePlayer::Eventually(
+                [&] { return Distance(XZ(PlaceOf(*other, name)), XZ(place.position)) < 0.5f; }));
     }
 
     static void AskToWinch(RemotePlayer& player) {
@@ -37,7 +38,9 @@ struct Together : testing::Test {
     }
 
     static bool AwaitCables(RemotePlayer& player, int count) {
-        return player.Await([](Player&, int wanted) { return std::ssize(WinchManager::Instance->OtherPlayersCables) == wanted; }, count);
+        return player.Await(
+            [](Player&, int wanted) { return std::ssize(WinchManager::Instance->OtherPlayersCables) == wanted; },
+            count);
     }
 
     static bool Towed(Player&) { return WinchManager::Instance->BeingWinchTarget; }
@@ -97,7 +100,8 @@ TEST_F(Together, AttachingElsewhereWithdrawsAWinchRequest) {
     ASSERT_TRUE(bob.AwaitText("wants to attach"));
     ann.Do([](Player&) { WinchManager::Instance->AttachWinch(&Node::Create("Stump").AddChild("Top", {5.5f, 1, 8})); });
     ASSERT_TRUE(AwaitCables(bob, 1));
-    EXPECT_EQ(bob.Do([](Player&) { return WinchManager::Instance->OtherPlayersCables[0].CarTargetPos; }), Vec3(5.5f, 1, 8));
+    EXPECT_EQ(bob.Do([](Player&) { return WinchManager::Instance->OtherPlayersCables[0].CarTargetPos; }),
+              Vec3(5.5f, 1, 8));
     EXPECT_FALSE(bob.Sees("wants to attach"));
     EXPECT_FALSE(bob.Do([](Player& player) { return Towed(player); }));
 }
@@ -122,6 +126,11 @@ TEST_F(Together, ARiderIsCarriedAndDrivesAwayWhenTheTrailersOwnerQuits) {
     };
     for (RemotePlayer* game : {&ann, &bob, &cat}) EXPECT_LT(game->Do(offDeck), 0.7f);
     bob.Do([](Player& player) { player.Release(KeyCode::W); });
+    bob.Do([](Player&) { PlayerVehicle::Car()->RespawnCar({{200, 1, 0}}, false); });
+    ASSERT_TRUE(ann.Await([](Player&) { return PlayerVehicle::Root()->Position().x > 100; }));
+    EXPECT_LT(ann.Do(offDeck), 0.7f);
+    EXPECT_LT(ann.Do([](Player&) { return Length(PlayerVehicle::Car()->m_Rigidbody->velocity); }), 30);
+    ASSERT_TRUE(ann.Await([](Player&) { return std::abs(PlayerVehicle::Car()->Speed) < 1; }));
     bob.Quit();
 
     ASSERT_TRUE(ann.Await([](Player&) { return !PlayerVehicle::Car()->loadedOnOtherPlayerTrailer; }));
@@ -139,7 +148,8 @@ TEST_F(Together, ChatArrivesOnceFilteredAndLiteralAndNotFromTheMuted) {
     Say(cat, "oh shit <i>mud</i>");
     for (RemotePlayer* player : {&ann, &cat}) {
         ASSERT_TRUE(player->AwaitText("mud"));
-        EXPECT_THAT(text::Replace(player->Do(heard), "\u200b", ""), testing::EndsWith("joined \n[<b>Cat] oh **** <i>mud</i>"));
+        EXPECT_THAT(text::Replace(player->Do(heard), "\u200b", ""),
+                    testing::EndsWith("joined \n[<b>Cat] oh **** <i>mud</i>"));
     }
 
     ann.Tap("Players");

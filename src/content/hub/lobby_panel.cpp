@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Vec2 kMapPicture{272, 163};
+constexpr Vec2 kMapPicture{272, 176};
 constexpr float kSideWidth = 320;
 constexpr float kBodyHeight = 296;
 constexpr std::array kBets{0, 100, 500, 1000, 5000};

@@ -4,6 +4,7 @@
 namespace physics {
 namespace {
 
+constexpr float kLongestKinematicStep = 5;  // m
 constexpr float kRestingSpeed = 0.08f;
 constexpr float kLeastMass = 1e-4f;
 
@@ -151,7 +152,10 @@ void BodyState::BeforeStep() {
     previousPose = pose;
     const btTransform center = ToBullet(pose * Pose{Center(), {}});
     if (kinematic) {
-        solid.setWorldTransform(center);  // Bullet finds the velocity from the last pose.
+        // Bullet finds the velocity from the last pose, which after a jump would fling whatever the body lands on.
+        if (center.getOrigin().distance(solid.getWorldTransform().getOrigin()) > kLongestKinematicStep)
+            solid.setInterpolationWorldTransform(center);
+        solid.setWorldTransform(center);
     } else {
         solid.setMassProps(std::max(owner.mass, kLeastMass), ToBullet(owner.freezeRotation ? Vec3() : owner.Inertia()));
         solid.setCenterOfMassTransform(center);

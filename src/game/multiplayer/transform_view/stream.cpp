@@ -124,7 +124,11 @@ void VantorTransformView::UpdatePosition() {
     // The vehicle also runs on at its velocity; a trailer that did not would fall metres behind the hitch.
     const auto* motion = node.Get<VantorRigidbodyView>();
     if (motion && trailer->mpConnected) position += motion->Velocity * Time::kStep;
+    const bool jumps = Distance(position, trailer->node.Position()) > kJumpDistance;
     trailer->node.SetPosition(position);
+    if (!jumps) return;
+    trailer->node.SetRotation(trailerPose->rotation);
+    if (trailer->loadedVehicle) trailer->loadedVehicle->AlignOnTrailer(*trailer);  // This player's own, as a rider.
 }
 
 void VantorTransformView::UpdateRotation() {
