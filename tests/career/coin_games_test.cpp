@@ -40,6 +40,7 @@ TEST_F(CoinGames, SevenDailyClaimsPayTheirTableAndAnEarlyOneNothing) {
         Pass(5h + 3min + 9s);
     }
     EXPECT_EQ(Career::Frontier(3), 9);
+    EXPECT_EQ(Prefs::GetInt("Mode3unlock"), 1);
     Pass(24h);
     Tap("Daily");
     EXPECT_FALSE(player.CanTap("Claim"));

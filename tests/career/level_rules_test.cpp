@@ -125,6 +125,8 @@ TEST_F(LevelRules, ThreeBarrelsBringOneRefillAndTheNextEndsTheLevel) {
     TapWhenReady(player, "Repair to 60%");
     ASSERT_TRUE(WatchAdvert(player));
     EXPECT_EQ(Car().CarHealth, 60);
+    player.Frames(1);
+    EXPECT_FALSE(Level().PlayerCar->Require<M_CarController>().fire->Playing());
     EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -250,6 +252,23 @@ TEST_F(LevelRules, PauseHoldsTheClockAndTheSteeringChoiceLasts) {
     CloseObjective(player);
     EXPECT_TRUE(player.CanTap("Steering wheel"));
     EXPECT_FALSE(player.CanTap("Steer left"));
+}
+
+TEST_F(LevelRules, ConfirmClosesThePausesCardButNotOneThatPays) {
+    StartLevel(player, 0, 0);
+    player.Press(KeyCode::Escape);
+    ASSERT_TRUE(player.WaitFor(AdvertOnScreen));
+    player.Press(KeyCode::Enter);
+    player.Frames(2);
+    EXPECT_FALSE(AdvertOnScreen());
+    player.Tap("Resume");
+
+    Touch(props::kMagnet);
+    TapWhenReady(player, "Take it");
+    ASSERT_TRUE(player.WaitFor(AdvertOnScreen));
+    player.Press(KeyCode::Enter);
+    ASSERT_TRUE(WatchAdvert(player));
+    EXPECT_TRUE(Level().is_Magnet);
 }
 
 TEST_F(LevelRules, TypewriterTypesWhilePausedButItsButtonWaitsForGameTime) {

@@ -6,10 +6,12 @@
 
 #include "content/career/levels/course.h"
 #include "engine/render/screen.h"
+#include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "game/career/level/catalogue.h"
 #include "game/career/level/game_manager.h"
 #include "game/career/progress.h"
+#include "game/foundation/database_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "support/level_driver.h"
 
@@ -53,6 +55,24 @@ TEST(Obstacles, EachKindAsItIsFirstMet) {
                         [&] { return TheCourse().DistanceAlong(level.PlayerCar->Position()) > obstacle.From() - 7; });
             player.Screenshot(fmt::format("obstacle_{}", obstacle.kind->name));
         }
+    }
+}
+
+TEST(LevelEffects, BoostAndFireOnVehiclesOfEachSize) {
+    Player player;
+    for (int type = 0; type < Career::kVehicleTypes; ++type) {
+        DatabaseManager::SetVehicleType(type);
+        M_GameManager& level = StartLevel(player, type, 1);
+        const auto driveFor = [&](float seconds) {
+            DriveCourse(player, [end = Time::Now() + seconds] { return Time::Now() > end; });
+        };
+        level.Set_Nos();
+        driveFor(3);
+        player.Screenshot(fmt::format("effect_boost_{}", type));
+        level.Nos_Particles->SetActive(false);
+        for (int i = 0; i < 2; ++i) level.playerCarController->barrelDmg();
+        driveFor(1.5f);
+        player.Screenshot(fmt::format("effect_fire_{}", type));
     }
 }
 

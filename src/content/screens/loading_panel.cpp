@@ -32,7 +32,7 @@ kit::Box AddLessons(const kit::Box& parent) {
         {"Drive", {KeyCode::W, KeyCode::S}, "Throttle and brake. The pedals on the screen do the same."},
         {"Steer", {KeyCode::A, KeyCode::D}, "Follow the trail, and keep an eye on the clock and the fuel."},
         {"Look", {KeyCode::C}, "Change the camera, or drag the view to look around."},
-        {"Park", {KeyCode::Space}, "Stop in the marked bay at the end of the trail to win."},
+        {"Finish", {}, "Drive under the chequered banner before the clock runs out."},
     };
     const kit::Box all = parent.Column().Named("Lessons");
     Animation& show = all.node.Add<Animator>().Add("Lessons", VideoSelector::kFirstLevelSeconds);

@@ -25,6 +25,10 @@ void SoundManager::Play(Cue SoundManager::*cue) {
     if (instance) instance->PlayOneShotClip((*instance).*cue);
 }
 
+void SoundManager::Say(Cue SoundManager::*line) {
+    if (instance) instance->PlayOneShotClipIN_TUT((*instance).*line);
+}
+
 void SoundManager::OnCreate() {
     BecomeLastingInstance(instance, *this);
 }

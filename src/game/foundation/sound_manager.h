@@ -55,6 +55,8 @@ public:
 
     /// `PlayOneShotClip` on the instance, if there is one: `SoundManager::Play(&SoundManager::beepClip)`.
     static void Play(Cue SoundManager::*cue);
+    /// The same, on the tutorial's voice.
+    static void Say(Cue SoundManager::*line);
 
     void OnCreate() override;
     void OnStart() override { ResetSounds(); }

@@ -225,6 +225,8 @@ public:
     /// For a vehicle that stands in water with its surface at that height in the world.
     void CheckWaterDamage(float waterLevel);
     void barrelDmg();
+    /// Whether its health is low enough for a fire.
+    bool Burning() const;
     void RepairVehicle() { CarHealth = 100; }
     /// Sets it back on its wheels where it lies.
     void FlipCar();

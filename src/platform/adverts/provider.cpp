@@ -7,9 +7,9 @@
 namespace adverts {
 namespace {
 
-constexpr float kWatchSeconds = 4;
-/// The start-up screen that it covers lasts no longer than this.
-constexpr float kAppOpenSeconds = 3;
+constexpr float kRewardedSeconds = 4;
+/// Of a card that nobody asked for. The start-up screen that one of them covers lasts no longer than this.
+constexpr float kUnaskedSeconds = 3;
 constexpr Int2 kStandardBanner{320, 50};
 constexpr Int2 kMediumRectangle{300, 250};
 constexpr const char* kUnavailable = "the network is unavailable";
@@ -115,7 +115,7 @@ AdvertPtr Provider::ShowPlacement(Kind kind, const std::string& placement) {
 
 float Provider::Watched() const {
     if (!showing_) return 0;
-    return Clamp01((Time::Real() - shownAt_) / (showing_->kind == Kind::AppOpen ? kAppOpenSeconds : kWatchSeconds));
+    return Clamp01((Time::Real() - shownAt_) / (showing_->kind == Kind::Rewarded ? kRewardedSeconds : kUnaskedSeconds));
 }
 
 void Provider::Skip() {

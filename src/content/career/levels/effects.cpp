@@ -1,5 +1,7 @@
 // The sparks, flames and confetti of a level.
 #include "content/career/levels/props.h"
+#include "content/screens/kit/hooks.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/template.h"
 
@@ -54,14 +56,69 @@ void Blast(Node& root) {
         .gravity = 1;
 }
 
+/// The box round the vehicle that carries an effect, in the vehicle's own space.
+Bounds CarrierBounds(const Node& effect) {
+    Node& vehicle = *effect.Parent();
+    const Mat4 toVehicle = glm::inverse(vehicle.Matrix());
+    Bounds bounds;
+    for (const MeshRenderer* part : ShownMeshes(vehicle)) {
+        if (part->mesh) bounds.Add(part->mesh->LocalBounds().Transformed(toVehicle * part->node.Matrix()));
+    }
+    return bounds;
+}
+
+/// Fits an effect to its vehicle, be that a quad or a monster truck, once it is on it.
+struct Fitting : Component {
+    std::function<void(const Bounds& vehicle)> fit;
+
+    void OnStart() override { fit(CarrierBounds(node)); }
+};
+
+/// Tongues of flame, which stay with their node: left behind, they would be driven through.
+ParticleSystem& Tongues(Node& node, ParticleLook look, Color color, Color endColor) {
+    ParticleSystem& flames = Emitter(node, look, color, {}, {}, {0.25f, 0.5f});
+    flames.endColor = endColor;
+    flames.facing = ParticleSystem::Facing::Velocity;
+    flames.followsNode = true;
+    flames.growth = 0.25f;
+    flames.fadeOut = 0.3f;
+    return flames;
+}
+
+/// Flames and smoke that burn for as long as `leader` does.
+void AddBlaze(Node& node, Vec3 vehicleSize, const ParticleSystem& leader) {
+    ParticleSystem& flames = Tongues(node, ParticleLook::Dot, Color::Hex(0xffc020), kEmber);
+    flames.rate = 80;
+    ParticleSystem& smoke = Emitter(node, ParticleLook::Puff, Color::Hex(0x2c2826, 0.4f), {}, {}, {0.6f, 1});
+    smoke.rate = 8;
+    smoke.fadeIn = 0.5f;
+    smoke.growth = 2.2f;
+    smoke.followsNode = true;
+    for (ParticleSystem* part : {&flames, &smoke}) {
+        part->Stop();
+        part->playOnEnable = false;
+        part->spread = 10;
+        part->box = {0.15f * vehicleSize.z, 0.1f * vehicleSize.x, 0};
+        part->size = {0.2f * vehicleSize.x, 0.34f * vehicleSize.x};
+        part->speed = {vehicleSize.y, 1.9f * vehicleSize.y};
+        kit::EachFrame(node, [part, &leader] { leader.Playing() ? part->Play() : part->Stop(); });
+    }
+}
+
+/// It leans out of both sides of the bonnet, where it shows from behind the cab and leaves the road in view.
 void VehicleFire(Node& root) {
-    root.SetLocalPosition({0, 0.5f, 1});
-    root.SetLocalEuler({-90, 0, 0});
-    ParticleSystem& flames = Emitter(root, ParticleLook::Spark, kFlame, {0.5f, 0.9f}, {1.5f, 3}, {0.3f, 0.6f});
-    flames.playOnEnable = false;
-    flames.rate = 50;
-    flames.box = {0.7f, 0.6f, 0};
-    flames.endColor = kEmber;
+    ParticleSystem& glow = Emitter(root, ParticleLook::Spark, kFlame.WithAlpha(0.5f), {}, {0.2f}, {0.2f, 0.4f});
+    glow.playOnEnable = false;
+    glow.followsNode = true;
+    glow.rate = 25;
+    root.Add<Fitting>().fit = [&root, &glow](const Bounds& vehicle) {
+        const Vec3 size = vehicle.Size();
+        root.SetLocalPosition(vehicle.min + size * Vec3(0.5f, 0.5f, 0.78f));
+        glow.box = {0.7f * size.x, 0, 0.15f * size.z};
+        glow.size = {0.25f * size.x, 0.4f * size.x};
+        for (const float side : {-1, 1})
+            AddBlaze(root.AddChild("Blaze", kRight * (0.38f * side * size.x), Euler(-72, 90 * side, 0)), size, glow);
+    };
 }
 
 void Paper(Node& node, Color color, Color otherColor, int count, float speed) {
@@ -74,16 +131,20 @@ void Paper(Node& node, Color color, Color otherColor, int count, float speed) {
     slips.spin = 500;
 }
 
+/// Two jets from under the tail.
 void BoostFlames(Node& root) {
-    root.SetLocalPosition({0, 0, -1.8f});
-    root.SetLocalEuler({0, 180, 0});
-    ParticleSystem& jet = Emitter(root, ParticleLook::Spark, Color::Hex(0x50a8ff), {0.4f, 0.7f}, {6, 9}, {0.15f, 0.3f});
-    jet.rate = 120;
-    jet.spread = 7;
-    jet.growth = 0.3f;
-    jet.box = {0.9f, 0, 0};
-    jet.endColor = kFlame;
-    jet.followsNode = true;
+    root.Add<Fitting>().fit = [&root](const Bounds& vehicle) {
+        const Vec3 size = vehicle.Size();
+        for (const float across : {0.33f, 0.67f}) {
+            Node& pipe = root.AddChild("Jet", vehicle.min + size * Vec3(across, 0.3f, 0.02f), Euler(0, 180, 0));
+            ParticleSystem& jet = Tongues(pipe, ParticleLook::Spark, Color::Hex(0x2878ff), kEmber);
+            jet.rate = 200;
+            jet.spread = 4;
+            jet.lifetime = {0.1f, 0.26f};
+            jet.size = {0.17f * size.x, 0.24f * size.x};
+            jet.speed = {2 * size.x, 3 * size.x};
+        }
+    };
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A level's windows: its objective, the pause, the offers and the outcomes.
 #include <fmt/format.h>
 
+#include "content/career/advert_button.h"
 #include "content/career/levels/parts.h"
 #include "content/screens/loading_panel.h"
 #include "game/career/level/catalogue.h"
@@ -16,17 +17,6 @@ using namespace ui::anchor;
 using Button = kit::Handle<ui::Button>;
 
 constexpr float kLoadingTime = 2;  // Seconds.
-
-Button AdvertButton(const kit::Parent& parent, std::string label, Grant::Id grant) {
-    const Button button = parent.Button(std::move(label)).WithIcon("movie").Tip("Watch a short tip for this");
-    auto& choice = button.node.Add<IdSetter>();
-    choice.ID = grant;
-    button->clicked.Add([&choice] {
-        choice.GetId();
-        RewaredAdsEvents::ShowRewaredAd();
-    });
-    return button;
-}
 
 /// Moves a window out of the middle and takes its dimming away, so that a cut-scene shows beside it.
 void SetAside(const kit::Window& window, Vec2 corner) {

@@ -63,7 +63,8 @@ kit::Action AddDailyBoard(const kit::Box& screen, MainMenu& menu) {
         menu.CloseDailyRewardPanel();
     });
     board.daily_rewardpannel = window;
-    window.Text("Come back every day. The seventh opens every vehicle, colour and level.").Muted();
+    window.Text("Come back every day. The seventh opens every vehicle and colour, and all levels beyond the Rock Park.")
+        .Muted();
     const kit::Box days = window.Row().Pad(4);
     for (const Prize& prize : PrizeTables::Get().daily) {
         board.rewardSprite.push_back(PrizePicture(prize));

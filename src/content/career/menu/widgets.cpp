@@ -5,7 +5,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/painter.h"
 #include "game/career/rewards/coin_display.h"
-#include "game/career/rewards/reward_manager.h"
 
 namespace career_menu {
 namespace {
@@ -40,10 +39,6 @@ Node& ModalLayer(Node& parent, const std::string& name) {
 
 kit::Action Opener(Node& panel) {
     return [&panel] { panel.SetActive(true); };
-}
-
-kit::Handle<ui::Button> AdvertButton(const kit::Parent& parent, std::string label, int grant) {
-    return parent.Button(std::move(label), [grant] { RewardManager::Request(grant); }).WithIcon("play-circle");
 }
 
 kit::Handle<ui::Text> CoinChip(const kit::Parent& parent) {

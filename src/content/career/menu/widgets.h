@@ -1,13 +1,12 @@
 // What several of the menu's panels are made of.
 #pragma once
 
+#include "content/career/advert_button.h"
 #include "content/screens/kit/kit.h"
 
 namespace career_menu {
 
 kit::Action Opener(Node& panel);
-/// Asks for a rewarded advert that pays that grant.
-kit::Handle<ui::Button> AdvertButton(const kit::Parent& parent, std::string label, int grant);
 /// Follows the coin balance.
 kit::Handle<ui::Text> CoinChip(const kit::Parent& parent);
 /// Hidden. Coins fly from the middle of the screen to `target`, over any window.

@@ -1,7 +1,9 @@
 #include "content/screens/adverts/house_cards.h"
 
+#include "content/screens/kit/hooks.h"
 #include "content/screens/tips.h"
 #include "content/screens/title/title.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "game/services/ads_manager.h"
 #include "platform/adverts/provider.h"
@@ -20,6 +22,7 @@ struct CardView : Component {
     Ref<ui::Text> text;
     Ref<ui::Text> note;
     Ref<ui::Image> bar;
+    Ref<Node> wayOut;  ///< For a card that the player did not ask for, and loses nothing by closing.
 
     void OnLateFrame() override {
         const adverts::Advert* advert = Provider::Get().Showing();
@@ -27,7 +30,9 @@ struct CardView : Component {
             const Tip tip = NextTip();
             title->text = tip.title;
             text->text = tip.text;
-            note->text = advert->kind == adverts::Kind::Rewarded ? "Watch to the end for your reward" : "Driving tip";
+            const bool pays = advert->kind == adverts::Kind::Rewarded;
+            note->text = pays ? "Watch to the end for your reward" : "Driving tip";
+            wayOut->SetActive(!pays);
         }
         card->SetActive(advert != nullptr);
         bar->fillAmount = Provider::Get().Watched();
@@ -74,11 +79,23 @@ kit::Box AddOverlay(Node& parent, const std::string& name, int order, bool block
     return overlay;
 }
 
+/// Closes the card at a tap beside it, or at a key that would confirm or resume.
+Node& AddWayOut(const kit::Box& overlay) {
+    Node& layer = overlay.Layer("Beside the card");
+    layer.Add<ui::PointerArea>().up.Add([](const Touch&) { Provider::Get().Skip(); });
+    kit::EachFrame(layer, [] {
+        using enum KeyCode;
+        if (std::ranges::any_of(std::array{Enter, Space, PadA, PadStart}, Input::Pressed)) Provider::Get().Skip();
+    });
+    return layer;
+}
+
 void AddCard(Node& parent) {
     constexpr Vec2 kPicture{640, 260};
     constexpr title::Band kStageShown{90, 470};
     auto& view = parent.Add<CardView>();
     const kit::Box overlay = AddOverlay(parent, "HouseCard", kCardOrder, true);
+    view.wayOut = AddWayOut(overlay);
     const kit::Box panel = overlay.Panel().At(kit::kCenter).Gap(12).Animated();
     title::AddBackdrop(panel.Group().Size(kPicture.x, kPicture.y), kStageShown);
     view.card = overlay;

@@ -49,6 +49,7 @@ void M_CarController::OnCreate() {
 void M_CarController::OnFrame() {
     M_GameManager* level = M_GameManager::instance;
     if (!level) return;
+    if (!level->playerCarController->Burning()) fire->Stop();
     if (level->is_Nos) level->playerRigidbody->drag = 0;
     if (Input::Pressed(KeyCode::M)) level->ResetCarPOs();
 }

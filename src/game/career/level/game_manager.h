@@ -48,6 +48,12 @@ public:
     void MuteUnmuteBGAudio(bool state) const;
     static void ButtonClickSound();
 
+    Ref<Node> FirstLevelVideo;  ///< Optional.
+    /// Hides the video, and sets the picture's quality to suit the machine.
+    void SkipVideo() const;
+    /// Behind a video the main camera draws next to nothing.
+    static void ChangeCameraFieldOfViewForVideo(bool status);
+
     // ---- The driving screen
     Ref<Node> GameplayUI;     ///< What cut-scenes hide.
     Ref<Node> gameplayPanel;  ///< The controls and gauges within it.
@@ -112,7 +118,9 @@ public:
 
     void OkayButtonOnCoinsReward();
     void skip_coins_reward() const;
+    void Skip_reward() const { skip_coins_reward(); }
     void DriveRewardCarButton();
+    void SetSecondCarAsDriveCar() const;
     void RewardNobtn() const { ShowCompletePanel(); }
 
     // ---- Putting the vehicle back
@@ -127,7 +135,7 @@ public:
     // ---- Offers
     bool is_Nos = false;
     bool is_Magnet = false;
-    Ref<Node> Nos_Particles;  ///< Its local pose is kept when it is put on the vehicle.
+    Ref<Node> Nos_Particles;  ///< It is put on the vehicle.
     Ref<Node> GP_reward_panel_nos, GP_reward_panel_magnet, HealthgainPanel, Alert;
 
     void Set_Nos() { Start(Boost()); }

@@ -1,6 +1,7 @@
 #include "game/career/menu/drive_out.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/time.h"
 #include "game/career/menu/cameras.h"
@@ -28,6 +29,10 @@ void vehicleLoadforcutscene::OnStart() {
 }
 
 void vehicleLoadforcutscene::OnFrame() {
+    // Developers' keys.
+    if (Input::Pressed(KeyCode::Q)) pathFollower->node.SetActive(true);
+    if (Input::Pressed(KeyCode::E)) tireRotation = !tireRotation;
+
     if (tireRotation || !PlayerCar || Time::Delta() == 0) return;
     const auto& rigs = PlayerCar->Require<SuspensionController>();
     for (const Suspension* axle : {rigs.CurrentFrontSuspension, rigs.CurrentRearSuspension}) {

@@ -114,6 +114,8 @@ public:
     static void GetLotteryThroghADButton();
     static void GotSpinThroghADButton();
     static void InterAD();
+    /// For developers: more coins than the game has uses for.
+    static void buyTempCoins();
 
     // ---- Sound
     void MuteMusic(bool mute) const;

@@ -1,5 +1,7 @@
 #include "game/career/rewards/daily_board.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/career/menu/main_menu.h"
@@ -21,6 +23,12 @@ int DailyRewardNew::Day() {
 
 bool DailyRewardNew::Finished() {
     return Day() >= std::ssize(PrizeTables::Get().daily);
+}
+
+std::string DailyRewardNew::GetFormattedTime(std::chrono::seconds span) {
+    const std::chrono::hh_mm_ss parts(span);
+    return fmt::format("{:02}:{:02}:{:02}", parts.hours().count() % 24, parts.minutes().count(),
+                       parts.seconds().count());
 }
 
 void DailyRewardNew::UpdateUIManaualy() {
@@ -85,4 +93,10 @@ void DailyRewardNew::CloseReward() const {
     claim->SetActive(true);
     timeDues->text = kReady;
     rewardPannel->SetActive(false);
+}
+
+void DailyRewardNew::Advance1day() {
+    Prefs::DeleteKey(kTimer.key);
+    StopRoutines();
+    UpdateUIManaualy();
 }

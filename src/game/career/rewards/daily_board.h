@@ -17,6 +17,8 @@ public:
     /// The days claimed so far, which is also the index of the next prize.
     static int Day();
     static bool Finished();
+    /// "05:03:09"
+    static std::string GetFormattedTime(std::chrono::seconds span);
     static bool CanClaim() { return !Finished() && kTimer.Over(); }
 
     std::vector<Ref<Node>> daysReward;
@@ -39,6 +41,8 @@ public:
     /// Collects what `onCalim` has paid.
     void CustomClaimButton();
     void CloseReward() const;
+    /// For developers: ends the wait.
+    void Advance1day();
 
 private:
     Routine CheckTimer();

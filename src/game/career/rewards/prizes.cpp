@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/yaml.h"
+#include "game/career/menu/level_selection.h"
 #include "game/career/progress.h"
 #include "game/foundation/database_manager.h"
 #include "game/garage/fleet.h"
@@ -17,6 +18,10 @@ void GiveEverything() {
         }
     }
     for (int mode = 1; mode < Career::kModes; ++mode) Career::RaiseFrontier(mode, Career::kLevelsPerMode - 1);
+    if (const ModesCheker* locks = ModesCheker::Instance) {
+        locks->unlockmode2();
+        locks->unlockmode3();
+    }
     Prefs::SetInt("UnlockEveryThingDailyReward", 1);
 }
 

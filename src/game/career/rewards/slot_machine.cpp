@@ -92,6 +92,11 @@ void lottery::getrewardbutt() const {
     rewardPanel->SetActive(false);
 }
 
+void lottery::watchadforfreespin() const {
+    DatabaseManager::AddCoins(coinsToSpin);
+    notenoughcoinspanel->SetActive(false);
+}
+
 void lottery::CloseCoinsEffects() const {
     getrewardbutt();
     CoinsAttraction->SetActive(false);

@@ -39,6 +39,8 @@ public:
     bool CheckWinCondition() const;
     void CustomClaimButton();
     void getrewardbutt() const;
+    /// Gives the price of a pull. Despite its name it shows no advert, so no button of the menu calls it.
+    void watchadforfreespin() const;
 
 private:
     Routine SpinReels();

@@ -73,6 +73,9 @@ public:
     void AutoGenerateSpin();
     void AddSlice(SpinItem item);
     void RemoveSlice(int index);
+    // For developers.
+    void TestAddRandomSlice();
+    void TestRemoveLastSlice() { RemoveSlice(int(items.size()) - 1); }
 
 private:
     float ItemDegree() const { return 360.0f / float(items.size()); }

@@ -11,7 +11,6 @@
 namespace CustomVP {
 namespace {
 
-constexpr float kBurningHealth = 30;
 constexpr float kBarrelDamage = 35;
 constexpr float kLeastHitImpulse = 100;  // N s
 constexpr float kLandingAngle = 20;      // A blow this near to straight up is a landing.
@@ -45,15 +44,20 @@ void CarController::GotHit(const Contact& col) {
     const bool forgiving = GameState::GameMode == GameMode::Multiplayer || GameState::SceneName == "StuntPark";
     const float strength = InverseLerp(0, MaximumHitDamageForce, impulse) * (forgiving ? 0.5f : 1);
     LoseHealth(strength * MaximumHitDamage * (1 - 0.01f * float(DurabilityStage)));
-    if (CarHealth <= kBurningHealth) caughtFire();
+    if (Burning()) caughtFire();
     if (CarHealth > 0) return;
     exploded();
     StartHealthDown();
 }
 
+bool CarController::Burning() const {
+    constexpr float kBurningHealth = 30;
+    return CarHealth <= kBurningHealth;
+}
+
 void CarController::barrelDmg() {
     LoseHealth(kBarrelDamage);
-    if (CarHealth <= kBurningHealth) caughtFire();
+    if (Burning()) caughtFire();
     if (CarHealth == 0) StartHealthDown();
 }
 

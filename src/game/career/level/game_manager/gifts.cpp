@@ -92,3 +92,9 @@ void M_GameManager::DriveRewardCarButton() {
     DatabaseManager::SetCurrentVehicle(gift.index);
     After(kCollectingVehicle, [this] { ShowCompletePanel(); });
 }
+
+void M_GameManager::SetSecondCarAsDriveCar() const {
+    DatabaseManager::SetVehicleType(0);
+    DatabaseManager::SetCurrentVehicle(1);
+    ShowCompletePanel();
+}

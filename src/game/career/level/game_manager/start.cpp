@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -78,6 +79,21 @@ void M_GameManager::carwash() const {
     playerPartsSwitcher->WashVehicle();
 }
 
+void M_GameManager::SkipVideo() const {
+    SetShown({FirstLevelVideo}, false);
+    ChangeCameraFieldOfViewForVideo(false);
+    if (auto* quality = Scene::FindFirst<GraphicsQualityManager>()) quality->CheckAND_ApplyQualitySettings();
+}
+
+void M_GameManager::ChangeCameraFieldOfViewForVideo(bool status) {
+    constexpr float kBehindVideo = 0.5f;  // Metres, as is the next.
+    constexpr float kUngraded = 130;
+    const auto* quality = Scene::FindFirst<GraphicsQualityManager>();
+    Camera* camera = Camera::Main();
+    if (!quality || !camera) return;
+    camera->farClip = status ? kBehindVideo : quality->FarPlaneAt(quality->detectedQualityLevel).value_or(kUngraded);
+}
+
 void M_GameManager::OnCreate() {
     instance = this;
     modeNo = Career::Mode();
@@ -92,7 +108,7 @@ void M_GameManager::OnCreate() {
 
 void M_GameManager::OnStart() {
     Screen::RequestFrameRate(kFrameRate);
-    if (auto* quality = Scene::FindFirst<GraphicsQualityManager>()) quality->CheckAND_ApplyQualitySettings();
+    SkipVideo();
     bgAudioSource->volume = Career::HasWonALevel() ? 1 : kFirstMusicVolume;
     bgAudioSource->Play();
     if (SoundManager::instance) SoundManager::instance->StopOneShotClip();

@@ -26,10 +26,6 @@ bool Complete(const char* step) {
     return true;
 }
 
-void Say(Cue SoundManager::*line) {
-    if (SoundManager* sounds = SoundManager::instance) sounds->PlayOneShotClipIN_TUT(sounds->*line);
-}
-
 }  // namespace
 
 void M_GameManager::ApplyStoredControls() const {
@@ -57,7 +53,7 @@ void M_GameManager::StartTutorial() {
 void M_GameManager::CheckForRaceTutorial() {
     if (!Done(kRace)) {
         StopTimer = true;
-        Say(&SoundManager::Dialogue05);
+        SoundManager::Say(&SoundManager::Dialogue05);
         RaceTut->SetActive(true);
     }
     ShowBrakeButton(Done(kBrake));
@@ -75,7 +71,7 @@ void M_GameManager::RaceTutorialComplete() {
 
 void M_GameManager::CheckForBrakeButtonTutorial() const {
     if (Done(kBrake)) return;
-    Say(&SoundManager::Dialogue06);
+    SoundManager::Say(&SoundManager::Dialogue06);
     ShowBrakeButton(true);
     SetShown({BrakeTut, LeftButton, RightButton}, true);
     Time::SetScale(kAllButStopped);
@@ -95,7 +91,7 @@ void M_GameManager::CheckPointTutComplete() const {
 
 void M_GameManager::CheckForLeftRightTutorial() const {
     if (Done(kSteering)) return;
-    Say(&SoundManager::Dialogue07);
+    SoundManager::Say(&SoundManager::Dialogue07);
     SetShown({LeftButton, RightButton}, true);
 }
 
@@ -107,7 +103,7 @@ void M_GameManager::LeftRightTutorialComplete() const {
 
 void M_GameManager::CheckForGearTutorial() const {
     if (Done(kGear)) return;
-    Say(&SoundManager::Dialogue08);
+    SoundManager::Say(&SoundManager::Dialogue08);
     GearButton->SetActive(true);
 }
 

@@ -38,14 +38,10 @@ bool FirstTime(const std::string& key) {
     return first;
 }
 
-void Say(Cue SoundManager::*line) {
-    if (const SoundManager* sounds = SoundManager::instance) sounds->PlayOneShotClipIN_TUT(sounds->*line);
-}
-
 void Prompt(Node& prompt, Cue SoundManager::*line) {
     if (!Career::IsFirstVisit()) return;
     prompt.SetActive(true);
-    Say(line);
+    SoundManager::Say(line);
 }
 
 }  // namespace
@@ -86,7 +82,7 @@ void MainMenu::OnFrame() {
 
 void MainMenu::ShowMainMenuTut() {
     if (!Career::IsFirstVisit()) return;
-    After(kBeforeFirstLine, [] { Say(&SoundManager::Dialogue01); });
+    After(kBeforeFirstLine, [] { SoundManager::Say(&SoundManager::Dialogue01); });
     MainMenuTut->SetActive(true);
 }
 

@@ -156,6 +156,10 @@ void MainMenu::InterAD() {
     if (AdsManager::Instance) AdsManager::Instance->ShowInterstialAds();
 }
 
+void MainMenu::buyTempCoins() {
+    DatabaseManager::AddCoins(10'000'000);
+}
+
 void MainMenu::MuteMusic(bool mute) const {
     bgAudioSource->mute = mute;
 }

@@ -43,6 +43,12 @@ void SpinWheelManager::RemoveSlice(int index) {
     AutoGenerateSpin();
 }
 
+void SpinWheelManager::TestAddRandomSlice() {
+    SpinItem item{.text = fmt::format("test{}", Random::Shared().Int(0, 1000)), .color = RandomColor()};
+    if (!items.empty()) item.icon = items[Random::Shared().Int(0, int(items.size()))].icon;
+    AddSlice(std::move(item));
+}
+
 void SpinWheelManager::AutoGenerateSpin() {
     rotationSpin = 0;
     wheel->SetLocalEuler({});
