@@ -86,6 +86,16 @@ uniform vec4 _Base_ST;
 vec4 Ground(vec3 normal) { return ReadMap(_Base, _Base_ST); }
 #endif
 
+#ifdef CONTOURS
+// 1 on a line about a pixel wide at every `interval` metres of height. Lines that would crowd together fade out.
+float Contour(float interval) {
+    float level = (worldPoint.y + 0.7) / interval;  // Level ground lies at round heights, and must not be all line.
+    float perPixel = max(fwidth(level), 1e-6);
+    float pixelsAway = abs(fract(level + 0.5) - 0.5) / perPixel;
+    return (1.0 - smoothstep(0.3, 1.3, pixelsAway)) * (1.0 - smoothstep(0.1, 0.3, perPixel));
+}
+#endif
+
 void main() {
     vec4 relief = ReadMap(_Relief, _Relief_ST);
     vec3 normal = vec3(relief.x, 0.0, relief.y) * 2.0 - vec3(1.0, 0.0, 1.0);
@@ -106,6 +116,10 @@ void main() {
     float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));
     float glint = max(1.0 - abs(lumps.y - 0.05) * 17.0, 0.0) * smoothstep(0.02, 0.2, lumps.x);
     light += horizonAndFog.rgb * (0.45 * ground.a * ground.a * skimmed * glint);
+#endif
+#ifdef CONTOURS
+    vec3 ink = Luminance(albedo) > 0.3 ? light * 0.25 : light * 1.5 + 0.22;
+    light = mix(light, ink, 0.3 * Contour(2.0) + 0.3 * Contour(10.0));
 #endif
     pixel = vec4(Through(air, light), 1.0);
 }

@@ -83,6 +83,9 @@ TEST(Placing, APropIsSizedLiftedCopiedPickedAndDeleted) {
     ASSERT_EQ(Editor().PlacedProp, ramp);
     author.LookAt({255, 245}, 12);
     EXPECT_LT(Editor().node.Require<LevelEditorUI>().circleDrawer->radius, 2 * ring) << "the ring fits the screen";
+    author.LookAt({260, 238}, 20);
+    for (const char* handle : {"Move the prop", "Lift the prop", "Turn and size the prop", "Delete the prop"})
+        EXPECT_TRUE(author.CanTap(handle)) << handle << " is under a window";
     author.LookAt({255, 245}, 600);
     author.Run("Delete the prop");
     EXPECT_FALSE(ramp);

@@ -4,6 +4,7 @@
 #include "content/editor/editor_scene.h"
 #include "engine/scene/scene.h"
 #include "game/activities/player_route.h"
+#include "game/activities/player_route_racing_manager.h"
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
 #include "game/maps/map_lists.h"
@@ -149,6 +150,24 @@ TEST(Publishing, TestDrivesNeedASpawnPointAndLeaveTheGroundAsItWas) {
     }
 }
 
+TEST(Publishing, ARaceEndsWithTheTestDrive) {
+    Author author;
+    author.LookAt({250, 250}, 200);
+    author.AddSpawnPoints({260, 220}, 1);
+    author.Tap("Routes");
+    author.Tap("Add a route");
+    for (const float z : {230, 290}) author.DoubleClick({260, z});
+    for (int drive = 0; drive < 2; ++drive) {
+        author.Tap("Test drive");
+        EXPECT_FALSE(PlayerRouteRacingManager::Instance->InRace);
+        ASSERT_TRUE(author.WaitFor([&] { return author.CanTap("Start"); }));
+        author.Tap("Start");
+        author.Wait(drive == 0 ? 0.5f : 5);
+        ASSERT_TRUE(PlayerRouteRacingManager::Instance->InRace);
+        author.Run("Back to editing");
+    }
+}
+
 TEST(Publishing, AMapKeepsItsWorkAndItsIdThroughFailureReopeningAndRemoval) {
     LocalServer server;
     Author author;
@@ -170,7 +189,16 @@ TEST(Publishing, AMapKeepsItsWorkAndItsIdThroughFailureReopeningAndRemoval) {
     EXPECT_EQ(GetSpawnPoints().size(), 8);
 
     server.Restart();
-    author.Reopen();
+    author.Tap("Leave the editor");
+    author.Tap("Leave");
+    ASSERT_TRUE(author.WaitForScene("Menu"));
+    author.Tap("Community maps");
+    ASSERT_TRUE(author.WaitForReplies());
+    author.Tap("My maps");
+    ASSERT_TRUE(author.WaitOnline([&] { return author.CanTap("Hollow Ridge"); }));
+    author.Tap("Hollow Ridge");
+    author.Tap("Edit");
+    ASSERT_TRUE(author.WaitOnline([&] { return author.CanTap("Shape"); }));
     EXPECT_TRUE(author.Sees("Uploaded"));
     ASSERT_TRUE(author.Publish("Make visible"));
     EXPECT_EQ(Editor().mapID, id);
@@ -191,9 +219,6 @@ TEST(Publishing, TheMenuOpensANewMapWhateverWasOpenLast) {
     ASSERT_TRUE(player.WaitForScene(kLevelEditorScene));
     ASSERT_TRUE(player.WaitFor([&] { return player.CanTap("Shape"); }));
     EXPECT_TRUE(Editor().mapID.empty());
-    player.Tap("Leave the editor");
-    player.Tap("Leave");
-    EXPECT_TRUE(player.WaitForScene("Menu"));
 }
 
 }  // namespace

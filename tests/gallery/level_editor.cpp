@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "support/author.h"
 
@@ -12,10 +13,11 @@ void Shoot(Author& author, const std::string& name) {
 
 void ShootShaping(Author& author) {
     author.Tap("Shape");
-    author.LookAt({250, 280}, 200);
+    author.LookAt({250, 290}, 220);
     author.Tap("Peak");
     author.Click({260, 330});
     author.Pull("Turn and size the stamp", {10, 12});
+    author.Slide("Strength", 1);
     author.Run("Preview");
     Shoot(author, "stamp");
     author.Run("Apply");
@@ -40,9 +42,11 @@ void ShootProps(Author& author) {
     author.Tap("Choose a prop");
     author.Tap("General");
     Shoot(author, "prop_list");
-    author.Tap("Bridges");
-    author.Tap("Bridge");
-    author.Click({265, 243});
+    author.Tap("Buildings");
+    author.Tap("Cabin");
+    author.Click({282, 228});
+    author.ChooseProp("Stunts", "Table top");
+    author.Click({262, 243});
     Shoot(author, "props");
 }
 
@@ -63,7 +67,7 @@ TEST(Gallery, LevelEditor) {
     author.Click({290, 285});
     Shoot(author, "routes");
     author.Tap("Mud");
-    author.DoubleClick({290, 250});
+    author.DoubleClick({296, 256});
     Shoot(author, "mud");
     author.Tap("Publish");
     author.Fill("Map name", "Hollow Ridge");
@@ -75,6 +79,18 @@ TEST(Gallery, LevelEditor) {
     Screen::SetSize({1024, 768});
     author.Wait(1);
     Shoot(author, "4x3");
+}
+
+TEST(Gallery, LevelEditorOnOtherGround) {
+    Author author;
+    author.Tap("Water");
+    author.Slide("Water level", 0.8f);
+    for (const std::string ground : {"Sand", "Snow"}) {
+        author.Tap(ground);
+        author.Run("Generate");
+        author.Wait(1);
+        Shoot(author, text::Lower(ground));
+    }
 }
 
 }  // namespace

@@ -63,9 +63,14 @@ void AddTools(Node& editing, LevelEditor& editor, LevelEditorUI& screen) {
     editor.mainCamera->nearClip = 1;
     editor.mainCamera->fieldOfView = 45;
     editor.mainCamera->farSight = 3;
+    editor.OnCreationStepChanged.Add([&editor] {
+        const LevelCreationStep step = editor.levelCreationStep;
+        editor.mainCamera->contours = step == LevelCreationStep::Generation || step == LevelCreationStep::Modifying;
+    });
     editor.cameraTarget = editing.AddChild("Camera target");
     editor.moveSensevitity = 0.07f;  // The ground about keeps up with the pointer.
 
+    screen.currentCircleDrawerRadius = 3.5f;
     screen.circleDrawer = editing.AddChild("CircleDrawer").Add<CircleDrawer>();
     screen.circleDrawer->pointsCount = 48;
     screen.circleDrawer->width = 0.3f;

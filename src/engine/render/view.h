@@ -28,6 +28,7 @@ struct Lens {
     float farClip = 2000;  ///< Under an open sky the ground, its trees and its water still reach the horizon.
     std::optional<float> orthographicSize;  ///< Half the height seen, for a view without perspective or fog.
     float farSight = 1;  ///< Trees are seen this many times as far, through that much less haze: for a view from above.
+    bool contours = false;  ///< Lines of equal height on the ground, whose relief is hard to read from above.
     LayerMask cullingMask = kAllLayers;
     std::array<float, 32> layerCullDistances{};  ///< 0 for no limit.
     std::optional<Color> background;  ///< In place of the sky. A screen camera with `kClear` draws over others.

@@ -164,6 +164,8 @@ private:
 
     void UpdateCircleDrawer() const;
     Subject HeldSubject() const;
+    /// The nearest pixel, to the right and down, at which the window and the tabs leave a handle free.
+    Vec2 ClearOfWindows(Vec2 pixel, float handleRadius) const;
     void PoseButtons() const;
 
     Ref<LevelEditor> levelEditor;

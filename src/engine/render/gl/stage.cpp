@@ -198,6 +198,7 @@ void Stage::Draw(Target& target, bool keepPicture) {
 
     std::string defines = quality.softShadows ? "#define SOFT_SHADOWS\n" : "";
     if (!lamps.empty()) defines += "#define LAMPS\n";
+    if (view.lens.contours) defines += "#define CONTOURS\n";
     items.DrawOpaque(defines);
     if (!view.lens.background) DrawSky(lighting);
     items.DrawBlended(defines);

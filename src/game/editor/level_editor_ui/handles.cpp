@@ -113,6 +113,13 @@ LevelEditorUI::Subject LevelEditorUI::HeldSubject() const {
     return {};
 }
 
+Vec2 LevelEditorUI::ClearOfWindows(Vec2 pixel, float handleRadius) const {
+    const Rect window = stepWindows.at(size_t(levelEditor->levelCreationStep))->Require<ui::Element>().placed.Bounds();
+    pixel.y = std::min(pixel.y, window.max.y - handleRadius);
+    if (pixel.y > window.min.y - handleRadius) pixel.x = std::max(pixel.x, window.max.x + handleRadius);
+    return pixel;
+}
+
 void LevelEditorUI::PoseButtons() const {
     const Camera& camera = *levelEditor->mainCamera;
     const Subject subject = HeldSubject();
@@ -133,6 +140,6 @@ void LevelEditorUI::PoseButtons() const {
         if (anchor.z <= 0) continue;
         const Vec2 spoke = Vec2(anchor) - middle;
         const float least = kLeastSpread * handle.node.GetInParents<ui::Canvas>()->Scale();
-        handle.PlaceAt(middle + Normalized(spoke) * std::max(Length(spoke), least));
+        handle.PlaceAt(ClearOfWindows(middle + Normalized(spoke) * std::max(Length(spoke), least), least / 2));
     }
 }
