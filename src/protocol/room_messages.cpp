@@ -35,7 +35,7 @@ public:
     }
     template <Record T>
     void Put(T& record) {
-        std::apply([this](auto&... fields) { PutAll(fields...); }, record.Fields());
+        std::apply([&](auto&... fields) { PutAll(fields...); }, record.Fields());
     }
     void Put(const glm::vec3& v) { PutAll(v.x, v.y, v.z); }
     void Put(const glm::quat& q) { PutAll(q.x, q.y, q.z, q.w); }
@@ -56,7 +56,7 @@ public:
     template <class... T>
     void Put(std::variant<T...>& choice) {
         Put(static_cast<uint8_t>(choice.index()));
-        std::visit([this](auto& chosen) { Put(chosen); }, choice);
+        std::visit([&](auto& chosen) { Put(chosen); }, choice);
     }
 };
 
@@ -85,7 +85,7 @@ public:
     }
     template <Record T>
     bool Get(T& record) {
-        return std::apply([this](auto&... fields) { return GetAll(fields...); }, record.Fields());
+        return std::apply([&](auto&... fields) { return GetAll(fields...); }, record.Fields());
     }
     bool Get(glm::vec3& v) { return GetAll(v.x, v.y, v.z); }
     bool Get(glm::quat& q) { return GetAll(q.x, q.y, q.z, q.w); }

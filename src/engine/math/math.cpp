@@ -53,8 +53,8 @@ Quat Euler(float x, float y, float z) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& forward = axes[2];
     const float level = Length(XZ(forward));
     Vec3 angles(std::atan2(-forward.y, level), 0, 0);
     if (level > 1e-4f) {

@@ -116,8 +116,8 @@ PlacedMesh Band::Sweep(const std::vector<Station>& stations, bool closed) const 
     Mesh plain;
     for (size_t i = 0; i < last; ++i) {
         for (size_t face = 0; face < 4; ++face) {
-            const Vec2 a = kSection[face];
-            const Vec2 b = kSection[face + 1];
+            const Vec2& a = kSection[face];
+            const Vec2& b = kSection[face + 1];
             const Vec2 facing = (a + b) * 0.5f;
             plain.AddQuad(corner(i, a, facing), corner(i + 1, a, facing), corner(i + 1, b, facing),
                           corner(i, b, facing));

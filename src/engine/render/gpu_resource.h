@@ -8,8 +8,8 @@ class GpuResource {
 public:
     GpuResource() = default;
     GpuResource(const GpuResource&) {}
-    GpuResource& operator=(const GpuResource&) {
-        Changed();
+    GpuResource& operator=(const GpuResource& other) {
+        if (this != &other) Changed();
         return *this;
     }
 

@@ -119,7 +119,8 @@ Mesh Gate() {
     Builder gate;
     gate.Add(side).Add(side, Compose({}, {}, {-1, 1, 1})).Add(Trunk({-6.7f, 6, 0}, {6.7f, 6, 0}, 0.24f, 1.15f));
     for (int i = 0; i < kPennants; ++i) {
-        const float x = 0.76f * float(i - kPennants / 2);
+        const int fromMiddle = i - kPennants / 2;
+        const float x = 0.76f * float(fromMiddle);
         gate.Add(Extrude({{-0.3f, 0}, {0.3f, 0}, {0, -0.8f}}, 0.02f), kCloth[i % 3], {x, 5.8f, 0});
     }
     return gate.Build();

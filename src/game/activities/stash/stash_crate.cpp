@@ -44,7 +44,9 @@ void StashCrate::DisableMe() {
 
 void StashCrate::OnFrame() {
     constexpr float kBlastTime = 0.4f;
-    if (!TimeLeft || (*TimeLeft -= Time::Delta()) > 0) return;
+    if (!TimeLeft) return;
+    *TimeLeft -= Time::Delta();
+    if (*TimeLeft > 0) return;
     TimeLeft.reset();
     StashManager::Instance->LockboxDisabled(true);
     Log::Info("Lockbox expired!");

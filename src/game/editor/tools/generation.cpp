@@ -19,7 +19,7 @@ void Resize(MapGround& ground) {
 /// How much of the relief a height point takes: with a flat centre, the square of its distance from there.
 float ReliefShare(const MapGround& ground, int count, int x, int z) {
     if (!ground.settings.flatCenter) return 1;
-    const auto half = float(count / 2);
+    const float half = std::floor(float(count) / 2);
     const float distance = Distance(Vec2(x, z), Vec2(half)) / half;
     return distance * distance;
 }
