@@ -79,7 +79,8 @@ Mesh Whoops() {
     constexpr int kPoints = 30;
     Outline profile;
     for (int i = 0; i <= kPoints; ++i)
-        profile.emplace_back(0.8f * float(i - kPoints / 2), 0.3f - 0.36f * std::cos(float(i) * kPi / 3));
+        profile.emplace_back(0.8f * (float(i) - std::floor(kPoints / 2.0f)),
+                             0.3f - 0.36f * std::cos(float(i) * kPi / 3));
     return Staked(Earthwork(profile, 3.4f), 3.4f, {{-9.6f, 0.6f}, {9.6f, 0.6f}});
 }
 

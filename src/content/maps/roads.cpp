@@ -81,7 +81,7 @@ struct Skin {
             const Vec2 across = Normalized(section[i + 1] - section[i]);
             const auto vertex = [&](size_t point, int step) {
                 const float t = float(step) / float(steps);
-                const Vec2 place = section[point];
+                const Vec2& place = section[point];
                 const float u = 0.5f + Clamp(place.x / kHalfWidth * (0.5f - kVergeShare), -0.5f, 0.5f);
                 const Pose pose = course.At(t);
                 Follow(place.x, t);

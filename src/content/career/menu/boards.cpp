@@ -13,8 +13,6 @@
 namespace career_menu {
 namespace {
 
-using kit::TheTheme;
-
 constexpr float kBoardWidth = 1040;
 
 struct Cell {
