@@ -119,8 +119,9 @@ TEST(Props, DebrisFollowsItsSeedIsBoundedAndSettlesOnce) {
 TEST(PlayerRoute, StandsOnTheGroundAndShowsWhatEachModeNeeds) {
     MapBench bench;
     CreateMudIndicator({.stampPosition = {100, 0, 130}, .stampSize = 20}, *bench.Flat().terrain);
-    PlayerRoute& route =
-        PlayerRoute::Create({"Loop", "kLmNoPqRsT", {{100, 240, 100}, {100, 270, 130}, {140, 250, 130}}});
+    PlayerRoute& route = PlayerRoute::Create();
+    FrameBudget budget;
+    bench.Finish(route.Rebuild({"Loop", "kLmNoPqRsT", {{100, 240, 100}, {100, 270, 130}, {140, 250, 130}}}, budget));
     EXPECT_EQ(route.Serialize(), "Loop|kLmNoPqRsT|100;250;100|100;250;130|140;250;130|");
     EXPECT_NEAR(route.RouteLength(), 70, 0.01f);
     EXPECT_NEAR(route.checkpoints[1]->WorldEuler().y, 45, 0.01f);

@@ -125,6 +125,29 @@ TEST(Publishing, AMapMadeByPointerIsRebuiltAsItWas) {
     EXPECT_EQ(Editor().mudStamps.size(), 1);
 }
 
+TEST(Publishing, ACutInAReopenedMapIsRebuiltAsItWasThoughObjectsWereTakenOver) {
+    LocalServer server;
+    Author author;
+    author.LookAt({250, 250}, 300);
+    author.AddSpawnPoints({230, 250}, 8);
+    for (int id = 0; id < Editor().ground.lastPlacedExtraObjectID; id += 3)
+        Editor().ignoredExtraObjectIDs.push_back(id);
+    ASSERT_TRUE(author.Publish());
+    author.Reopen();
+
+    const size_t before = Survey().objects.size();
+    author.Tap("Shape");
+    author.Tap("Cut");
+    Editor().stampSize = 250;
+    Editor().PlaceStamp({250, 0, 250});
+    author.Run("Apply");
+    const Survey made;
+    ASSERT_LT(made.objects.size(), before);
+    ASSERT_TRUE(author.Publish());
+    author.Reopen();
+    ExpectAlike(made.objects, Survey().objects);
+}
+
 TEST(Publishing, TestDrivesNeedASpawnPointAndLeaveTheGroundAsItWas) {
     Author author;
     author.Run("Test drive");

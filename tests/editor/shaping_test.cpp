@@ -25,7 +25,7 @@ void ClickObject(Author& author, const Node& object) {
 }
 
 Node& LastObject() {
-    return *ExtraObjectsParent().Children().back();
+    return ExtraObjectsParent().GetAllInChildren<Prop>().back()->node;
 }
 
 TEST(Shaping, PreviewingAndCancellingChangesNothing) {

@@ -48,9 +48,9 @@ TEST(Toolkit, RaisesAreMeasuredFromTheGeneratedGround) {
     EXPECT_NEAR(middle(), 250, 0.001f);
 
     // Summed stamps are clamped, and summed paths are not.
-    ApplyAllHeightStamps(bench.Flat(), std::array{Stamp(LandscapeRaising, 2), Stamp(Smoothing)});
+    bench.Finish(ApplyAllHeightStamps(bench.Flat(), std::array{Stamp(LandscapeRaising, 2), Stamp(Smoothing)}));
     EXPECT_NEAR(middle(), 275, 0.001f);
-    ApplyAllHeightPaths(bench.Flat(), std::array{Line(LandscapeRaising, 2), Line(LandscapeRaising)});
+    bench.Finish(ApplyAllHeightPaths(bench.Flat(), std::array{Line(LandscapeRaising, 2), Line(LandscapeRaising)}));
     EXPECT_NEAR(middle(), 300, 0.001f);
 }
 

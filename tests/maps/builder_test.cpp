@@ -161,4 +161,19 @@ TEST(CommunityMap, WithoutASoundMapItSaysWhyAndCancelLeaves) {
     refuses("could not be downloaded");
 }
 
+TEST(CommunityMap, CanBeCancelledInTheMiddleOfALongStep) {
+    TerrainPath zigzag{.pathWidth = 100, .pathStrength = 1};
+    for (int i = 0; i < LevelData::kMaxPathPoints; ++i) zigzag.pathPositions.push_back(Vec3(i % 2 * 500));
+    LevelData map;
+    map.paths.assign(LevelData::kMaxPaths, zigzag);
+    LocalServer server;
+    Player player;
+    OpenCommunityMap(player, map.Serialize());
+    ASSERT_TRUE(player.WaitOnline([&] { return player.Sees("Applying height paths"); }));
+    player.Frames(2);
+    EXPECT_TRUE(player.Sees("Applying height paths"));
+    player.Tap("Cancel");
+    EXPECT_TRUE(player.WaitForScene("Menu"));
+}
+
 }  // namespace

@@ -24,6 +24,10 @@ MapGround& MapBench::Flat() {
     return Ground();
 }
 
+void MapBench::Finish(Routine work) {
+    while (work.Advance()) player.Frames(1);
+}
+
 bool MapBench::Build(const std::string& levelData) {
     std::optional<bool> stands;
     const Object listener;

@@ -21,6 +21,8 @@ public:
     MapGround& Flat();
     /// Plays until the map stands. False if the text is refused.
     [[nodiscard]] bool Build(const std::string& levelData);
+    /// Plays until it has ended.
+    void Finish(Routine work);
     std::string Digest() const { return GroundDigest(); }
 };
 

@@ -32,6 +32,9 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
                                          Triggers triggers = Triggers::Skip);
 
+/// Builds the shapes of new and changed colliders now, which is otherwise left to the next question or step.
+void SyncColliders();
+
 /// Lasts until either collider is destroyed.
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 void IgnoreLayerCollision(int a, int b, bool ignore = true);

@@ -84,6 +84,10 @@ namespace Physics {
 
 using physics::World;
 
+void SyncColliders() {
+    World::Get().Sync();
+}
+
 void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
         physics::ColliderState& state = own->State();

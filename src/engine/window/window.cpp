@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMostFramesPerDraw = 8;
+constexpr double kLongestCatchUp = 0.15;  // Seconds without a picture or a look at the input.
 constexpr Int2 kSmallestSize{320, 240};
 
 double Seconds() {
@@ -139,7 +140,8 @@ void Window::Run(Engine& engine) {
     for (int unshown = 0; !engine.Quitting();) {
         const int due = clock.WaitForFrames();
         PumpEvents(engine);
-        for (int i = 0; i < due && !engine.Quitting(); ++i) engine.RunFrame();
+        const double deadline = Seconds() + kLongestCatchUp;
+        for (int i = 0; i < due && !engine.Quitting() && Seconds() < deadline; ++i) engine.RunFrame();
 
         unshown += due;
         const int rate = Screen::RequestedFrameRate();

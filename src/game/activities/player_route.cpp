@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/frame_budget.h"
 #include "game/editor/level_editor_tools.h"
 
 namespace {
@@ -32,12 +33,15 @@ PlayerRoute& PlayerRoute::Create() {
     return route;
 }
 
-PlayerRoute& PlayerRoute::Create(const RouteRecord& record) {
-    PlayerRoute& route = Create();
-    route.Apply(record);
-    route.UpdateCheckpointMarkers();
-    route.BakeRoute();
-    return route;
+Routine PlayerRoute::Rebuild(RouteRecord record, FrameBudget& budget) {
+    Take(record);
+    CreateMarkers();
+    for (size_t i = 0; i < checkpoints.size(); ++i) {
+        co_await budget.Room();
+        AlignCheckpoint(i);
+    }
+    UpdateLineRenderer();
+    BakeRoute();
 }
 
 void PlayerRoute::InitializeLineRenderer(MaterialPtr material) {
@@ -57,19 +61,26 @@ void PlayerRoute::AddCheckpoint(Vec3 position) {
 }
 
 void PlayerRoute::AlignCheckpoints() {
-    for (size_t i = 0; i < checkpoints.size(); ++i) {
-        Node& checkpoint = *checkpoints[i];
-        SetOnGround(checkpoint, MudMarkers::Ignore);
-        const Vec3 arriving = i > 0 ? Heading(*checkpoints[i - 1], checkpoint) : Vec3();
-        const Vec3 leaving = i + 1 < checkpoints.size() ? Heading(checkpoint, *checkpoints[i + 1]) : Vec3();
-        checkpoint.SetRotation(LookRotation(arriving + leaving));
-        for (MeshRenderer* part : checkpoint.GetAllInChildren<MeshRenderer>())
-            SetOnGround(part->node, MudMarkers::StandOn);
-    }
+    for (size_t i = 0; i < checkpoints.size(); ++i) AlignCheckpoint(i);
     UpdateLineRenderer();
 }
 
+void PlayerRoute::AlignCheckpoint(size_t index) {
+    Node& checkpoint = *checkpoints[index];
+    SetOnGround(checkpoint, MudMarkers::Ignore);
+    const Vec3 arriving = index > 0 ? Heading(*checkpoints[index - 1], checkpoint) : Vec3();
+    const Vec3 leaving = index + 1 < checkpoints.size() ? Heading(checkpoint, *checkpoints[index + 1]) : Vec3();
+    checkpoint.SetRotation(LookRotation(arriving + leaving));
+    for (MeshRenderer* part : checkpoint.GetAllInChildren<MeshRenderer>()) SetOnGround(part->node, MudMarkers::StandOn);
+}
+
 void PlayerRoute::UpdateCheckpointMarkers() {
+    CreateMarkers();
+    AlignCheckpoints();
+    if (routeIndicator) routeIndicator->SetActive(false);
+}
+
+void PlayerRoute::CreateMarkers() {
     const auto resources = LevelEditorTools::editorResources();
     ToggleCheckpoints(true);
     for (int i = 0; i < std::ssize(checkpoints); ++i) {
@@ -82,8 +93,6 @@ void PlayerRoute::UpdateCheckpointMarkers() {
         if (i == 0) startCheckpoint = marker;
     }
     if (!checkpoints.empty()) routeIndicator = Instantiate(resources->routeIndicatorTemplate, checkpoints.front());
-    AlignCheckpoints();
-    if (routeIndicator) routeIndicator->SetActive(false);
 }
 
 void PlayerRoute::ToggleCheckpoints(bool on) {
@@ -115,10 +124,14 @@ RouteRecord PlayerRoute::Record() const {
 }
 
 void PlayerRoute::Apply(const RouteRecord& record) {
+    Take(record);
+    AlignCheckpoints();
+}
+
+void PlayerRoute::Take(const RouteRecord& record) {
     routeName = record.routeName;
     routeID = record.routeID;
     checkpoints.clear();
     for (const Vec3& position : record.checkpoints)
         checkpoints.emplace_back(node.AddChild("Checkpoint", node.InverseTransformPoint(position)));
-    AlignCheckpoints();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/maps/records.h"
 
+class FrameBudget;
 class LineRenderer;
 
 /// On the marker that stands at each checkpoint of a `PlayerRoute`.
@@ -26,8 +27,6 @@ public:
 
     /// An empty route under the routes' parent, with its line.
     static PlayerRoute& Create();
-    /// A stored one, with its markers, baked.
-    static PlayerRoute& Create(const RouteRecord& record);
 
     std::string routeName;
     std::string routeID;  ///< The key of its record time. It is made anew whenever the checkpoints change.
@@ -51,11 +50,16 @@ public:
     void UnBakeRoute() { ShowForEditing(true); }
     float RouteLength() const;
 
+    /// Makes an empty route a stored one, with its markers, baked. Among many props that takes several frames.
+    Routine Rebuild(RouteRecord record, FrameBudget& budget);
     RouteRecord Record() const;
     void Apply(const RouteRecord& record);
     std::string Serialize() const { return Record().Serialize(); }
     void Deserialize(std::string_view data) { Apply(Deserialized<RouteRecord>(data)); }
 
 private:
+    void Take(const RouteRecord& record);
+    void CreateMarkers();
+    void AlignCheckpoint(size_t index);
     void ShowForEditing(bool editing);
 };

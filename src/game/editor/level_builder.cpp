@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
@@ -84,7 +82,7 @@ void LevelBuilder::RemoveLevel(const std::string& mapID, std::function<void()> s
 }
 
 Routine LevelBuilder::BuildMap() {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     processingStarted("Building terrain...");
     ground.settings = map.settings;
 
@@ -101,22 +99,17 @@ Routine LevelBuilder::BuildMap() {
     solidGround.SetEnabled(true);
     co_await NextFrame();
 
-    co_await Announce("Placing props");
-    PropsParent().DestroyNow();
-    for (const PropRecord& prop : map.props) Prop::Create(prop);
-    co_await Announce("Placing routes");
-    RoutesParent().DestroyNow();
-    for (const RouteRecord& route : map.routes) PlayerRoute::Create(route);
+    co_await PlaceProps();
+    co_await PlaceRoutes();
     co_await Announce("Finalizing map");
-    RemoveIgnoredExtraObjects(map.ignoredExtraObjectIDs);
+    RemoveIgnoredExtraObjects(map.ignoredExtraObjectIDs, [this](Node& object) { removingIgnoredObject(object); });
     CorrectExtraObjectsTransforms(*ground.terrain);
     CorrectCliffsPositions(*ground.terrain);
     co_await NextFrame();
 
     if (playingScene) co_await PrepareForDriving();
     Finish();
-    Log::Info("Level build time: {:.2f}",
-              std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    Log::Info("Level build time: {:.2f}", watch.Seconds());
 }
 
 Routine LevelBuilder::ReplayStamps() {
@@ -124,7 +117,7 @@ Routine LevelBuilder::ReplayStamps() {
     const std::vector painting{ModAction::Painting};
     const std::vector objects{ModAction::AddingExtraObjects, ModAction::RemovingExtraObjects};
     co_await Announce("Applying height stamps");
-    ApplyAllHeightStamps(ground, map.stamps);
+    co_await ApplyAllHeightStamps(ground, map.stamps);
     co_await ReplayStampGroup("Applying smooth stamps", smoothing);
     CorrectExtraObjectsTransforms(*ground.terrain);
     co_await ReplayStampGroup("Applying texture stamps", painting);
@@ -142,13 +135,14 @@ Routine LevelBuilder::ReplayStampGroup(std::string status, std::vector<ModAction
     for (int i = 0; i < count; ++i) {
         if (betweenReports > 0 && i % betweenReports == 0)
             co_await Announce(fmt::format("{} ({}%)", status, 100 * i / count));
+        co_await budget_.Room();
         ApplyStampAction(ground, group[i]);
     }
 }
 
 Routine LevelBuilder::ReplayPaths() {
     co_await Announce("Applying height paths");
-    ApplyAllHeightPaths(ground, map.paths);
+    co_await ApplyAllHeightPaths(ground, map.paths);
     PaintRockAndWaterTextures(ground);
     CorrectExtraObjectsTransforms(*ground.terrain);
     std::vector<TerrainPath> others = map.paths;
@@ -159,12 +153,32 @@ Routine LevelBuilder::ReplayPaths() {
     }
 }
 
+Routine LevelBuilder::PlaceProps() {
+    co_await Announce("Placing props");
+    PropsParent().DestroyNow();
+    for (const PropRecord& prop : map.props) {
+        co_await budget_.Room();
+        Prop::Create(prop);
+        Physics::SyncColliders();  // Most of a prop's cost, which would otherwise fall on one frame for all of them.
+    }
+}
+
+Routine LevelBuilder::PlaceRoutes() {
+    co_await Announce("Placing routes");
+    RoutesParent().DestroyNow();
+    for (const RouteRecord& route : map.routes) co_await PlayerRoute::Create().Rebuild(route, budget_);
+}
+
 Routine LevelBuilder::PrepareForDriving() {
     constexpr float kBatchSide = 128;  // Metres.
     for (Node* spawn : GetSpawnPoints()) spawn->SetActive(false);
 
     co_await Announce("Adding roads");
-    for (Prop* prop : PropsParent().GetAllInChildren<Prop>()) prop->BakeProp();
+    for (Prop* prop : PropsParent().GetAllInChildren<Prop>()) {
+        co_await budget_.Room();
+        prop->BakeProp();
+        Physics::SyncColliders();
+    }
 
     co_await Announce("Adding mud");
     ApplyMudStamps(map.mudStamps, *ground.terrain);

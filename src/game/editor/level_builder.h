@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/scene/frame_budget.h"
 #include "game/editor/level_editor_tools.h"
 
 class LevelWebHandler;
@@ -8,8 +9,8 @@ namespace ui {
 class Text;
 }
 
-/// Downloads the map that `GameState::mapToDownload` names and rebuilds it, a step in each frame, for driving or for
-/// the editor. It also sends the editor's map to the server.
+/// Downloads the map that `GameState::mapToDownload` names and rebuilds it, for driving or for the editor. Each step
+/// has a frame of its own, and a long one several, so that the build can be cancelled. It also uploads the editor's map.
 class LevelBuilder : public Component {
 public:
     static constexpr int kOrder = 100;  ///< It starts after the editor has.
@@ -22,6 +23,8 @@ public:
     Event<const std::string&> processingStarted;
     /// An edit scene has started with no map to download.
     Event<> newMapWanted;
+    /// A strewn object that the author had taken over as a prop is about to be removed.
+    Event<Node&> removingIgnoredObject;
     /// The map stands: `map` and `ground` are complete, and in an edit scene each mud stamp has its marker.
     Event<> built;
     /// There will be no map; `Status` says why.
@@ -53,6 +56,8 @@ private:
     Routine ReplayStamps();
     Routine ReplayStampGroup(std::string status, std::vector<ModAction> actions);
     Routine ReplayPaths();
+    Routine PlaceProps();
+    Routine PlaceRoutes();
     Routine PrepareForDriving();
     void Finish();
     void Fail(const std::string& reason);
@@ -63,4 +68,5 @@ private:
     std::shared_ptr<const LevelEditorResources> editorResources_;  ///< Held, so that it stays loaded.
     std::string status_;
     Task build_;
+    FrameBudget budget_;
 };

@@ -95,6 +95,7 @@ public:
 
     void ChangeModType(TerrainModifyingType newType);
     void ChangeModAction(ModAction newAction);
+    void ChangeModPaintTextureID(int newID) { modPaintTextureID = newID; }
     void ChangeStampState(StampState newState);
     void PlaceStamp(Vec3 pos);
     void UpdateStampProjector();
@@ -230,6 +231,7 @@ private:
     void ApplyStamp(bool previewOnly);
     void ApplyPath(bool previewOnly);
     void NumberAsTheBuilderWill(int firstNewID);
+    static void LeaveStandIn(Node& extraObject);
     void AdoptExtraObject(Node& object);
     void MoveSelectedMudStampTo(Vec3 pos);
 

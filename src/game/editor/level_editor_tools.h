@@ -76,17 +76,21 @@ void PaintRockAndWaterTextures(MapGround& ground);
 /// With `previewOnly` a cut object is hidden, not destroyed, so that a `GroundSnapshot` can bring it back.
 void ApplyStamp(MapGround& ground, const TerrainStamp& stamp, bool previewOnly = false);
 void ApplyPath(MapGround& ground, const TerrainPath& path, bool previewOnly = false);
+// Each of a list in its order, as an author would apply them. A stored map is rebuilt by kind instead.
+void ApplyAllStamps(MapGround& ground, std::span<const TerrainStamp> stamps);
+void ApplyAllPaths(MapGround& ground, std::span<const TerrainPath> paths);
 /// The action alone, for a run of stamps that is tidied up after once.
 void ApplyStampAction(MapGround& ground, const TerrainStamp& stamp);
-// These two take the raising and lowering ones of a list in one pass, and tidy nothing up.
-void ApplyAllHeightStamps(MapGround& ground, std::span<const TerrainStamp> stamps);
-void ApplyAllHeightPaths(MapGround& ground, std::span<const TerrainPath> paths);
+// These two sum the raising and lowering ones of a list, over several frames if need be, and tidy nothing up.
+Routine ApplyAllHeightStamps(MapGround& ground, std::span<const TerrainStamp> stamps);
+Routine ApplyAllHeightPaths(MapGround& ground, std::span<const TerrainPath> paths);
 
 // ---- Standing on the ground
 
 void CorrectExtraObjectsTransforms(const Terrain& terrain);
 void CorrectCliffsPositions(const Terrain& terrain);
-void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList);
+/// `going` sees each object just before it is destroyed.
+void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList, const std::function<void(Node&)>& going);
 /// Keeps the heading and tilts to the slope; with both supports, only pitches to the line between them.
 void AlignByNormal(const Terrain& terrain, Node& obj, const Node* frontSupport = nullptr,
                    const Node* rearSupport = nullptr);

@@ -48,14 +48,18 @@ void LevelEditor::CatchProp(Prop& prop) {
     ChangePropState(PropPlacementState::Placed);
 }
 
-/// A rebuild removes the strewn object only at its very end, so until then each cut makes a random draw for it. An
+/// A rebuild removes an object that was taken over only at its very end, so until then each cut makes a random draw for it. An
 /// empty stand-in takes those draws here.
+void LevelEditor::LeaveStandIn(Node& extraObject) {
+    Node& standIn = ExtraObjectsParent().AddChild("Taken", extraObject.LocalPosition());
+    standIn.Add<ExtraObject>().ID = extraObject.Require<ExtraObject>().ID;
+    standIn.SetSiblingIndex(extraObject.SiblingIndex());
+}
+
 void LevelEditor::AdoptExtraObject(Node& object) {
     auto& marker = object.Require<ExtraObject>();
     ignoredExtraObjectIDs.push_back(marker.ID);
-    Node& standIn = ExtraObjectsParent().AddChild("Taken", object.LocalPosition());
-    standIn.Add<ExtraObject>().ID = marker.ID;
-    standIn.SetSiblingIndex(object.SiblingIndex());
+    LeaveStandIn(object);
     object.SetParent(&PropsParent());
     marker.DestroyNow();
 }

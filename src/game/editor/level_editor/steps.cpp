@@ -1,9 +1,8 @@
 // The editor's start, its steps, and the generation of the ground.
 #include <fmt/format.h>
 
-#include <chrono>
-
 #include "engine/core/log.h"
+#include "engine/core/stopwatch.h"
 #include "engine/math/random.h"
 #include "engine/render/sprite.h"
 #include "game/editor/level_builder.h"
@@ -44,6 +43,7 @@ void LevelEditor::OnCreate() {
     auto& builder = node.Require<LevelBuilder>();
     builder.processingStarted.Add(*this, [this](const std::string& text) { OnProcessingTerrainStarted(text); });
     builder.newMapWanted.Add(*this, [this] { StartNewMap(); });
+    builder.removingIgnoredObject.Add(*this, LeaveStandIn);
     builder.built.Add(*this, [this, &builder] { TakeOver(builder); });
 }
 
@@ -122,7 +122,7 @@ Routine LevelEditor::GeneratingTerrainCor() {
 }
 
 void LevelEditor::Regenerate() {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     const Vec3 corner = terrain().node.Position();
     const Vec3 share = (cameraTarget_TargetPos - corner) / terrain().data->Size().x;
     ground.settings = pendingSettings.AsStored();
@@ -130,8 +130,7 @@ void LevelEditor::Regenerate() {
     ground.firstPathObjectID = ground.lastPlacedExtraObjectID;
     cameraTarget_TargetPos = corner + share * terrain().data->Size().x;
     SelectMudStamp(selectedMudStampID);
-    Log::Info("Terrain generated for {:.2f}",
-              std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    Log::Info("Terrain generated for {:.2f}", watch.Seconds());
 }
 
 void LevelEditor::GenerateRandomTerrain() {

@@ -72,7 +72,7 @@ void LevelEditorUI::ChangePathWidth(float width) const {
 }
 
 void LevelEditorUI::SetPaintTextureID(int id) const {
-    levelEditor->modPaintTextureID = id;
+    levelEditor->ChangeModPaintTextureID(id);
     UpdateModTools();
 }
 

@@ -1,6 +1,9 @@
 // Stamps and paths: what they do to heights, and the tidying that follows each action.
 #include "game/editor/tools/actions.h"
 
+#include "engine/core/log.h"
+#include "engine/scene/frame_budget.h"
+
 namespace LevelEditorTools {
 namespace {
 
@@ -44,9 +47,11 @@ void Act(MapGround& ground, const Brush& brush, bool previewOnly) {
     switch (brush.action) {
         case ModAction::LandscapeRaising:
         case ModAction::LandscapeLowering: {
+            const Stopwatch watch;
             HeightChanges changes(ground);
             changes.Add(brush);
-            return changes.Apply();
+            changes.Apply();
+            return Log::Info("{}", watch.Seconds());
         }
         case ModAction::Smoothing: return ApplySmooth(*ground.terrain, brush);
         case ModAction::Painting: return ApplyPaint(*ground.terrain, brush, brush.extraInt);
@@ -90,21 +95,33 @@ void ApplyPath(MapGround& ground, const TerrainPath& path, bool previewOnly) {
     if (IsKnown(path.pathAction)) ActAndTidy(ground, PathBrush(path, *editorResources()), previewOnly);
 }
 
+void ApplyAllStamps(MapGround& ground, std::span<const TerrainStamp> stamps) {
+    for (const TerrainStamp& stamp : stamps) ApplyStamp(ground, stamp);
+}
+
+void ApplyAllPaths(MapGround& ground, std::span<const TerrainPath> paths) {
+    for (const TerrainPath& path : paths) ApplyPath(ground, path);
+}
+
 void ApplyStampAction(MapGround& ground, const TerrainStamp& stamp) {
     if (IsKnown(stamp.stampAction)) Act(ground, StampBrush(stamp, *editorResources()), false);
 }
 
-void ApplyAllHeightStamps(MapGround& ground, std::span<const TerrainStamp> stamps) {
+Routine ApplyAllHeightStamps(MapGround& ground, std::span<const TerrainStamp> stamps) {
     HeightChanges changes(ground);
+    FrameBudget budget;
     for (const TerrainStamp& stamp : stamps) {
+        co_await budget.Room();
         if (IsHeightAction(stamp.stampAction)) changes.Add(StampBrush(stamp, *editorResources()));
     }
     changes.Apply(1);
 }
 
-void ApplyAllHeightPaths(MapGround& ground, std::span<const TerrainPath> paths) {
+Routine ApplyAllHeightPaths(MapGround& ground, std::span<const TerrainPath> paths) {
     HeightChanges changes(ground);
+    FrameBudget budget;
     for (const TerrainPath& path : paths) {
+        co_await budget.Room();
         if (IsHeightAction(path.pathAction)) changes.Add(PathBrush(path, *editorResources()));
     }
     changes.Apply();
