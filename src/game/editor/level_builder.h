@@ -10,7 +10,8 @@ class Text;
 }
 
 /// Downloads the map that `GameState::mapToDownload` names and rebuilds it, for driving or for the editor. Each step
-/// has a frame of its own, and a long one several, so that the build can be cancelled. It also uploads the editor's map.
+/// has a frame of its own, and a long one several, so that the build can be cancelled. It also uploads the editor's
+/// map.
 class LevelBuilder : public Component {
 public:
     static constexpr int kOrder = 100;  ///< It starts after the editor has.

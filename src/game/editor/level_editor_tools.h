@@ -90,7 +90,8 @@ Routine ApplyAllHeightPaths(MapGround& ground, std::span<const TerrainPath> path
 void CorrectExtraObjectsTransforms(const Terrain& terrain);
 void CorrectCliffsPositions(const Terrain& terrain);
 /// `going` sees each object just before it is destroyed.
-void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList, const std::function<void(Node&)>& going);
+void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList,
+                               const std::function<void(Node&)>& going);
 /// Keeps the heading and tilts to the slope; with both supports, only pitches to the line between them.
 void AlignByNormal(const Terrain& terrain, Node& obj, const Node* frontSupport = nullptr,
                    const Node* rearSupport = nullptr);

@@ -48,8 +48,8 @@ void LevelEditor::CatchProp(Prop& prop) {
     ChangePropState(PropPlacementState::Placed);
 }
 
-/// A rebuild removes an object that was taken over only at its very end, so until then each cut makes a random draw for it. An
-/// empty stand-in takes those draws here.
+/// A rebuild removes an object that was taken over only at its very end, so until then each cut makes a random draw for
+/// it. An empty stand-in takes those draws here.
 void LevelEditor::LeaveStandIn(Node& extraObject) {
     Node& standIn = ExtraObjectsParent().AddChild("Taken", extraObject.LocalPosition());
     standIn.Add<ExtraObject>().ID = extraObject.Require<ExtraObject>().ID;

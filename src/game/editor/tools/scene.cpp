@@ -80,7 +80,8 @@ void CorrectCliffsPositions(const Terrain& terrain) {
     SetChildrenOnGround(CliffsParent(), terrain);
 }
 
-void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList, const std::function<void(Node&)>& going) {
+void RemoveIgnoredExtraObjects(const std::vector<int>& ignoredExtraObjectsList,
+                               const std::function<void(Node&)>& going) {
     for (Node* object : GetAllChildren(ExtraObjectsParent())) {
         if (!std::ranges::count(ignoredExtraObjectsList, object->Require<ExtraObject>().ID)) continue;
         going(*object);
