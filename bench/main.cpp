@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "support/remote_player.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
+            const std::string& args = run.run_name.args;
+            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
             if (run.counters.empty()) {
                 fmt::print("{} {:.4g} {}\n", name, run.GetAdjustedRealTime(), GetTimeUnitString(run.time_unit));
             }
@@ -29,6 +31,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    RemotePlayer::ServeIfAsked(argc, argv);
+    setenv("LP_NUM_THREADS", "8", 0);  // Mesa's software rasteriser: figures from different machines can be compared.
     Log::PrintFrom(Log::Level::Warning);
     benchmark::Initialize(&argc, argv);
     LineReporter reporter;

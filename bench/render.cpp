@@ -1,11 +1,10 @@
 // How fast a landscape with a truck in it is drawn, at 1280x720 and with whatever draws on this machine.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 
 #include "engine/heightfield/terrain.h"
+#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -25,15 +24,8 @@ void ParkOthers() {
     }
 }
 
-/// Of the whole process, so it is a scene's own only when its benchmark runs alone.
-double ResidentMiB() {
-    double pages = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * getpagesize() / (1024 * 1024);
-}
-
 void Draw(benchmark::State& state, int quality, bool crowded, const char* scene = "ProvingGround") {
+    Random::Shared() = Random(1);  // The same spawn point in every run.
     Player player(scene);
     player.Wait(1);
     if (crowded) ParkOthers();
@@ -57,7 +49,6 @@ void Draw(benchmark::State& state, int quality, bool crowded, const char* scene 
     state.counters["processor ms"] = 1000.0 * (std::clock() - processorAtStart) / CLOCKS_PER_SEC / seconds.size();
     state.counters["draws calls"] = Renderer::LastFrame().draws;
     state.counters["triangles thousand"] = Renderer::LastFrame().triangles / 1000.0;
-    state.counters["resident MiB"] = ResidentMiB();
 }
 
 BENCHMARK_CAPTURE(Draw, quality3, 3, false)->Iterations(200);

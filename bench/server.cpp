@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "figures.h"
 #include "server/http/listener.h"
 #include "server/maps/map_store.h"
 #include "support/local_server.h"
@@ -15,17 +16,6 @@ using namespace protocol;
 using namespace std::chrono_literals;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> figures, double share) {
-    std::ranges::sort(figures);
-    return figures.at(static_cast<size_t>(share * static_cast<double>(figures.size() - 1)));
-}
 
 constexpr int kRooms = 100;
 constexpr int kSeats = 5;

@@ -1,6 +1,14 @@
 // What every shader starts with: the frame's numbers, the vertex layout, and the light.
-// The renderer may define SOFT_SHADOWS, NO_SHADOW_MAP, LAMPS, TEXTURED, BLENDED and CUTOUT; a shader may define MATTE.
+// The renderer may define SOFTWARE, SOFT_SHADOWS, NO_SHADOW_MAP, LAMPS, TEXTURED, BLENDED and CUTOUT; a shader may
+// define MATTE and HANDS_DOWN.
 precision highp float;
+precision highp sampler2D;  // A processor has no short floats, and would convert at every step.
+
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
 
 layout(std140) uniform Frame {
     mat4 worldToClip;
@@ -20,6 +28,38 @@ layout(std140) uniform Frame {
     vec4 lampLight[4];
     vec4 lampAim[4];     // The cone is where dot(xyz, direction) + w is above 0.
 };
+
+// Drawing in software, each number that a pixel reads from a uniform costs some twenty instructions, and one from a flat
+// varying costs one. A shader with large triangles defines HANDS_DOWN, and calls HandDown for each vertex.
+#if defined(SOFTWARE) && defined(HANDS_DOWN)
+flat VARYING vec4 handedEye, handedToSun, handedSun, handedSky, handedGround;
+flat VARYING vec4 handedZenith, handedHorizon, handedTurn, handedGrading;
+#ifdef VERTEX
+void HandDown() {
+    handedEye = eyeAndTime;
+    handedToSun = toSunAndShadow;
+    handedSun = sunLight;
+    handedSky = ambientSky;
+    handedGround = ambientGround;
+    handedZenith = zenithAndClouds;
+    handedHorizon = horizonAndFog;
+    handedTurn = skyTurnAndOvercast;
+    handedGrading = grading;
+}
+#else
+#define eyeAndTime handedEye
+#define toSunAndShadow handedToSun
+#define sunLight handedSun
+#define ambientSky handedSky
+#define ambientGround handedGround
+#define zenithAndClouds handedZenith
+#define horizonAndFog handedHorizon
+#define skyTurnAndOvercast handedTurn
+#define grading handedGrading
+#endif
+#else
+void HandDown() {}
+#endif
 
 float Luminance(vec3 c) { return dot(c, vec3(0.25, 0.65, 0.1)); }
 
@@ -122,7 +162,6 @@ vec3 Lamplight(vec3 point, vec3 normal) {
 }
 
 #ifdef VERTEX
-#define VARYING out
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -137,7 +176,6 @@ vec3 WorldNormal() {
     return axes * (normal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
 }
 #else
-#define VARYING in
 out vec4 pixel;
 uniform sampler2D noiseMap;  // Two kinds of billows, and the slope of ripples.
 

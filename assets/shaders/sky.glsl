@@ -1,10 +1,12 @@
 // The gradient, the sun and the clouds, over whatever is left of the picture.
+#define HANDS_DOWN
 #include "common.glsl"
 
 VARYING vec4 farPoint;
 
 #ifdef VERTEX
 void main() {
+    HandDown();
     gl_Position = vec4(position.xy, 1.0, 1.0);
     farPoint = clipToWorld * vec4(position.xy, 0.9, 1.0);
 }

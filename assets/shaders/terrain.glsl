@@ -1,89 +1,122 @@
 // A patch of ground. With LAYERS (1..8) it blends that many tiled pictures; without, it takes their average colours
-// from _Base. With CLIFF the first layer is also thrown from the sides.
+// from _Base. With CLIFF the first layer is also thrown from the sides. FINEST has a vertex for each point of _Relief.
 #ifndef GLOSSY
 #define MATTE
 #endif
+#ifdef LAYERS
+#define HANDS_DOWN
+#endif
 #include "common.glsl"
 
+#if defined(SOFTWARE) && defined(FINEST)
+#define RELIEF_BY_VERTEX
+VARYING vec4 relief;
+#else
+VARYING vec2 reliefPlace;
+#endif
+VARYING vec2 mapPlace;  // In the weights, or in _Base.
 VARYING vec3 worldPoint;
 VARYING float warmth;
 VARYING vec4 air;
 VARYING vec3 shadowPlace;
+uniform sampler2D _Relief;  // The normal's x and z, sunlight, and brightness.
+uniform vec4 _Look0, _Look1, _Look2, _Look3, _Look4, _Look5, _Look6, _Look7;  // tile size, gloss, mean luminance
+
+vec3 Look(vec4 given) { return vec3(1.0 / given.x, given.y * 1.7, 1.0 / (given.z + 0.01)); }
+
+#ifdef SOFTWARE
+flat VARYING vec3 look0, look1, look2, look3;
+#else
+#define look0 Look(_Look0)
+#define look1 Look(_Look1)
+#define look2 Look(_Look2)
+#define look3 Look(_Look3)
+#endif
 
 #ifdef VERTEX
+uniform vec4 _Relief_ST, _Weights_ST, _Base_ST;
+
+vec2 PlaceIn(vec4 tiling) { return worldPoint.xz * tiling.xy + tiling.zw; }
+
 void main() {
+    HandDown();
+#ifdef SOFTWARE
+    look0 = Look(_Look0), look1 = Look(_Look1), look2 = Look(_Look2), look3 = Look(_Look3);
+#endif
     worldPoint = (model * vec4(position, 1.0)).xyz;
+#ifdef RELIEF_BY_VERTEX
+    relief = textureLod(_Relief, PlaceIn(_Relief_ST), 0.0);
+#else
+    reliefPlace = PlaceIn(_Relief_ST);
+#endif
+#ifdef LAYERS
+    mapPlace = PlaceIn(_Weights_ST);
+#else
+    mapPlace = PlaceIn(_Base_ST);
+#endif
     warmth = uv.x;
     air = AirTo(worldPoint);
     shadowPlace = ShadowPlace(worldPoint, vec3(0.0));  // The ground is not in the map, so it needs no offset.
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
-uniform sampler2D _Relief;  // The normal's x and z, sunlight, and brightness.
-uniform vec4 _Relief_ST;
-
-vec4 ReadMap(sampler2D map, vec4 tiling) { return textureLod(map, worldPoint.xz * tiling.xy + tiling.zw, 0.0); }
-
 #ifdef LAYERS
 uniform sampler2D _Weights0, _Weights1;
-uniform vec4 _Weights_ST;
 uniform sampler2D _Layer0, _Layer1, _Layer2, _Layer3, _Layer4, _Layer5, _Layer6, _Layer7;
-uniform vec4 _Look0, _Look1, _Look2, _Look3, _Look4, _Look5, _Look6, _Look7;  // 1 / tile size, gloss, 1 / mean luminance
 
 vec4 sum = vec4(0.0);
 float total = 1e-20;
 
 // The light parts of a layer stand proud of its neighbours, which makes the edges between them crisp and ragged.
-void AddLayer(vec3 texel, vec4 look, float weight) {
+void AddLayer(vec3 texel, vec3 look, float weight) {
     float height = Luminance(texel) * look.z;
     float proud = height * height;
     weight *= weight * proud * proud;
     weight *= weight;
-    sum += vec4(texel, look.y * (1.7 - 0.7 * height)) * weight;
+    sum += vec4(texel, look.y * (1.0 - 0.41 * height)) * weight;
     total += weight;
 }
 #define LAYER(layer, look, weight) AddLayer(texture(layer, worldPoint.xz * look.x).rgb, look, weight)
 
 vec4 Ground(vec3 normal) {
-    vec3 first = texture(_Layer0, worldPoint.xz * _Look0.x).rgb;
+    vec3 first = texture(_Layer0, worldPoint.xz * look0.x).rgb;
 #ifdef CLIFF
     vec3 facing = normal * normal;
     facing *= facing;
     facing *= facing * vec3(2.0, 1.0, 2.0);
-    first = (first * facing.y + texture(_Layer0, worldPoint.zy * _Look0.x).rgb * facing.x +
-             texture(_Layer0, worldPoint.xy * _Look0.x).rgb * facing.z) / (facing.x + facing.y + facing.z);
+    first = (first * facing.y + texture(_Layer0, worldPoint.zy * look0.x).rgb * facing.x +
+             texture(_Layer0, worldPoint.xy * look0.x).rgb * facing.z) / (facing.x + facing.y + facing.z);
 #endif
 #if LAYERS == 1
-    AddLayer(first, _Look0, 1.0);
+    AddLayer(first, look0, 1.0);
 #else
-    vec4 weights = ReadMap(_Weights0, _Weights_ST);
-    AddLayer(first, _Look0, weights.x + 0.01);
-    LAYER(_Layer1, _Look1, weights.y);
+    vec4 weights = textureLod(_Weights0, mapPlace, 0.0);
+    AddLayer(first, look0, weights.x + 0.01);
+    LAYER(_Layer1, look1, weights.y);
 #endif
 #if LAYERS > 2
-    LAYER(_Layer2, _Look2, weights.z);
+    LAYER(_Layer2, look2, weights.z);
 #endif
 #if LAYERS > 3
-    LAYER(_Layer3, _Look3, weights.w);
+    LAYER(_Layer3, look3, weights.w);
 #endif
 #if LAYERS > 4
-    weights = ReadMap(_Weights1, _Weights_ST);
-    LAYER(_Layer4, _Look4, weights.x);
+    weights = textureLod(_Weights1, mapPlace, 0.0);
+    LAYER(_Layer4, Look(_Look4), weights.x);
 #endif
 #if LAYERS > 5
-    LAYER(_Layer5, _Look5, weights.y);
+    LAYER(_Layer5, Look(_Look5), weights.y);
 #endif
 #if LAYERS > 6
-    LAYER(_Layer6, _Look6, weights.z);
-    LAYER(_Layer7, _Look7, weights.w);
+    LAYER(_Layer6, Look(_Look6), weights.z);
+    LAYER(_Layer7, Look(_Look7), weights.w);
 #endif
     return sum / total;
 }
 #else
 uniform sampler2D _Base;
-uniform vec4 _Base_ST;
 
-vec4 Ground(vec3 normal) { return ReadMap(_Base, _Base_ST); }
+vec4 Ground(vec3 normal) { return textureLod(_Base, mapPlace, 0.0); }
 #endif
 
 #ifdef CONTOURS
@@ -97,7 +130,9 @@ float Contour(float interval) {
 #endif
 
 void main() {
-    vec4 relief = ReadMap(_Relief, _Relief_ST);
+#ifndef RELIEF_BY_VERTEX
+    vec4 relief = textureLod(_Relief, reliefPlace, 0.0);
+#endif
     vec3 normal = vec3(relief.x, 0.0, relief.y) * 2.0 - vec3(1.0, 0.0, 1.0);
     normal.y = sqrt(max(1.0 - dot(normal, normal), 0.01));
     vec4 ground = Ground(normal);

@@ -1,5 +1,6 @@
 // Screens and HUD: vertex colour times a texture, in pixels, blended as stored.
 precision highp float;
+precision highp sampler2D;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;

@@ -8,6 +8,8 @@ VARYING vec3 albedo;
 VARYING vec4 surface;  // gloss, metal, glow, tint
 VARYING vec2 tile;
 VARYING vec3 soil;     // Where in the dirt's pattern, and how soon the dirt gets here (0..1).
+VARYING vec4 air;
+VARYING vec4 sunPlace;  // In the shadow map, and how much sun the hills leave.
 
 #ifdef VERTEX
 uniform vec4 _DirtBand;  // The mesh's heights at which dirt starts and ends its climb; unset, it is even.
@@ -16,7 +18,9 @@ uniform vec4 _Dirt_ST;
 
 void main() {
     worldPoint = (model * vec4(position, 1.0)).xyz;
-    worldNormal = WorldNormal();
+    worldNormal = normalize(WorldNormal());
+    air = AirTo(worldPoint);
+    sunPlace = vec4(ShadowPlace(worldPoint, worldNormal), OutOfHillShade(worldPoint, GroundAt(worldPoint)));
     albedo = ToLinear(color.rgb);
     surface = finish;
     tile = uv * _Texture_ST.xy + _Texture_ST.zw;
@@ -57,6 +61,8 @@ void main() {
     float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? 0.15 : 1.0);
     base = mix(base, (_DirtColor.rgb * 0.3 + vec3(0.045, 0.03, 0.016)) * (1.0 + 0.3 * blotches), dirt);
     vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
-    pixel = vec4(Shade(worldPoint, normalize(worldNormal), base, finish.x, finish.y, finish.z), 1.0);
+    float sunlit = OutOfShadow(sunPlace.xyz) * sunPlace.w;
+    vec3 light = Lit(sunlit, worldPoint, normalize(worldNormal), base, finish.x, finish.y, finish.z);
+    pixel = vec4(Through(air, light), 1.0);
 }
 #endif

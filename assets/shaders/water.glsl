@@ -1,10 +1,12 @@
 // Clear over the shallows, tinted over the deep, and a mirror of the sky at a low angle.
+#define HANDS_DOWN
 #include "common.glsl"
 
 VARYING vec3 worldPoint;
 
 #ifdef VERTEX
 void main() {
+    HandDown();
     worldPoint = (model * vec4(position, 1.0)).xyz;
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }

@@ -45,10 +45,10 @@ std::string DefinesFor(const DrawItem& item) {
     return defines;
 }
 
-/// A processor that draws fills pixels on other threads, but only once it is told to start: told often, it does so
-/// while this thread goes on with the next vertices.
+/// A processor that draws fills pixels on other threads, but only once it is told to start: told a few times a
+/// frame, it does so while this thread goes on with the next vertices. Each time costs a wait for its slowest thread.
 void Count(int triangles) {
-    constexpr int kTrianglesPerFlush = 4000;
+    constexpr int kTrianglesPerFlush = 14000;
     const int before = std::exchange(statistics.triangles, statistics.triangles + triangles);
     ++statistics.draws;
     if (Screen::ThisMachine().softwareGraphics &&

@@ -35,24 +35,108 @@ Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {
     return mesh;
 }
 
-/// The layers that show in some weights, and whether the first of them covers a cliff.
-std::pair<std::vector<int>, bool> UsedLayers(const Grid<float>& weights, const std::function<bool(int, int)>& steep) {
-    std::array<float, Heightfield::kMaxLayers> strongest{};
-    std::array<float, Heightfield::kMaxLayers> onCliffs{};
-    ForEachCell(weights.Area(), [&](int x, int z) {
-        const bool cliff = steep(x, z);
-        for (int i = 0; i < weights.Channels(); ++i) {
-            strongest[i] = std::max(strongest[i], weights(x, z, i));
-            if (cliff) onCliffs[i] += weights(x, z, i);
-        }
-    });
-    std::vector<int> used;
-    for (int i = 0; i < weights.Channels(); ++i) {
-        if (strongest[i] > kFaintestWeight) used.push_back(i);
+/// A set of layers, a bit for each, with `kCliff` if some of the ground is one.
+using LayerSet = unsigned;
+constexpr LayerSet kCliff = 1 << Heightfield::kMaxLayers;
+
+/// The layer weights under a patch, with a rim of one.
+class Paintwork {
+public:
+    Paintwork(const Heightfield& data, const GroundMaps& maps, const GridRect& cells)
+        : perCell(float(data.WeightResolution()) / (data.Resolution() - 1)),
+          area(WeightsUnder(cells)),
+          weights(data.Weights().Cut(area)),
+          maps_(maps) {}
+
+    LayerSet LayersOn(const GridRect& cells) const {
+        LayerSet layers = 0;
+        ForEachCell(WeightsUnder(cells).Within(area), [&](int x, int z) {
+            const Int2 at = Int2(x, z) - area.min;
+            for (int i = 0; i < weights.Channels(); ++i) layers |= (weights(at.x, at.y, i) > kFaintestWeight) << i;
+            if (Steep(at)) layers |= kCliff;
+        });
+        return layers & ~kCliff ? layers : layers | 1;
     }
-    if (used.empty()) used.push_back(0);
-    std::ranges::stable_sort(used, {}, [&](int layer) { return -onCliffs[layer]; });
-    return {used, onCliffs[used.front()] > 2};
+
+    /// The one that covers most of the cliffs comes first.
+    std::vector<int> InOrder(LayerSet layers) const {
+        std::vector<int> used;
+        for (int i = 0; i < weights.Channels(); ++i) {
+            if (layers & 1 << i) used.push_back(i);
+        }
+        std::array<float, Heightfield::kMaxLayers> onCliffs{};
+        ForEachCell(weights.Area(), [&](int x, int z) {
+            if (!(layers & kCliff) || !Steep({x, z})) return;
+            for (const int i : used) onCliffs[i] += weights(x, z, i);
+        });
+        std::ranges::stable_sort(used, {}, [&](int layer) { return -onCliffs[layer]; });
+        return used;
+    }
+
+    const float perCell;
+    const GridRect area;
+    const Grid<float> weights;
+
+private:
+    GridRect WeightsUnder(const GridRect& cells) const {
+        return GridRect{Vec2(cells.min) * perCell, glm::ceil(Vec2(cells.max) * perCell)}.Grown(1);
+    }
+    bool Steep(Int2 at) const {
+        const Int2 point = Vec2(area.min + at) / perCell;
+        const Color normal = maps_.relief->pixels.Clamped(point.x, point.y);
+        return SqrLength(Vec2(normal.r, normal.g) * 2.0f - 1.0f) > 1 - kCliffNormal * kCliffNormal;
+    }
+
+    const GroundMaps& maps_;
+};
+
+/// The indices of a patch's mesh, by the layers that they need. Every layer is dear for each pixel, but so is a draw: a
+/// few quads go with others that have all of their layers and more.
+std::map<LayerSet, std::vector<uint32_t>> SortQuads(const Mesh& mesh, const GridRect& cells, int step,
+                                                    const Paintwork& paint) {
+    constexpr size_t kQuadIndices = 6;
+    constexpr size_t kFewestNear = 24;
+    constexpr size_t kFewestFar = 100;
+    const size_t fewest = kQuadIndices * (step == 1 ? kFewestNear : kFewestFar);
+    const Int2 quads = (cells.Size() + step - 1) / step;
+    std::map<LayerSet, std::vector<uint32_t>> sorted;
+    auto next = mesh.indices.begin();
+    ForEachCell({{-1, -1}, quads + 1}, [&](int x, int z) {
+        const Int2 first = cells.min + glm::clamp(Int2(x, z), Int2(0), quads - 1) * step;
+        std::copy_n(next, kQuadIndices, std::back_inserter(sorted[paint.LayersOn({first, first + step})]));
+        next += kQuadIndices;
+    });
+
+    std::map<LayerSet, std::vector<uint32_t>> kept;
+    LayerSet restLayers = 0;
+    std::vector<uint32_t> rest;
+    // A set comes before all those that hold it.
+    for (auto group = sorted.begin(); group != sorted.end(); ++group) {
+        const auto& [layers, indices] = *group;
+        const auto holder = std::find_if(std::next(group), sorted.end(),
+                                         [&](const auto& other) { return (other.first & layers) == layers; });
+        std::vector<uint32_t>& home = indices.size() >= fewest ? kept[layers]
+                                      : holder != sorted.end() ? holder->second
+                                                               : rest;
+        if (&home == &rest) restLayers |= layers;
+        home.insert(home.end(), indices.begin(), indices.end());
+    }
+    if (!rest.empty()) std::ranges::copy(rest, std::back_inserter(kept[restLayers]));
+    return kept;
+}
+
+/// Those triangles, and only the vertices that they use.
+Mesh Excerpt(const Mesh& whole, const std::vector<uint32_t>& indices) {
+    Mesh part;
+    std::vector<int> placeInPart(whole.vertices.size(), -1);
+    for (const uint32_t index : indices) {
+        if (placeInPart[index] < 0) {
+            placeInPart[index] = static_cast<int>(part.vertices.size());
+            part.vertices.push_back(whole.vertices[index]);
+        }
+        part.indices.push_back(placeInPart[index]);
+    }
+    return part;
 }
 
 TexturePtr WeightMap(const Grid<float>& weights, std::span<const int> layers) {
@@ -94,7 +178,7 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
     if (cells.Empty()) return;
     const auto [entry, isNew] = patches_.try_emplace({first.x, first.y, width});
     Patch& patch = entry->second;
-    if (isNew) patch = {cells, BuildMesh(terrain, cells, width / kPatchQuads)};
+    if (isNew) patch = {cells, width / kPatchQuads, BuildMesh(terrain, cells, width / kPatchQuads)};
     patch.lastUsed = drawings_;
 
     const Mat4 model = Compose(terrain.node.Position());
@@ -113,46 +197,46 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
     // The nearest ground is many pixels for few vertices, so it gives the filling a start. The rest comes after the
     // things that stand on it and hide it.
     DrawItem item{&patch.mesh, &far_, {model}, distance < kUnderfoot ? -1 : distance + 2 * metres};
-    if (!data.Layers().empty() && distance < std::min(stage.quality.layerDistance, 2 * terrain.basemapDistance)) {
-        if (!patch.layers) Paint(patch, job);
-        item.material = &*patch.layers;
-        item.defines = patch.defines;
-    } else {
+    if (data.Layers().empty() || distance >= std::min(stage.quality.layerDistance, 2 * terrain.basemapDistance)) {
         item.takesShadows = stage.shadowed.Sees(bounds);
+        return stage.items.Add(item);
     }
-    stage.items.Add(item);
+    if (patch.pieces.empty()) Paint(patch, job);
+    for (const Piece& piece : patch.pieces) {
+        if (!stage.seen.Sees(piece.mesh.LocalBounds().Transformed(model))) continue;
+        item.mesh = &piece.mesh;
+        item.material = &piece.material;
+        item.defines = piece.defines;
+        stage.items.Add(item);
+    }
 }
 
 void GroundPatches::Paint(Patch& patch, const Job& job) {
     const Heightfield& data = *job.terrain.data;
-    const float weightsPerCell = float(data.WeightResolution()) / (data.Resolution() - 1);
-    const GridRect area =
-        GridRect{Vec2(patch.cells.min) * weightsPerCell, glm::ceil(Vec2(patch.cells.max) * weightsPerCell)}.Grown(1);
-    const Grid<float> weights = data.Weights().Cut(area);
-    const auto [used, cliff] = UsedLayers(weights, [&](int x, int z) {
-        const Int2 point = Vec2(area.min + Int2(x, z)) / weightsPerCell;
-        const Color normal = job.maps.relief->pixels.Clamped(point.x, point.y);
-        return SqrLength(Vec2(normal.r, normal.g) * 2.0f - 1.0f) > 1 - kCliffNormal * kCliffNormal;
-    });
-
-    Material& material = patch.layers.emplace("terrain");
-    const Vec2 spacing = data.CellSize() / weightsPerCell;
-    material.Set("_Relief", job.maps.relief);
-    material.Set("_Relief_ST", job.maps.ReliefTiling());
-    material.Set("_Weights_ST",
-                 MapTiling(XZ(job.terrain.node.Position()) + (Vec2(area.min) + 0.5f) * spacing, spacing, area.Size()));
-    bool glossy = false;
-    for (size_t slot = 0; slot < used.size(); ++slot) {
-        const TerrainLayer& layer = data.Layers()[used[slot]];
-        const float luminance = Dot(job.maps.LayerColors()[used[slot]].Vector(), {0.25f, 0.65f, 0.1f});
-        material.Set(fmt::format("_Layer{}", slot), layer.texture);
-        material.Set(fmt::format("_Look{}", slot), Vec4(1 / layer.tileSize, layer.gloss, 1 / (luminance + 0.01f), 0));
-        if (slot % 4 == 0)
-            material.Set(fmt::format("_Weights{}", slot / 4), WeightMap(weights, std::span(used).subspan(slot)));
-        glossy |= layer.gloss > 0.15f;
+    const Paintwork paint(data, job.maps, patch.cells);
+    const Vec2 spacing = data.CellSize() / paint.perCell;
+    const Vec2 firstWeight = XZ(job.terrain.node.Position()) + (Vec2(paint.area.min) + 0.5f) * spacing;
+    for (const auto& [layers, indices] : SortQuads(patch.mesh, patch.cells, patch.step, paint)) {
+        auto& [mesh, material, defines] = patch.pieces.emplace_back(Excerpt(patch.mesh, indices));
+        material.Set("_Relief", job.maps.relief);
+        material.Set("_Relief_ST", job.maps.ReliefTiling());
+        material.Set("_Weights_ST", MapTiling(firstWeight, spacing, paint.area.Size()));
+        const std::vector<int> used = paint.InOrder(layers);
+        bool glossy = false;
+        for (size_t slot = 0; slot < used.size(); ++slot) {
+            const TerrainLayer& layer = data.Layers()[used[slot]];
+            const float luminance = Dot(job.maps.LayerColors()[used[slot]].Vector(), {0.25f, 0.65f, 0.1f});
+            material.Set(fmt::format("_Layer{}", slot), layer.texture);
+            material.Set(fmt::format("_Look{}", slot), Vec4(layer.tileSize, layer.gloss, luminance, 0));
+            if (slot % 4 == 0) {
+                material.Set(fmt::format("_Weights{}", slot / 4),
+                             WeightMap(paint.weights, std::span(used).subspan(slot)));
+            }
+            glossy |= layer.gloss > 0.15f;
+        }
+        defines = fmt::format("#define LAYERS {}\n{}{}{}", used.size(), layers & kCliff ? "#define CLIFF\n" : "",
+                              glossy ? "#define GLOSSY\n" : "", patch.step == 1 ? "#define FINEST\n" : "");
     }
-    patch.defines = fmt::format("#define LAYERS {}\n{}{}", used.size(), cliff ? "#define CLIFF\n" : "",
-                                glossy ? "#define GLOSSY\n" : "");
 }
 
 }  // namespace gl

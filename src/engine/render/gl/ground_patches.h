@@ -14,11 +14,17 @@ public:
     void AddTo(Stage& stage, const Terrain& terrain, const GroundMaps& maps);
 
 private:
+    /// The quads of a patch that show the same layers.
+    struct Piece {
+        Mesh mesh;
+        Material material{"terrain"};
+        std::string defines;
+    };
     struct Patch {
         GridRect cells;
+        int step = 1;  ///< Cells to a quad.
         Mesh mesh;
-        std::optional<Material> layers;  ///< Made when it is first seen from near by.
-        std::string defines;
+        std::vector<Piece> pieces;  ///< Made when it is first seen from near by.
         int lastUsed = 0;
     };
     struct Job {

@@ -106,6 +106,7 @@ void DrawFrame() {
     do {
         statistics = {};
         DrawCameras();
+        glFlush();  // The world is filled in while the screens are laid out.
         DrawOverlay();
     } while (DevelopWantedSnapshots());
 }

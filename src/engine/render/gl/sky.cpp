@@ -55,7 +55,7 @@ const Texture& NoiseMap() {
     return *map;
 }
 
-void DrawSky(const Lighting& lighting) {
+void DrawSky(const Lighting& lighting, const std::string& defines) {
     if (lighting.ridgeHeight > 0) {
         Material ridges("ridges");
         ridges.Set("_Color", lighting.ridgeColor);
@@ -66,7 +66,7 @@ void DrawSky(const Lighting& lighting) {
         glDisable(GL_CULL_FACE);
         Draw(Ridges());
     }
-    Program::Get("sky").Use();
+    Program::Get("sky", defines).Use();
     DrawCover();
 }
 

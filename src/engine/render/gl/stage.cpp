@@ -5,6 +5,7 @@
 #include "engine/core/faults.h"
 #include "engine/render/gl/terrain_picture.h"
 #include "engine/render/light.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
 
 namespace gl {
@@ -164,7 +165,7 @@ void Stage::Add(Drawable& drawable) {
         drawable.castShadows && opaque && !drawable.material->onTop && width > kSmallestShadowTexels * texel;
     if (!casts || !shadowed.Sees(bounds)) return;
     if (!drawable.material->cutout) item.overrides = nullptr;
-    item.mesh = formWithin(std::max(texel / 2, pixel));
+    item.mesh = formWithin(std::max(texel, pixel));
     casters.Add(item);
 }
 
@@ -194,13 +195,16 @@ void Stage::Draw(Target& target, bool keepPicture) {
     const Color background = view.lens.background.value_or(kBlack);
     const Color behind = background.Shade(background.a);
     glClearColor(behind.r, behind.g, behind.b, behind.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (keepPicture ? 0 : GL_COLOR_BUFFER_BIT));
+    const bool skyFills = !view.lens.background;
+    glClear(GL_DEPTH_BUFFER_BIT | (keepPicture || skyFills ? 0 : GL_COLOR_BUFFER_BIT));
 
     std::string defines = quality.softShadows ? "#define SOFT_SHADOWS\n" : "";
+    if (Screen::ThisMachine().softwareGraphics) defines += "#define SOFTWARE\n";
+    const std::string skyDefines = defines;
     if (!lamps.empty()) defines += "#define LAMPS\n";
     if (view.lens.contours) defines += "#define CONTOURS\n";
     items.DrawOpaque(defines);
-    if (!view.lens.background) DrawSky(lighting);
+    if (skyFills) DrawSky(lighting, skyDefines);
     items.DrawBlended(defines);
 }
 

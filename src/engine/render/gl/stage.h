@@ -43,7 +43,7 @@ private:
 /// Puts everything in the scene that the view can see on a stage, and draws that.
 void DrawScene(const View& view, const Quality& quality, Target& target, bool keepPicture = false);
 /// The far ridges and the sky, behind whatever has been drawn.
-void DrawSky(const Lighting& lighting);
+void DrawSky(const Lighting& lighting, const std::string& defines);
 const Texture& NoiseMap();
 /// Takes the snapshots that were needed by what has just been drawn. If there were any, that must be drawn again.
 bool DevelopWantedSnapshots();
