@@ -72,7 +72,7 @@ void FullRoomFrames(benchmark::State& state) {
         other.Do([](Player&, Pose pose) { PlaceVehicle(pose); }, PlayerVehicle::Root()->WorldPose() * Pose{place});
         place = {-place.x, place.y, place.z + 5};
     }
-    player.WaitOnline([] { return false; }, 1);
+    (void)player.WaitOnline([] { return false; }, 1);  // Their new places arrive.
     const FrameTimer timer(player);
     // They circle, and so stay in sight.
     for (RemotePlayer& other : others) {
