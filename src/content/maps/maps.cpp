@@ -10,6 +10,7 @@
 #include "content/world/recipe.h"
 #include "content/world/scenery.h"
 #include "engine/physics/collider.h"
+#include "engine/render/blackout.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/yaml.h"
 #include "game/editor/level_builder.h"
@@ -124,6 +125,7 @@ void AddMapGround() {
 
 void AddBuildCover(Node& node, LevelBuilder& builder) {
     const kit::Box cover = kit::Cover(kit::Canvas(node, kit::kCoverOrder), "Building");
+    cover.node.Add<Blackout>();
     const Ref<Node> spinner = cover.Spinner();
     cover.Title("Community map");
     builder.mapBuildStatusText = cover.Text("").Muted().Centered().Width(640);

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/blackout.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/overlay.h"
 #include "engine/render/gl/stage.h"
@@ -80,7 +81,7 @@ void DrawCameras() {
         camera->target->Changed();
     }
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
-    if (!cameras.empty()) return DrawScreenCameras(cameras);
+    if (!cameras.empty() && Blackout::All().empty()) return DrawScreenCameras(cameras);
     frame.Begin(Screen::Size());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
