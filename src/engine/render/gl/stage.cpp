@@ -142,11 +142,13 @@ void Stage::Add(Drawable& drawable) {
     const float pixel = view.HeightAt(view.pose.position + view.Forward() * nearest) / view.size.y;
     if (width < quality.smallestPixels * pixel) return;
 
+    // A vehicle's body is drawn before the parts that it hides, but a bridge or a hall after what stands on it.
+    constexpr float kLargestShell = 8;  // Metres across.
     const bool opaque = drawable.material->blend == Blend::Opaque;
     DrawItem item{shape.mesh,
                   drawable.material.get(),
                   {shape.model},
-                  opaque ? nearest + width / 2 : Distance(bounds.Center(), view.pose.position),
+                  opaque ? nearest + std::max(width - kLargestShell, 0.0f) / 2 : Distance(bounds.Center(), view.pose.position),
                   &drawable.overrides};
     const auto formWithin = [&](float metres) {
         const float scale =
