@@ -147,6 +147,21 @@ TEST_F(Picture, RoughGroundHasNoCracksBetweenItsLevelsOfDetail) {
     EXPECT_EQ(std::ranges::count(player.Look().pixels.Cut({{90, 0}, {230, 170}}).Values(), 'b', Hue), 0);
 }
 
+TEST_F(Picture, PaintOfAnySizeShowsOnNearGroundAndLeavesNoHoles) {
+    Heightfield& data = *AddGround().data;
+    camera.background = kBlue;
+    camera.node.SetWorldPose({{0, -6, 40}, Euler(90, 0, 0)});
+    for (const int side : {2, 5, 10}) {
+        Grid<float> paint(Int2(side), 2);
+        ForEachCell(paint.Area(), [&](int x, int z) { paint(x, z, 1) = 1; });
+        data.SetWeights({66, 36}, paint);
+        EXPECT_EQ(Hue(At({2.6f, -20, 36.6f})), 'g') << side;
+        EXPECT_EQ(Hue(At({1.4f + side, -20, 35.4f + side})), 'g') << side;
+        EXPECT_EQ(Hue(At({1, -20, 37})), 'r') << side;
+        EXPECT_EQ(std::ranges::count(player.Look().pixels.Values(), 'b', Hue), 0) << side;
+    }
+}
+
 TEST_F(Picture, TerrainEditsWaterAndTreesShowAtOnce) {
     Heightfield& data = *AddGround().data;
     const Vec3 nearSpot(0, -20, 30);

@@ -7,7 +7,7 @@
 class GpuResource {
 public:
     GpuResource() = default;
-    GpuResource(const GpuResource&) noexcept {}  // Or a growing vector would copy its meshes, and not move them.
+    GpuResource(const GpuResource&) {}
     GpuResource& operator=(const GpuResource& other) {
         if (this != &other) Changed();
         return *this;

@@ -11,6 +11,7 @@ constexpr int kPatchQuads = 16;
 constexpr int kKeptDrawings = 600;
 constexpr float kUnderfoot = 8;
 constexpr float kFaintestWeight = 0.22f;  ///< The shader favours the strongest layer, so less than this does not show.
+constexpr float kFaintestGloss = 0.15f;
 constexpr float kCliffNormal = 0.7f;      ///< Steeper than this, a picture thrown from above is visibly stretched.
 
 /// A skirt hangs from the rim, and hides the cracks against a coarser neighbour. u is the warmth of the colour.
@@ -35,42 +36,37 @@ Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {
     return mesh;
 }
 
-/// A set of layers, a bit for each, with `kCliff` if some of the ground is one.
-using LayerSet = unsigned;
-constexpr LayerSet kCliff = 1 << Heightfield::kMaxLayers;
+using LayerSet = unsigned;  ///< A bit for each layer.
 
 /// The layer weights under a patch, with a rim of one.
 class Paintwork {
 public:
-    Paintwork(const Heightfield& data, const GroundMaps& maps, const GridRect& cells)
+    Paintwork(const Heightfield& data, const GridRect& cells)
         : perCell(float(data.WeightResolution()) / (data.Resolution() - 1)),
           area(WeightsUnder(cells)),
-          weights(data.Weights().Cut(area)),
-          maps_(maps) {}
+          weights(data.Weights().Cut(area)) {}
 
+    /// Never none.
     LayerSet LayersOn(const GridRect& cells) const {
         LayerSet layers = 0;
         ForEachCell(WeightsUnder(cells).Within(area), [&](int x, int z) {
-            const Int2 at = Int2(x, z) - area.min;
-            for (int i = 0; i < weights.Channels(); ++i) layers |= (weights(at.x, at.y, i) > kFaintestWeight) << i;
-            if (Steep(at)) layers |= kCliff;
+            for (int i = 0; i < weights.Channels(); ++i)
+                layers |= (weights(x - area.min.x, z - area.min.y, i) > kFaintestWeight) << i;
         });
-        return layers & ~kCliff ? layers : layers | 1;
+        return std::max(layers, 1U);
     }
 
-    /// The one that covers most of the cliffs comes first.
-    std::vector<int> InOrder(LayerSet layers) const {
-        std::vector<int> used;
-        for (int i = 0; i < weights.Channels(); ++i) {
-            if (layers & 1 << i) used.push_back(i);
-        }
+    /// The layer that covers most of the cliffs, if there are any. One for the whole patch, or its pieces show seams.
+    std::optional<int> CliffLayer(const Texture& relief) const {
         std::array<float, Heightfield::kMaxLayers> onCliffs{};
         ForEachCell(weights.Area(), [&](int x, int z) {
-            if (!(layers & kCliff) || !Steep({x, z})) return;
-            for (const int i : used) onCliffs[i] += weights(x, z, i);
+            const Int2 point = Vec2(area.min + Int2(x, z)) / perCell;
+            const Color normal = relief.pixels.Clamped(point.x, point.y);
+            if (SqrLength(Vec2(normal.r, normal.g) * 2.0f - 1.0f) <= 1 - kCliffNormal * kCliffNormal) return;
+            for (int i = 0; i < weights.Channels(); ++i) onCliffs[i] += weights(x, z, i);
         });
-        std::ranges::stable_sort(used, {}, [&](int layer) { return -onCliffs[layer]; });
-        return used;
+        const auto most = std::ranges::max_element(onCliffs);
+        return *most > 2 ? std::optional<int>(most - onCliffs.begin()) : std::nullopt;
     }
 
     const float perCell;
@@ -81,14 +77,15 @@ private:
     GridRect WeightsUnder(const GridRect& cells) const {
         return GridRect{Vec2(cells.min) * perCell, glm::ceil(Vec2(cells.max) * perCell)}.Grown(1);
     }
-    bool Steep(Int2 at) const {
-        const Int2 point = Vec2(area.min + at) / perCell;
-        const Color normal = maps_.relief->pixels.Clamped(point.x, point.y);
-        return SqrLength(Vec2(normal.r, normal.g) * 2.0f - 1.0f) > 1 - kCliffNormal * kCliffNormal;
-    }
-
-    const GroundMaps& maps_;
 };
+
+std::vector<int> InOrder(LayerSet layers, std::optional<int> first) {
+    std::vector<int> list;
+    for (int i = 0; i < Heightfield::kMaxLayers; ++i) {
+        if (layers & 1 << i) list.insert(i == first ? list.begin() : list.end(), i);
+    }
+    return list;
+}
 
 /// The indices of a patch's mesh, by the layers that they need. Every layer is dear for each pixel, but so is a draw: a
 /// few quads go with others that have all of their layers and more.
@@ -213,7 +210,8 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
 
 void GroundPatches::Paint(Patch& patch, const Job& job) {
     const Heightfield& data = *job.terrain.data;
-    const Paintwork paint(data, job.maps, patch.cells);
+    const Paintwork paint(data, patch.cells);
+    const std::optional<int> cliff = paint.CliffLayer(*job.maps.relief);
     const Vec2 spacing = data.CellSize() / paint.perCell;
     const Vec2 firstWeight = XZ(job.terrain.node.Position()) + (Vec2(paint.area.min) + 0.5f) * spacing;
     for (const auto& [layers, indices] : SortQuads(patch.mesh, patch.cells, patch.step, paint)) {
@@ -221,20 +219,22 @@ void GroundPatches::Paint(Patch& patch, const Job& job) {
         material.Set("_Relief", job.maps.relief);
         material.Set("_Relief_ST", job.maps.ReliefTiling());
         material.Set("_Weights_ST", MapTiling(firstWeight, spacing, paint.area.Size()));
-        const std::vector<int> used = paint.InOrder(layers);
+        const std::vector<int> used = InOrder(layers, cliff);
         bool glossy = false;
         for (size_t slot = 0; slot < used.size(); ++slot) {
             const TerrainLayer& layer = data.Layers()[used[slot]];
             const float luminance = Dot(job.maps.LayerColors()[used[slot]].Vector(), {0.25f, 0.65f, 0.1f});
+            // A layer that is matte by itself must be so beside a glossy one too, or the pieces show seams.
+            const float gloss = layer.gloss > kFaintestGloss ? layer.gloss : 0;
             material.Set(fmt::format("_Layer{}", slot), layer.texture);
-            material.Set(fmt::format("_Look{}", slot), Vec4(layer.tileSize, layer.gloss, luminance, 0));
+            material.Set(fmt::format("_Look{}", slot), Vec4(layer.tileSize, gloss, luminance, 0));
             if (slot % 4 == 0) {
                 material.Set(fmt::format("_Weights{}", slot / 4),
                              WeightMap(paint.weights, std::span(used).subspan(slot)));
             }
-            glossy |= layer.gloss > 0.15f;
+            glossy |= gloss > 0;
         }
-        defines = fmt::format("#define LAYERS {}\n{}{}{}", used.size(), layers & kCliff ? "#define CLIFF\n" : "",
+        defines = fmt::format("#define LAYERS {}\n{}{}{}", used.size(), used.front() == cliff ? "#define CLIFF\n" : "",
                               glossy ? "#define GLOSSY\n" : "", patch.step == 1 ? "#define FINEST\n" : "");
     }
 }
