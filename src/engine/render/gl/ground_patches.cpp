@@ -12,7 +12,7 @@ constexpr int kKeptDrawings = 600;
 constexpr float kUnderfoot = 8;
 constexpr float kFaintestWeight = 0.22f;  ///< The shader favours the strongest layer, so less than this does not show.
 constexpr float kFaintestGloss = 0.15f;
-constexpr float kCliffNormal = 0.7f;      ///< Steeper than this, a picture thrown from above is visibly stretched.
+constexpr float kCliffNormal = 0.7f;  ///< Steeper than this, a picture thrown from above is visibly stretched.
 
 /// A skirt hangs from the rim, and hides the cracks against a coarser neighbour. u is the warmth of the colour.
 Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {

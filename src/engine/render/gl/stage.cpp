@@ -145,11 +145,12 @@ void Stage::Add(Drawable& drawable) {
     // A vehicle's body is drawn before the parts that it hides, but a bridge or a hall after what stands on it.
     constexpr float kLargestShell = 8;  // Metres across.
     const bool opaque = drawable.material->blend == Blend::Opaque;
-    DrawItem item{shape.mesh,
-                  drawable.material.get(),
-                  {shape.model},
-                  opaque ? nearest + std::max(width - kLargestShell, 0.0f) / 2 : Distance(bounds.Center(), view.pose.position),
-                  &drawable.overrides};
+    DrawItem item{
+        shape.mesh,
+        drawable.material.get(),
+        {shape.model},
+        opaque ? nearest + std::max(width - kLargestShell, 0.0f) / 2 : Distance(bounds.Center(), view.pose.position),
+        &drawable.overrides};
     const auto formWithin = [&](float metres) {
         const float scale =
             std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
