@@ -34,6 +34,7 @@ struct EarlyDiarist : Diarist {
 };
 
 struct SceneTest : testing::Test {
+    SceneTest() { diary.clear(); }
     static std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
     Player player;
 };

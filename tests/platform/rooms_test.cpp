@@ -207,11 +207,12 @@ TEST_F(RoomsClient, ALostServerEndsTheRoomAndThePlayerCanComeBack) {
         Connect(0);
         Rooms::JoinOrCreate("room", {});
         Expect({"created", "joined"});
-        const auto& own = Rooms::Instantiate("Test/Kart", {}).Require<NetworkView>();
+        const ::Ref own = Rooms::Instantiate("Test/Kart", {}).Require<NetworkView>();
+        own->node.KeepAcrossScenes();  // The game goes back to its menu.
         Expect({"kart of 1"});
         server.Restart();
         Expect({"left", "disconnected"});
-        EXPECT_EQ(own.Id(), 0);
+        EXPECT_EQ(own->Id(), 0);
     }
 }
 

@@ -11,6 +11,9 @@
 #include "support/temporary_folder.h"
 
 class Node;
+namespace ui {
+class Control;
+}
 
 /// Runs the real game without a window, on a data folder of its own, and acts only as a person can.
 class Player {
@@ -86,3 +89,7 @@ private:
 
 /// NAME.png in the folder that VELKRATH_SHOTS names, or else in the temporary one.
 std::filesystem::path ShotFile(const std::string& name);
+/// The names from its root down, joined by "/".
+std::string PathOf(const Node& node);
+/// Scrolls to the control, and says why a finger on its middle would not work it; empty if it would.
+std::string Hindrance(ui::Control& control);

@@ -13,10 +13,6 @@ constexpr float kFaintestAlpha = 0.02f;
 constexpr float kLeading = 0.15f;  ///< The blank above and below the letters of a line, in font sizes.
 constexpr float kTolerancePixels = 2;
 
-std::string PathOf(const Node& node) {
-    return node.Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name;
-}
-
 /// Lists and the bodies of windows hold controls, but are not themselves what a person taps.
 ui::Control* Tappable(ui::Control* control) {
     return dynamic_cast<ui::ScrollView*>(control) ? nullptr : control;
@@ -42,21 +38,6 @@ std::vector<ui::Control*> ControlsCalled(const std::string& name) {
     return named;
 }
 
-/// Why a finger on its middle would not work the control; empty if it would.
-std::string Obstacle(ui::Control& control) {
-    if (!control.Live()) return "is hidden";
-    for (Node* above = control.node.Parent(); above && !above->Get<ui::Canvas>(); above = above->Parent()) {
-        if (auto* view = above->Get<ui::ScrollView>()) view->Reveal(control.element);
-    }
-    const Vec2 middle = control.element.ScreenRect().Center();
-    if (!Rect{{}, Screen::Size()}.Contains(middle)) return "is off the screen";
-    const ui::Element* hit = ui::HitTest(middle);
-    if (!hit) return "takes no fingers";
-    if (hit->node.GetInParents<ui::Control>() != &control || (hit->canvas && hit != &control.element))
-        return "is covered by " + PathOf(hit->node);
-    return control.Usable() ? "" : "is not interactable";
-}
-
 struct Search {
     ui::Control* found = nullptr;
     std::string failure;
@@ -65,7 +46,7 @@ struct Search {
 Search FindReachable(const std::string& name) {
     Search search;
     for (ui::Control* control : ControlsCalled(name)) {
-        const std::string obstacle = Obstacle(*control);
+        const std::string obstacle = Hindrance(*control);
         if (obstacle.empty()) return {control};
         search.failure += fmt::format("\n  {} {}", PathOf(control->node), obstacle);
     }
@@ -133,6 +114,24 @@ void CheckCanvas(ui::Canvas& canvas, std::vector<std::string>& faults) {
 
 }  // namespace
 
+std::string PathOf(const Node& node) {
+    return node.Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name;
+}
+
+std::string Hindrance(ui::Control& control) {
+    if (!control.Live()) return "is hidden";
+    for (Node* above = control.node.Parent(); above && !above->Get<ui::Canvas>(); above = above->Parent()) {
+        if (auto* view = above->Get<ui::ScrollView>()) view->Reveal(control.element);
+    }
+    const Vec2 middle = control.element.ScreenRect().Center();
+    if (!Rect{{}, Screen::Size()}.Contains(middle)) return "is off the screen";
+    const ui::Element* hit = ui::HitTest(middle);
+    if (!hit) return "takes no fingers";
+    if (hit->node.GetInParents<ui::Control>() != &control || (hit->canvas && hit != &control.element))
+        return "is covered by " + PathOf(hit->node);
+    return control.Usable() ? "" : "is not interactable";
+}
+
 Vec2 Player::PlaceOf(const std::string& control) {
     return Reach(control).element.ScreenRect().Center();
 }
@@ -143,7 +142,7 @@ void Player::Tap(const std::string& control) {
 
 void Player::Tap(const Node& node) {
     auto* control = node.GetInChildren<ui::Control>();
-    const std::string obstacle = control ? Obstacle(*control) : "shows no control";
+    const std::string obstacle = control ? Hindrance(*control) : "shows no control";
     if (!obstacle.empty()) throw std::runtime_error(PathOf(node) + " " + obstacle);
     TapAt(control->element.ScreenRect().Center());
 }

@@ -68,6 +68,7 @@ private:
 };
 
 std::unique_ptr<Store> store;
+std::function<void(const std::string&, const std::type_info&)> readListener;
 
 Store& Open() {
     if (!store) store = std::make_unique<Store>();
@@ -76,6 +77,7 @@ Store& Open() {
 
 template <class T>
 T Get(const std::string& key, const T& fallback) {
+    if (readListener) readListener(key, typeid(T));
     const Values& values = Open().values;
     const auto found = values.find(key);
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
@@ -86,6 +88,11 @@ T Get(const std::string& key, const T& fallback) {
 
 int GetInt(const std::string& key, int fallback) {
     return Get(key, fallback);
+}
+
+int GetCount(const std::string& key, int fallback) {
+    constexpr int kLargest = 1'000'000'000;
+    return std::clamp(GetInt(key, fallback), 0, kLargest);
 }
 
 float GetFloat(const std::string& key, float fallback) {
@@ -124,6 +131,10 @@ std::vector<std::string> Keys() {
     std::vector<std::string> keys;
     for (const auto& [key, value] : Open().values) keys.push_back(key);
     return keys;
+}
+
+void ListenToReads(std::function<void(const std::string&, const std::type_info&)> listener) {
+    readListener = std::move(listener);
 }
 
 std::optional<std::filesystem::path> SetAsideFile() {

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Prefs {
 
 int GetInt(const std::string& key, int fallback = 0);
+/// A whole number that the game adds to: 0 up to a billion, so that no stored value can make a sum overflow.
+int GetCount(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 void SetInt(const std::string& key, int value);
@@ -19,6 +23,8 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 std::vector<std::string> Keys();
+/// `listener` hears of every read, which is how a test learns the keys that the game uses. There is one at a time.
+void ListenToReads(std::function<void(const std::string& key, const std::type_info& type)> listener);
 
 /// Where an unreadable file was put as the game started, for telling the player.
 std::optional<std::filesystem::path> SetAsideFile();

@@ -29,11 +29,13 @@ FT_Library Library() {
 
 std::string FindFontFile(const char* name) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> installed(FcInitLoadConfigAndFonts(),
+                                                                                 FcConfigDestroy);
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(installed.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(installed.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
     return reinterpret_cast<const char*>(file);

@@ -21,7 +21,7 @@ void DatabaseManager::StoreMissingVolumes() {
 }
 
 int DatabaseManager::GetGenericInt(const std::string& key) {
-    return Prefs::GetInt(key);
+    return Prefs::GetCount(key);
 }
 
 void DatabaseManager::SetGenericInt(const std::string& key, int value) {

@@ -42,7 +42,7 @@ void PrivacyCheker::OnStart() {
     } else {
         Privacypanel->SetActive(true);
         LoadingScreen->SetActive(false);
-        Prefs::SetInt("MyFreeSpins", Prefs::GetInt("MyFreeSpins", 1) + 1);
+        Prefs::SetInt("MyFreeSpins", Prefs::GetCount("MyFreeSpins", 1) + 1);
     }
     Analytics::LogEvent("game_start");
     GrantFirstCoins();

@@ -33,7 +33,7 @@ void updatecoins::OnFrame() {
 }
 
 void CoinsManager::RewardedCoins(int Coins) const {
-    const int total = Prefs::GetInt("TotalCash") + Coins;
+    const int total = Prefs::GetCount("TotalCash") + Coins;
     Prefs::SetInt("TotalCash", total);
     ShowNumber(*CoinsText, total);
 }

@@ -18,7 +18,7 @@ constexpr const char* kReady = "You can Claim Now";
 }  // namespace
 
 int DailyRewardNew::Day() {
-    return std::max(Prefs::GetInt("RewardDay"), 0);
+    return Prefs::GetCount("RewardDay");
 }
 
 bool DailyRewardNew::Finished() {

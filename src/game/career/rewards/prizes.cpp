@@ -65,7 +65,7 @@ const PrizeTables& PrizeTables::Get() {
 }
 
 int FreeSpins::Count() {
-    return Prefs::GetInt("MyFreeSpins", 1);
+    return Prefs::GetCount("MyFreeSpins", 1);
 }
 
 void FreeSpins::Add(int spins) {

@@ -26,7 +26,7 @@ int TypeOf(const FleetEntry& vehicle) {
 }
 
 int CountFirstWin() {
-    const int wins = Prefs::GetInt("NewLevelsCounter") + 1;
+    const int wins = Prefs::GetCount("NewLevelsCounter") + 1;
     Prefs::SetInt("NewLevelsCounter", wins);
     Prefs::SetInt("LevelNo", std::min(wins, kWinsOnProfile));
     DatabaseManager::SetLevelsUnlocked(std::min(wins, kWinsOnProfile));
@@ -48,7 +48,7 @@ void M_GameManager::GiveFirstWinGift() {
 }
 
 void M_GameManager::CheckForCarRewardOnLevelComplete() {
-    for (int i = std::max(Prefs::GetInt(kVehiclesGiven), 0); i < std::ssize(CarsOnLevelReward); ++i) {
+    for (int i = Prefs::GetCount(kVehiclesGiven); i < std::ssize(CarsOnLevelReward); ++i) {
         const FleetEntry& gift = *CarsOnLevelReward[i];
         Prefs::SetInt(kVehiclesGiven, i + 1);
         if (Career::Owns(TypeOf(gift), gift.index)) continue;

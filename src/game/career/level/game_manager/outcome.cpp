@@ -67,7 +67,7 @@ Routine M_GameManager::LevelWinScene() {
     ShowInterstitial();
     co_await Seconds(kAfterAdvert);
     WinPanelAnimation->SetActive(false);
-    Prefs::SetInt("Ad_skip", Prefs::GetInt("Ad_skip") + 1);
+    Prefs::SetInt("Ad_skip", Prefs::GetCount("Ad_skip") + 1);
     Career::Frontier(modeNo) <= currentLevel ? GiveFirstWinGift() : ShowCompletePanel();
     RewardUser();
     if (AsksForReview(currentLevel) && AdsManager::Instance) AdsManager::Instance->ReviewManager->RequestReview();

@@ -1,0 +1,112 @@
+// The random player in every scene. For a longer hunt, with pictures drawn:
+//   VELKRATH_RANDOM_SEED=7 VELKRATH_RANDOM_SECONDS=300 build/sanitize/play_tests --gtest_filter='*RandomPlay*'
+#include <fmt/ranges.h>
+
+#include <future>
+#include <list>
+
+#include "engine/scene/scene.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
+#include "game/foundation/database_manager.h"
+#include "game/foundation/game_state.h"
+#include "platform/rooms/rooms.h"
+#include "play/random_player.h"
+#include "support/local_server.h"
+#include "support/rooms.h"
+#include "support/server_process.h"
+
+namespace {
+
+constexpr int kSecondsAtATime = 60;  ///< After which a player who has wandered off is brought back.
+
+std::optional<int> Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional(std::stoi(value)) : std::nullopt;
+}
+
+/// Past the tutorial, and able to buy whatever is on offer.
+void BecomeAVeteran() {
+    for (const char* key : {"ImFirstUser", "ImFirstUserAfterGamePlay", "Mode2unlock", "Mode3unlock"})
+        Prefs::SetInt(key, 1);
+    DatabaseManager::AddCoins(5'000'000);
+    GameState::SaveStatsData({.Money = 5'000'000, .Gold = 50'000, .XP = 5000});
+}
+
+void PlayEveryScene() {
+    const int seed = Setting("VELKRATH_RANDOM_SEED").value_or(1);
+    const std::optional<int> secondsEach = Setting("VELKRATH_RANDOM_SECONDS");
+    Player game;
+    RandomPlayer player(game, seed);
+    player.looks = secondsEach.has_value();
+    if (seed % 2 == 1) BecomeAVeteran();
+    std::vector<std::string> scenes = Scene::Names();
+    std::ranges::rotate(scenes, scenes.begin() + seed % std::ssize(scenes));
+    for (const std::string& scene : scenes) {
+        for (int left = secondsEach.value_or(10); left > 0; left -= kSecondsAtATime) {
+            if (Scene::Name() != scene) player.StartIn(scene);
+            player.Play(float(std::min(left, kSecondsAtATime)));
+        }
+        player.LeaveScene();
+        fmt::print("Seconds played: {}\n", player.Seconds());
+        std::fflush(stdout);
+    }
+}
+
+TEST(RandomPlay, BreaksNothingInAnyScene) {
+    PlayEveryScene();
+}
+
+/// A server answers in its own time, so no two runs are alike. Ask for it with --gtest_also_run_disabled_tests.
+TEST(RandomPlay, DISABLED_BreaksNothingWithAServer) {
+    const LocalServer server({.featuredFolder = Paths::Asset("featured_maps")});
+    PlayEveryScene();
+}
+
+/// Whoever leaves the room comes back. True if all went well.
+bool PlayInRoom(Player& game, int seed, int seconds, const std::string& scene, RoomWish wish) {
+    constexpr int kSecondsBetweenLooks = 5;
+    RandomPlayer player(game, seed);
+    int inRoom = 0;
+    for (int played = 0; played < seconds; played += kSecondsBetweenLooks) {
+        if (!Rooms::InRoom()) {
+            player.StartIn("Menu");
+            AskForRoom(scene, wish);
+            EXPECT_TRUE(game.WaitFor(DrivingInRoom, 60));
+        }
+        player.Play(kSecondsBetweenLooks);
+        inRoom += Rooms::InRoom() ? kSecondsBetweenLooks : 0;
+    }
+    fmt::print("Seconds played in a room: {}\n", inRoom);
+    return !player.Complained() && !testing::Test::HasFailure();
+}
+
+/// In real time, for up to four minutes. The seed chooses the kind of game.
+TEST(RandomPlay, DISABLED_BreaksNothingInARoom) {
+    const int seed = Setting("VELKRATH_RANDOM_SEED").value_or(1);
+    const int seconds = Setting("VELKRATH_RANDOM_SECONDS").value_or(30);
+    const std::pair<std::string, RoomWish> kGames[] = {
+        {kTestField, {}}, {"Map1NG", {GameType::CaptureTheFlag}}, {"Map1NG", {GameType::TrailRace, 1, 100}}};
+    const auto& [scene, wish] = kGames[seed % std::size(kGames)];
+
+    const ServerProcess server;
+    std::list<RemotePlayer> games;
+    std::vector<RemotePlayer*> players;
+    for (const char* name : {"Ann", "Bob", "Cat", "Dan"}) {
+        if (games.size() == 2 && wish.type != GameType::CaptureTheFlag) break;
+        players.push_back(&games.emplace_back(server.Address(), name));
+        games.back().Do([](Player&) { BecomeAVeteran(); });
+    }
+    Gather(players, scene, wish);
+
+    const auto order = [](Player& game, auto... arguments) { return PlayInRoom(game, arguments...); };
+    std::vector<std::future<bool>> wentWell;
+    for (RemotePlayer* player : players) {
+        const int ownSeed = 4 * seed + int(wentWell.size());
+        wentWell.push_back(std::async(
+            std::launch::async, [&, player, ownSeed] { return player->Do(order, ownSeed, seconds, scene, wish); }));
+    }
+    for (std::future<bool>& well : wentWell) EXPECT_TRUE(well.get());
+}
+
+}  // namespace
