@@ -14,6 +14,11 @@ class FaultWatch : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+/// Mesa's software driver now and then loses a small block that only it knows of.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so";
+}
+
 int main(int argc, char** argv) {
     RemotePlayer::ServeIfAsked(argc, argv);
     testing::InitGoogleTest(&argc, argv);
