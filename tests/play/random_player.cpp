@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "content/maps/maps.h"
 #include "engine/core/calendar.h"
 #include "engine/core/faults.h"
 #include "engine/core/text.h"
@@ -26,6 +27,7 @@ constexpr Calendar::Moment kFirstDay{std::chrono::sys_days{std::chrono::year{203
 
 constexpr std::array<Int2, 8> kScreenSizes{
     {{1280, 720}, {1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080}, {640, 360}, {720, 1280}, {853, 481}}};
+constexpr std::array kFeaturedMaps{"FrostbiteP", "HeronLakes", "ScorpionGP"};
 const std::array<std::string, 12> kTypings{"",
                                            " ",
                                            "7",
@@ -80,7 +82,11 @@ RandomPlayer::~RandomPlayer() {
 
 void RandomPlayer::StartIn(const std::string& scene) {
     Note("start in " + scene);
-    player_.Restart(scene);
+    player_.Restart();
+    // A community map would only show its error, without one to fetch.
+    if (scene == kCommunityMapScene) GameState::mapToDownload = random_.Pick(kFeaturedMaps);
+    Scene::Load(scene);
+    player_.Frames(1);
 }
 
 void RandomPlayer::Play(float seconds) {
