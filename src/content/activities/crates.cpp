@@ -1,4 +1,6 @@
 // The crates of the stash hunt, and the old car under its tarpaulin.
+#include <array>
+
 #include "content/activities/activities.h"
 #include "content/activities/signs.h"
 #include "content/equipment/looks.h"

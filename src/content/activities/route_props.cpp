@@ -1,4 +1,6 @@
 // What stands along a route.
+#include <array>
+
 #include "content/activities/activities.h"
 #include "content/activities/signs.h"
 #include "content/equipment/looks.h"

@@ -1,5 +1,7 @@
 #include "content/drivers/driver.h"
 
+#include <fmt/format.h>
+
 #include "content/drivers/figure_mesh.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/scene/assets.h"

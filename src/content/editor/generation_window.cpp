@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/editor/parts.h"
 
 namespace editor_screen {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/garage/garage.h"
 #include "content/hub/hub_scene.h"
 #include "content/sounds/menu_music.h"

@@ -1,4 +1,6 @@
 // The tabs that change how a vehicle looks: parts, paint and wraps.
+#include <fmt/format.h>
+
 #include "content/garage/garage.h"
 #include "content/vehicles/body/fittings.h"
 #include "game/garage/body_parts_switcher.h"

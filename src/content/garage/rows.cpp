@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/garage/garage.h"
 #include "engine/scene/assets.h"
 #include "game/foundation/game_state.h"

@@ -1,4 +1,8 @@
 // The tabs that change how a vehicle drives: wheels, power and suspension.
+#include <fmt/format.h>
+
+#include <map>
+
 #include "content/garage/garage.h"
 #include "engine/core/text.h"
 #include "engine/scene/template.h"

@@ -1,5 +1,7 @@
 #include "content/hub/hub_scene.h"
 
+#include <fmt/format.h>
+
 #include "content/editor/editor_scene.h"
 #include "content/maps/browser.h"
 #include "content/maps/maps.h"

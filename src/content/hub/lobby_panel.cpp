@@ -1,4 +1,6 @@
 // The window in which a room is chosen: the kind of game, where, for what stake, and with whom.
+#include <fmt/format.h>
+
 #include "content/hub/hub_scene.h"
 #include "content/maps/browser.h"
 #include "content/maps/maps.h"

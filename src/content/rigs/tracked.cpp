@@ -1,4 +1,6 @@
 // The rig of the tracked vehicle. It reaches from the front axle's place back to the rear's.
+#include <fmt/format.h>
+
 #include "game/suspension/models/tracked.h"
 
 #include "content/rigs/kit/parts.h"

@@ -1,5 +1,9 @@
 #include "content/sounds/cues.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/audio/synth.h"
 #include "engine/math/random.h"
 #include "engine/scene/assets.h"

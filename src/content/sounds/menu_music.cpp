@@ -1,5 +1,7 @@
 #include "content/sounds/menu_music.h"
 
+#include <array>
+
 #include "engine/audio/synth.h"
 #include "engine/scene/assets.h"
 #include "game/foundation/database_manager.h"

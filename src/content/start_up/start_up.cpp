@@ -1,5 +1,7 @@
 #include "content/start_up/start_up.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/loading_panel.h"
 #include "content/screens/privacy_notice.h"
 #include "content/screens/title/title.h"

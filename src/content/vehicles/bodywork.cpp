@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/equipment/equipment.h"
 #include "content/rigs/rigs.h"
 #include "content/vehicles/assembly.h"

@@ -1,6 +1,8 @@
 // A wrap is white, for its colour to tint. Its u runs from tail to nose, and its v from the sill over to the top.
 #include "content/vehicles/wrap_pictures.h"
 
+#include <fmt/format.h>
+
 #include "engine/math/noise.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"

@@ -1,5 +1,7 @@
 #include "content/wheels/wheels.h"
 
+#include <fmt/format.h>
+
 #include "content/wheels/designs.h"
 #include "engine/render/followers.h"
 #include "engine/scene/template.h"

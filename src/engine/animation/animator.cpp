@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <array>
+
 namespace {
 
 using VectorKeys = std::vector<std::pair<float, Vec3>>;

@@ -4,7 +4,10 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <array>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Log {
 namespace {

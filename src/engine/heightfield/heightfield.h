@@ -1,6 +1,7 @@
 // The data of a piece of ground: heights, painted layers and trees. Cells are addressed (x, z).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <array>
 #include <deque>
 #include <map>
 

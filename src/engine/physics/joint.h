@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/physics/rigidbody.h"
 
 namespace physics {

@@ -1,5 +1,10 @@
 #include "engine/render/coarsen.h"
 
+#include <array>
+#include <map>
+#include <span>
+#include <unordered_map>
+
 Mesh Coarsened(const Mesh& mesh, float cellSize) {
     std::map<std::array<int, 3>, Vec4> cells;  // The sum of the positions in each, and their number.
     std::vector<const Vec4*> cellOf;

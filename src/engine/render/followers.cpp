@@ -1,5 +1,9 @@
 #include "engine/render/followers.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/scene/assets.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/render/particles.h"
 
+#include <fmt/format.h>
+
 #include "engine/math/noise.h"
 #include "engine/render/view.h"
 #include "engine/scene/assets.h"

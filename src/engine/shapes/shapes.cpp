@@ -1,7 +1,9 @@
 #include "engine/shapes/shapes.h"
 
+#include <array>
 #include <map>
 #include <numeric>
+#include <span>
 
 #include "engine/math/random.h"
 

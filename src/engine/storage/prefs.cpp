@@ -1,8 +1,11 @@
 #include "engine/storage/prefs.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_file.h"

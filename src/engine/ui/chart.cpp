@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/graphics.h"
 #include "engine/ui/painter.h"
 

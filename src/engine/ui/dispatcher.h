@@ -1,6 +1,7 @@
 // Private to the UI: who has which finger, key and the focus.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/ui/ui.h"

@@ -1,11 +1,16 @@
 #include "engine/ui/font.h"
 
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+
+#include <array>
+#include <map>
+#include <unordered_map>
 
 namespace ui {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics.h"
 
+#include <array>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
 

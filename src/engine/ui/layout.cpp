@@ -1,5 +1,7 @@
 // Sizes and places a canvas's elements. Widths are settled first, since a text's height depends on its width: for
 // each axis, needs are summed up the tree and room is then shared out down it.
+#include <span>
+
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"

@@ -1,6 +1,8 @@
 // Edges are smoothed by a fringe one pixel wide that fades out, so a whole screen needs one trivial shader.
 #include "engine/ui/painter.h"
 
+#include <array>
+
 #include "engine/render/screen.h"
 
 namespace ui {

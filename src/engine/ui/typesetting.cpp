@@ -1,6 +1,8 @@
 #include "engine/ui/typesetting.h"
 
 #include <charconv>
+#include <map>
+#include <span>
 
 #include "engine/core/text.h"
 

@@ -1,5 +1,9 @@
 #include "engine/window/devices.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 

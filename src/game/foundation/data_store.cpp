@@ -1,5 +1,7 @@
 #include "game/foundation/data_store.h"
 
+#include <algorithm>
+
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"

@@ -1,5 +1,7 @@
 #include "game/foundation/game_state.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/math/random.h"

@@ -1,5 +1,7 @@
 #include "game/foundation/scene_loader.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"

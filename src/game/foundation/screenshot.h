@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 /// A tool for artwork: saves what the main camera sees, with a clear background in place of the sky.

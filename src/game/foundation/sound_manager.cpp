@@ -1,5 +1,7 @@
 #include "game/foundation/sound_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/assets.h"
 #include "engine/storage/prefs.h"
 #include "game/foundation/database_manager.h"

@@ -2,6 +2,7 @@
 // reader alike: `xml(name, field)`, `xml(name, list, itemName)`, or `xml.Choice(value, names)` for an enum.
 #pragma once
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 

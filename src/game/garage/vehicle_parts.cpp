@@ -1,5 +1,7 @@
 #include "game/garage/vehicle_parts.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "engine/core/text.h"

@@ -1,5 +1,9 @@
 #include "game/garage/wraps.h"
 
+#include <fmt/format.h>
+
+#include <span>
+
 #include "engine/render/snapshot.h"
 
 TexturePtr WrapPicture(int id) {

@@ -1,5 +1,7 @@
 #include "game/hud/race_windows.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"

@@ -1,5 +1,7 @@
 #include "game/multiplayer/chat_box.h"
 
+#include <array>
+
 #include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"

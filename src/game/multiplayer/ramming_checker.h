@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 /// What is remembered of another player's vehicle that has run into this one.

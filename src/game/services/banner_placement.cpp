@@ -1,5 +1,7 @@
 #include "game/services/banner_placement.h"
 
+#include <array>
+
 #include "game/services/ads_manager.h"
 
 void topbanner::OnStart() {

@@ -1,5 +1,10 @@
 #include "game/services/career_events.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <span>
+
 #include "game/foundation/database_manager.h"
 #include "platform/analytics/analytics.h"
 

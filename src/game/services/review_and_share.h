@@ -1,6 +1,8 @@
 // The two ways in which a player can speak well of the game.
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "platform/desktop/review.h"

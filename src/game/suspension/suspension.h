@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/node.h"
 #include "game/suspension/suspension_value.h"

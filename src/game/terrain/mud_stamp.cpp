@@ -1,5 +1,7 @@
 #include "game/terrain/mud_stamp.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 
 std::string MudStamp::Serialize() const {

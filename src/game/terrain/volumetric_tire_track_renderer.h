@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/drawable.h"
 
 namespace CustomVP {

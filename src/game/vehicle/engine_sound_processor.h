@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/audio.h"
 #include "engine/math/curve.h"
 

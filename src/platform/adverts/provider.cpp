@@ -1,5 +1,7 @@
 #include "platform/adverts/provider.h"
 
+#include <array>
+
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"

@@ -1,5 +1,6 @@
 #include "server/accounts/account_service.h"
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -7,6 +7,8 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <array>
+
 #include "protocol/fields.h"
 #include "protocol/web.h"
 

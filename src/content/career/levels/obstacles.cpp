@@ -1,4 +1,6 @@
 // Every kind of thing that a course can hold: how it shapes the land, and what is then built on it.
+#include <span>
+
 #include "content/career/levels/course.h"
 #include "content/career/levels/props.h"
 #include "engine/animation/animator.h"

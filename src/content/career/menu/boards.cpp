@@ -1,4 +1,6 @@
 // The windows that give coins away: the daily board, the bonus board and the coin ladder.
+#include <fmt/format.h>
+
 #include "content/career/menu/panels.h"
 #include "content/career/menu/pictures.h"
 #include "content/career/menu/widgets.h"

@@ -1,5 +1,7 @@
 #include "content/career/menu/menu_scene.h"
 
+#include <fmt/format.h>
+
 #include "content/career/menu/panels.h"
 #include "content/career/menu/pictures.h"
 #include "content/career/menu/yard.h"

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "content/career/menu/pictures.h"
 #include "content/hub/hub_scene.h"
 #include "engine/core/log.h"

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/career/menu/panels.h"
 #include "content/career/menu/pictures.h"
 #include "content/career/menu/widgets.h"

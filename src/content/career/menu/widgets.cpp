@@ -1,5 +1,7 @@
 #include "content/career/menu/widgets.h"
 
+#include <array>
+
 #include "content/screens/kit/effects.h"
 #include "content/screens/kit/hooks.h"
 #include "engine/scene/time.h"

@@ -1,5 +1,7 @@
 #include "content/rigs/kit/parts.h"
 
+#include <fmt/format.h>
+
 #include "content/wheels/wheels.h"
 
 using namespace shapes;

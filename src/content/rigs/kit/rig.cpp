@@ -1,5 +1,7 @@
 #include "content/rigs/kit/rig.h"
 
+#include <fmt/format.h>
+
 #include "content/wheels/wheels.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/assets.h"

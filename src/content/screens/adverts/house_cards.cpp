@@ -1,5 +1,7 @@
 #include "content/screens/adverts/house_cards.h"
 
+#include <array>
+
 #include "content/screens/kit/hooks.h"
 #include "content/screens/tips.h"
 #include "content/screens/title/title.h"

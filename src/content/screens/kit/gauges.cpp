@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <array>
+
 #include "content/screens/kit/effects.h"
 #include "engine/scene/time.h"
 #include "engine/ui/painter.h"

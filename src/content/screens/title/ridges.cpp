@@ -1,5 +1,7 @@
 #include "content/screens/title/ridges.h"
 
+#include <fmt/format.h>
+
 #include "engine/math/noise.h"
 #include "engine/math/random.h"
 #include "engine/scene/assets.h"

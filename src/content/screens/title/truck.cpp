@@ -1,5 +1,7 @@
 #include "content/screens/title/truck.h"
 
+#include <array>
+
 namespace title {
 namespace {
 

@@ -1,6 +1,9 @@
 #include "content/vehicles/body/forms.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
+#include <unordered_map>
 
 #include "engine/storage/yaml.h"
 

@@ -1,5 +1,7 @@
 #include "content/vehicles/body/looks.h"
 
+#include <map>
+
 #include "engine/storage/yaml.h"
 
 namespace body {

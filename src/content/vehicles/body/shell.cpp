@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "content/vehicles/body/draft.h"
 
 namespace body {

@@ -1,6 +1,8 @@
 // Trails: their lines on the map, their grades, and the cuttings and banks that carry them.
 #include <fmt/format.h>
 
+#include <span>
+
 #include "content/world/generator/site.h"
 
 namespace landscaping {

@@ -1,5 +1,7 @@
 // Trees, bushes and tufts. Hundreds are in view at once, so each has few triangles and gets its depth from colour:
 // dark inside and below, light at the tips.
+#include <array>
+
 #include "content/world/models/models.h"
 #include "engine/math/random.h"
 

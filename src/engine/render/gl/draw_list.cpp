@@ -1,5 +1,7 @@
 #include "engine/render/gl/draw_list.h"
 
+#include <unordered_map>
+
 #include "engine/render/screen.h"
 
 namespace gl {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/ground_patches.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 
 #include "engine/math/noise.h"

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <span>
 
 #include "engine/render/material.h"

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <unordered_map>
+
 #include "engine/core/text.h"
 #include "engine/render/gl/objects.h"
 #include "engine/storage/paths.h"

@@ -1,5 +1,7 @@
 #include "engine/render/gl/quality.h"
 
+#include <array>
+
 #include "engine/render/screen.h"
 
 namespace gl {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/core/text.h"
 #include "game/foundation/data_store.h"
 #include "game/garage/fleet.h"

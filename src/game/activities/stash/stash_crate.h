@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "game/activities/stash/field_find.h"
 

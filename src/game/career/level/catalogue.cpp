@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <optional>
+
 #include "engine/storage/yaml.h"
 #include "game/career/progress.h"
 

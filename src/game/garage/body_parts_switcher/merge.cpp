@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/body_shaders.h"
 

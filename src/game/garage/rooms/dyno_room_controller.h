@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/math/curve.h"
 #include "engine/scene/node.h"
 #include "game/vehicle/vehicle_type.h"

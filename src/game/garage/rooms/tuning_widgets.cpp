@@ -1,5 +1,7 @@
 #include "game/garage/rooms/tuning_widgets.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 

@@ -1,5 +1,7 @@
 #include "game/garage/rooms/workshop.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/template.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/body_parts_switcher.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "game/garage/part_groups.h"
 #include "game/garage/power_parts.h"

@@ -1,4 +1,6 @@
 // Which of the driving controls and the vehicle's buttons show.
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
 #include "game/foundation/data_store.h"

@@ -1,4 +1,6 @@
 // The pause menu and what it leads to: a repair, the drone, or the way out.
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"

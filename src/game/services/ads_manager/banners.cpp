@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/log.h"
 #include "game/services/ads_ids.h"
 #include "game/services/ads_manager.h"

@@ -1,5 +1,7 @@
 #include "game/terrain/tools/mesh_tools.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/heightfield/terrain.h"
 #include "engine/physics/physics.h"

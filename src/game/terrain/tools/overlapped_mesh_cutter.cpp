@@ -1,5 +1,7 @@
 #include "game/terrain/tools/overlapped_mesh_cutter.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/heightfield/terrain.h"
 #include "engine/physics/collider.h"

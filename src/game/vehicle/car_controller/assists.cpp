@@ -1,4 +1,6 @@
 // The forces that the wheels alone do not give, and the centre of mass.
+#include <array>
+
 #include "engine/scene/time.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"

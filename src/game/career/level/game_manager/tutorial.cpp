@@ -1,4 +1,6 @@
 // The choice between arrows and a wheel, and the prompts that bring in the controls one by one.
+#include <array>
+
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
