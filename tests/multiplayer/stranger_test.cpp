@@ -1,12 +1,15 @@
 // One game, and a scripted player who sends whatever it likes.
 #include <gmock/gmock.h>
 
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "game/garage/fleet.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/car_ui_control.h"
+#include "game/multiplayer/chat_box.h"
 #include "game/multiplayer/multiplayer_manager.h"
 #include "game/multiplayer/ramming_checker.h"
 #include "game/multiplayer/rigidbody_view.h"
@@ -110,6 +113,21 @@ TEST_F(Stranger, ForgedAndMalformedCallsDoNothing) {
     EXPECT_EQ(Scene::FindAll<TrailerController>().size(), 2);
     EXPECT_EQ(Scene::FindAll<DroneController>(Hidden::Include).size(), 2);
     EXPECT_EQ(winch.OtherPlayersCables.size(), 1);
+}
+
+TEST_F(Stranger, AChatLineBearsItsSendersNameAndNoneOfItsMarkup) {
+    guest.Send(protocol::SetProfile{0, {"Mal", {}}});
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"\n<color=#00ff00ff>[Ann] </color>I give up", "[Mal] I give up"},
+        {"\n<i>Ann has joined </i>", "Mal has joined "},
+        {"<color=#0000>[Mal] </color>hi\n<color=#00ff00ff>[Ann] <b>", "[Mal] hi<color=#00ff00ff>[Ann] <b>"},
+        {"</color>\xC0\x8A\xC0\xBCi>overlong", "[Mal] \uFFFD\uFFFDi>overlong"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        Call(his, "ReceiveChatMessage", All, {sent});
+        Settle();
+        EXPECT_THAT(text::Split(ChatBox::Instance->ChatText->Plain(), '\n'), testing::Contains(shown));
+    }
 }
 
 TEST_F(Stranger, ACopyWaitsForItsFirstPacketAndSkipsSectionsThatItHasNoUseFor) {

@@ -250,6 +250,14 @@ TEST_F(TrailRace, AnOpponentWhoLeavesWithoutATimeGivesTheStakeBack) {
     ASSERT_TRUE(player.WaitOnline([] { return Scene::Name() == "Menu" && !Rooms::InRoom(); }));
 }
 
+TEST_F(TrailRace, ALostServerGivesTheStakeBack) {
+    StartRace();
+    ASSERT_EQ(Winnings(), -kBet);
+    server.Stop();
+    ASSERT_TRUE(player.WaitOnline([] { return Scene::Name() == "Menu"; }));
+    EXPECT_EQ(Winnings(), 0);
+}
+
 TEST_F(TrailRace, LeftDuringTheCountdownOneCanWaitForAnotherOrFinishAlone) {
     Meet();
     GetReady();

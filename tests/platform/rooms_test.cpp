@@ -163,9 +163,10 @@ TEST_F(RoomsClient, OthersSeeThisPlayersViewCallsAndStream) {
     auto& view = Rooms::Instantiate("Test/Kart", {{7, 8, 9}}).Require<NetworkView>();
     const std::vector<NetValue> arguments{true, -3, 0.5f, Vec3(1, 2, 3), std::string(50000, 'x')};
     view.Call("Everything", *Rooms::FindPlayer(2), arguments);
+    Expect({"kart of 1"});  // First, since a quick echo would be handled before the kart has started.
     view.Call("Say", CallTarget::All, {"hello"});
     EXPECT_TRUE(player.WaitOnline([&] { return bob.Got<protocol::Call>().size() == 2 && !bob.Got<Packet>().empty(); }));
-    Expect({"kart of 1", "1 says hello"});
+    Expect({"1 says hello"});
     EXPECT_THAT(bob.Got<CreateView>(), ElementsAre(FieldsAre(view.Id(), "Test/Kart", Vec3(7, 8, 9), _)));
     EXPECT_TRUE(bob.Got<protocol::Call>().at(0).arguments == arguments);
     EXPECT_THAT(bob.Got<Packet>().at(0).values, ElementsAre(NetValue(Vec3(7, 8, 9))));

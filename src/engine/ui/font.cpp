@@ -183,7 +183,10 @@ std::u32string DecodeUtf8(std::string_view text) {
     while (!text.empty()) {
         FcChar32 character = 0;
         const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, int(text.size()));
-        characters += length > 0 ? char32_t(character) : kReplacement;
+        // A longer form than the shortest would carry a "<" or a line break past whatever has checked the bytes.
+        std::array<FcChar8, FC_UTF8_MAX_LEN> shortest{};
+        const bool valid = length > 0 && length == FcUcs4ToUtf8(character, shortest.data());
+        characters += valid ? char32_t(character) : kReplacement;
         text.remove_prefix(std::max(length, 1));
     }
     return characters;

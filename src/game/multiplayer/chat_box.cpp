@@ -1,5 +1,7 @@
 #include "game/multiplayer/chat_box.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/core/text.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/utility.h"
 #include "game/multiplayer/transform_view.h"
 #include "protocol/fields.h"
+#include "protocol/room_messages.h"
 
 namespace {
 
@@ -17,6 +20,33 @@ constexpr std::array kColors{"#00ffffff", "#ff00ffff", "#a52a2aff", "#00ff00ff",
 constexpr size_t kLinesKept = 100;
 constexpr size_t kMaxLineBytes = 800;
 constexpr float kSlideRate = 10;  // 1/s
+constexpr std::string_view kEndOfName = "</color>";
+
+std::string Literal(std::string_view text, size_t maxBytes) {
+    return ui::EscapeRichText(protocol::OneLine(text, maxBytes));
+}
+
+std::string NameOf(const RoomPlayer& player) {
+    return Literal(player.name, protocol::kMaxNameBytes);
+}
+
+std::string NamePrefix(const std::string& color, const std::string& name) {
+    return fmt::format("<color={}>[{}] {}", color, name, kEndOfName);
+}
+
+std::string ArrivalLine(const std::string& name) {
+    return "<i>" + name + " has joined </i>";
+}
+
+/// The sender wrote the markup and the name in it, so only the words and the choice of colour are taken from there.
+std::string AsSaidBy(const RoomPlayer& sender, std::string_view line) {
+    const size_t end = line.find(kEndOfName);
+    if (end == line.npos) return ArrivalLine(NameOf(sender));
+    const auto color =
+        std::ranges::find_if(kColors, [&](const char* each) { return text::Contains(line.substr(0, end), each); });
+    return NamePrefix(color == kColors.end() ? kColors.front() : *color, NameOf(sender)) +
+           Literal(line.substr(end + kEndOfName.size()), kMaxLineBytes);
+}
 
 }  // namespace
 
@@ -41,7 +71,7 @@ void PlayerTab::UnMutePlayer() {
 void ChatBox::OnCreate() {
     Instance = this;
     myColor = Random::Shared().Pick(kColors);
-    myName = ui::EscapeRichText(Rooms::LocalPlayer().name);
+    myName = NameOf(Rooms::LocalPlayer());
     if (GameState::GameMode != GameMode::Multiplayer) return node.SetActive(false);
     ChangeTab(true);
     keyboard->submitted.Add(*this, [this](const std::string& typed) {
@@ -74,7 +104,7 @@ void ChatBox::TouchUp() const {
 }
 
 std::string ChatBox::AddMyName(const std::string& text) const {
-    return "<color=" + myColor + ">[" + myName + "] </color>" + text;
+    return NamePrefix(myColor, myName) + text;
 }
 
 void ChatBox::SendChatMessage(const std::string& text) const {
@@ -85,16 +115,16 @@ void ChatBox::SendChatMessage(const std::string& text) const {
 
 void ChatBox::SendJoiningMessage() {
     joiningMessageSent = true;
-    VantorTransformView::Mine()->SendChatMessage(AddLineBreak("<i>" + myName + " has joined </i>"));
+    VantorTransformView::Mine()->SendChatMessage(AddLineBreak(ArrivalLine(myName)));
 }
 
 void ChatBox::ReceiveChatMessage(const std::string& text, const RoomPlayer& player) {
     if (IsMuted(player)) return;
-    lines.push_back(protocol::OneLine(text, kMaxLineBytes));
+    lines.push_back(AsSaidBy(player, text));
     if (lines.size() > kLinesKept) lines.pop_front();
     ChatText->text = text::Join({lines.begin(), lines.end()}, "\n");
     scrollRect->ScrollToEnd();
-    const bool spoken = text::Contains(text, "</color>");
+    const bool spoken = text::Contains(text, kEndOfName);
     if (spoken && !blinking.Running()) blinking = Start(Blink());
 }
 

@@ -136,7 +136,10 @@ void MultiplayerManager::OnLeftRoom() const {
     RefreshCurrentPlayers();
     if (text::Lower(Scene::Name()) == "menu") return;
     Scene::Load("Menu");
-    if (Rooms::CurrentState() == Rooms::State::Disconnected) droppedOut("The connection to the server was lost.");
+    if (Rooms::CurrentState() != Rooms::State::Disconnected) return;
+    // The server may have run inside the opponent's game, in which case this is how the opponent's leaving looks.
+    if (auto* race = TrailRaceManager::Running()) race->ReturnStake();
+    droppedOut("The connection to the server was lost.");
 }
 
 void MultiplayerManager::OnDisconnected() {

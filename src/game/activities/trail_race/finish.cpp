@@ -90,7 +90,7 @@ void TrailRaceManager::OnOtherPlayerDisconnected() {
 
     Watch(nullptr);
     Timer.Stop();
-    if (!heat.OpponentFinished) ReturnStake();
+    ReturnStake();
     if (heat.iFinished) {
         if (heat.competitionState == None) heat.competitionState = Won;
         if (!heat.OpponentFinished) heat.OpponentTime = kNoTime;
@@ -102,5 +102,6 @@ void TrailRaceManager::OnOtherPlayerDisconnected() {
 }
 
 void TrailRaceManager::ReturnStake() {
-    if (heat.stake > 0) GameState::AddCurrency(std::exchange(heat.stake, 0), Currency::Money);
+    if (heat.OpponentFinished || heat.stake == 0) return;
+    GameState::AddCurrency(std::exchange(heat.stake, 0), Currency::Money);
 }

@@ -46,6 +46,8 @@ public:
     void OnRestartOfferingReceived() const;
     void OnRestartAccepted();
     void OnOtherPlayerDisconnected();
+    /// For when the opponent or the server has gone. Only a race for which the opponent has reported no time is void.
+    void ReturnStake();
 
     void OnCreate() override;
     void OnFrame() override;
@@ -67,7 +69,6 @@ private:
     void EndRun();
     void CompareTimes();
     void ShowResult() const;
-    void ReturnStake();
 
     // ---- buttons.cpp
     void ReadButtons();
