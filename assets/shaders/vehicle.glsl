@@ -56,10 +56,10 @@ void main() {
     Coat(base, gloss);
     float dirtiness = 1.0 - _DirtColor.a;
     float blotches = Blotches(soil.xy);
-    float caked = clamp((soil.z + dirtiness * 0.58 - 0.95 + blotches * 0.3) * 5.0, 0.0, 0.985) * min(dirtiness * 8.0, 1.0);
+    float caked = clamp((soil.z + dirtiness * 0.5 - 0.95 + blotches * 0.36) * 5.0, 0.0, 0.985) * min(dirtiness * 8.0, 1.0);
     // What glows is a lamp or the inside of a cab, and stays nearly clean.
     float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? 0.15 : 1.0);
-    base = mix(base, (_DirtColor.rgb * 0.3 + vec3(0.045, 0.03, 0.016)) * (1.0 + 0.3 * blotches), dirt);
+    base = mix(base, (_DirtColor.rgb * vec3(0.15, 0.14, 0.2) + vec3(0.04, 0.024, 0.012)) * (1.0 + 0.3 * blotches), dirt);
     vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
     float sunlit = OutOfShadow(sunPlace.xyz) * sunPlace.w;
     vec3 light = Lit(sunlit, worldPoint, normalize(worldNormal), base, finish.x, finish.y, finish.z);

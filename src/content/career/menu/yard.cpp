@@ -1,5 +1,6 @@
 #include "content/career/menu/yard.h"
 
+#include "content/garage/furnishings.h"
 #include "content/world/landscape.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -101,18 +102,6 @@ void AddRoofAndSign(Builder& set) {
     set.AddPair(Sphere(0.1f), kLamp, {3.95f, 3.22f, kFront + 0.3f});
 }
 
-void AddToolChest(Builder& set, Vec3 at) {
-    set.Add(Box({1.2f, 1.1f, 0.6f}, 0.04f), kRed, at + Vec3(0, 0.65f, 0));
-    for (float y = 0.35f; y < 1.1f; y += 0.22f) set.Add(Box({0.95f, 0.04f, 0.66f}), kTrim, at + kUp * y);
-    set.AddPair(Cylinder(0.07f, 0.1f), kSteel, at);
-}
-
-void AddDrum(Builder& set, Vec3 at, const Look& look) {
-    set.Add(Cylinder(0.3f, 0.9f), look, at + kUp * 0.45f);
-    for (const float y : {0.03f, 0.32f, 0.6f, 0.89f})
-        set.Add(Cylinder(0.32f, 0.04f), {look.color.Shade(0.7f)}, at + kUp * y);
-}
-
 void AddWorkshop(Builder& set) {
     for (const float y : {0.9f, 1.9f, 2.7f}) AddBlock(set, kSteel, {-1, y, kBack}, {5, y + 0.08f, kBack + 0.7f});
     const Look goods[] = {kRed, kAmber, kTrim, {kBoards}};
@@ -122,11 +111,10 @@ void AddWorkshop(Builder& set) {
                 {-0.5f + 0.36f * float(i), std::array{0.98f, 1.98f, 2.78f}[i % 3] + size.y / 2, kBack + 0.4f});
     }
     set.AddPair(Box({0.15f, 0.08f, 4}), kLamp, {1.6f, kEaves - 0.2f, -Yard::kBayDepth});
-    AddToolChest(set, {3.6f, 0, -12.5f});
-    AddToolChest(set, {-3.6f, 0, kFront + 0.6f});
-    AddDrum(set, {4.8f, 0, kFront + 0.7f}, kAmber);
-    AddDrum(set, {4.1f, 0, kFront + 0.6f}, kRed);
-    AddDrum(set, {-4.8f, 0, kFront + 0.6f}, {Color::Hex(0x2f6fb0), 0.5f});
+    for (const Vec3& at : {Vec3(3.6f, 0, -12.5f), Vec3(-3.55f, 0, kFront + 0.6f)})
+        set.Add(furnishings::ToolChest(), Compose(at, Euler(0, 180, 0)));
+    for (const auto& [x, paint] : {std::pair(4.8f, kAmber), {4.1f, kRed}, {-4.8f, furnishings::kBlue}})
+        set.Add(furnishings::OilDrum(paint), Compose({x, 0, kFront + 0.65f}));
 }
 
 /// Strings of lights, from the eaves out to poles.

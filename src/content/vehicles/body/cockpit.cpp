@@ -30,6 +30,22 @@ Mesh SteeringWheel() {
     return wheel.Build();
 }
 
+/// Seen from -z. Its needle stands that many degrees to the left of straight up.
+Mesh Dial(float needle) {
+    constexpr float kRadius = 0.036f;
+    constexpr float kSweep = 120;  // Degrees to each side.
+    const auto stroke = [](float from, float to, float halfWidth) {
+        return shapes::Polygon({{-halfWidth, from, 0}, {-halfWidth, to, 0}, {halfWidth, to, 0}, {halfWidth, from, 0}});
+    };
+    Builder dial;
+    dial.Add(Drum(kRadius + 0.004f, 0.002f, 14), kAlloy).Add(Drum(kRadius, 0.004f, 14), kBlackout);
+    for (float turn = -kSweep; turn <= kSweep; turn += kSweep / 4) {
+        dial.Add(stroke(0.72f * kRadius, 0.92f * kRadius, 0.001f), turn < -0.7f * kSweep ? kRedLens : kDial,
+                 kBack * 0.003f, Euler(0, 0, turn));
+    }
+    return dial.Add(stroke(-0.006f, 0.8f * kRadius, 0.0013f), kAmberLens, kBack * 0.004f, Euler(0, 0, needle)).Build();
+}
+
 void AddDashboard(Builder& solid, const Seating& seating, Vec3 cowl) {
     const Vec3 hub = seating.steering.position;
     const float face = std::min(hub.z + 0.24f, cowl.z - 0.14f);
@@ -49,11 +65,7 @@ void AddDashboard(Builder& solid, const Seating& seating, Vec3 cowl) {
     // The dials are seen through the top of the wheel.
     const Vec3 binnacle(hub.x, hub.y + 0.035f, face - 0.01f);
     solid.Add(Box({0.3f, 0.13f, 0.14f}, 0.03f), kTrim, binnacle);
-    for (const float x : {-0.058f, 0.058f}) {
-        const Vec3 dial = binnacle + Vec3(x, 0, -0.071f);
-        solid.Add(Drum(0.038f, 0.004f, 12), kDial, dial);
-        solid.Add(Rod(dial, dial + Vec3(-0.02f, 0.022f, -0.004f), 0.004f, 3), kRedLens);
-    }
+    for (const float x : {-0.058f, 0.058f}) solid.Add(Dial(x < 0 ? 50 : 95), Compose(binnacle + Vec3(x, 0, -0.071f)));
 }
 
 }  // namespace

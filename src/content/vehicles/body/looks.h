@@ -24,7 +24,7 @@ inline constexpr Look kBlackout = Fixed(0x111214, 0);
 inline constexpr Look kTrim = Fixed(0x2b2d31, 0.25f);
 // A cab lies in its own shadow, so what is inside it glows a little.
 inline constexpr Look kLining = Fixed(0x484a50, 0.05f, 0, 0.1f);
-inline constexpr Look kHeadliner = Fixed(0x6e6a63, 0, 0, 0.14f);
+inline constexpr Look kHeadliner = Fixed(0x55565e, 0, 0, 0.16f);
 inline constexpr Look kDial = Fixed(0xf2ecd8, 0, 0, 0.2f);
 inline constexpr Look kIron = Fixed(0x4b4e54, 0.4f, 0.3f);
 inline constexpr Look kAlloy = Fixed(0xa9adb3, 0.5f, 0.45f);

@@ -10,7 +10,7 @@ constexpr Look kRust = Untinted(0x8a4526);
 constexpr Look kZinc = Untinted(0xa9adb0, 0.3f);
 constexpr Look kRoofing = Untinted(0x9c3b2a, 0.2f);
 constexpr Look kDarkness = Untinted(0x1c1d20, 0.5f);
-constexpr Look kLamplight{Color::Hex(0xffc860), 0, 0, 0.5f, 0};
+constexpr Look kLamplight{Color::Hex(0xf0a848), 0, 0, 0.35f, 0};
 
 /// Four braced legs, from `foot` to `head` metres from the middle.
 Mesh Trestle(float height, float foot, float head, int storeys, float thickness) {
@@ -45,6 +45,17 @@ Mesh Lookout() {
         .Build();
 }
 
+/// Four lit panes in a white frame.
+Mesh Window(float width) {
+    const Vec2 pane(width / 2 - 0.1f, 0.34f);
+    const Mesh glass = Polygon({{0, 0, 0}, {pane.x, 0, 0}, {pane.x, pane.y, 0}, {0, pane.y, 0}});
+    return Builder()
+        .Add(Box({width + 0.1f, 1, 0.18f}), kWhitewash)
+        .AddPair(glass, kLamplight, {0.04f, 0.04f, 0.1f})
+        .AddPair(glass, kLamplight, {0.04f, -0.04f - pane.y, 0.1f})
+        .Build();
+}
+
 Mesh Cabin() {
     Builder cabin;
     cabin.Add(Box({5.4f, 1.4f, 7.2f}), Untinted(0x75726c), {0, -0.4f, 0});
@@ -58,8 +69,10 @@ Mesh Cabin() {
         .AddPair(Box({4.1f, 0.16f, 8.4f}), kRoofing, {1.65f, 3.46f, 0}, Euler(0, 0, -33.7f))
         .Add(Box({0.8f, 2.6f, 0.8f}), Untinted(0x75726c), {1.4f, 3.9f, -1.8f})
         .Add(Box({1.1f, 2, 0.2f}), Untinted(0x2f4a3c), {-0.9f, 1.3f, 3.6f})
-        .Add(Box({1, 0.8f, 0.2f}), kLamplight, {1.1f, 1.7f, 3.6f})
-        .AddPair(Box({0.2f, 0.8f, 1.3f}), kLamplight, {2.7f, 1.7f, 0})
+        .Add(Box({1.36f, 2.14f, 0.16f}), kWhitewash, {-0.9f, 1.36f, 3.6f})
+        .Add(Window(1), Compose({1.1f, 1.7f, 3.6f}))
+        .Add(Window(1.4f), Compose({2.7f, 1.7f, 0}, Euler(0, 90, 0)))
+        .Add(Window(1.4f), Compose({-2.7f, 1.7f, 0}, Euler(0, -90, 0)))
         .Build();
 }
 

@@ -19,6 +19,7 @@ constexpr float kLeastExtraDepth = 0.1f;
 constexpr float kMostExtraDepth = 0.7f;
 constexpr float kLeastWaterDepth = 0.1f;
 constexpr float kHiddenWaterDepth = 5;
+constexpr uint8_t kWaterSheen = 190;  // Of 255: a puddle mirrors the sky even when seen from above.
 
 /// Calls `visit(x, y)` column by column. A stored map's mud depends on that order.
 template <class Visitor>
@@ -198,7 +199,7 @@ void SurfaceManager::CreateMudWaterMesh(const Terrain& ter) const {
                                   kUp,
                                   Vec2(x, z) / float(side - 1),
                                   {},
-                                  {.gloss = 255}});
+                                  {.gloss = 255, .metal = kWaterSheen}});
         const uint32_t here = z * side + x;
         const uint32_t behind = here - side;
         if (x > 0 && z > 0)
