@@ -138,19 +138,20 @@ void main() {
     vec4 ground = Ground(normal);
     vec3 albedo = ToLinear(ground.rgb);
 #ifdef GLOSSY
-    // Wet ground is lumpy, which breaks its reflection into glints.
+    // Wet ground is lumpy, which breaks its reflection into glints. Water stands in the wettest of it, if level.
+    float puddle = smoothstep(0.55, 0.59, ground.a * normal.y);
     vec2 lumps = texture(noiseMap, worldPoint.xz * vec2(0.17, 0.09)).ba - 0.5;
-    normal = normalize(normal + vec3(lumps.x, 0.0, lumps.y) * (0.8 * ground.a));
+    normal = normalize(normal + vec3(lumps.x, 0.0, lumps.y) * (1.3 * ground.a * (1.0 - puddle)));
     albedo *= 1.0 - 0.35 * ground.a;
 #endif
     // Colourful ground varies in hue over a long way; snow and grey rock do not.
     albedo += vec3(0.5, 0.1, -0.12) * warmth * (max(albedo.r, albedo.g) - min(albedo.b, albedo.g));
     float sunlit = OutOfShadow(shadowPlace) * mix(1.0, relief.z, toSunAndShadow.w);
-    vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a, 0.0, 0.8), 0.0, 0.0);
+    vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a * 2.0 - 0.7, 0.0, 0.8), 0.0, 0.0);
 #ifdef GLOSSY
     float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));
-    float glint = max(1.0 - abs(lumps.y - 0.05) * 17.0, 0.0) * smoothstep(0.02, 0.2, lumps.x);
-    light += horizonAndFog.rgb * (0.45 * ground.a * ground.a * skimmed * glint);
+    float glint = (1.0 - smoothstep(0.02, 0.07, length(lumps - vec2(0.21, 0.1))));
+    light += horizonAndFog.rgb * (skimmed * mix(1.5 * ground.a * ground.a * glint, 0.36 * skimmed, puddle));
 #endif
 #ifdef CONTOURS
     vec3 ink = Luminance(albedo) > 0.3 ? light * 0.25 : light * 1.5 + 0.22;

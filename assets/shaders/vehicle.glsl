@@ -38,6 +38,10 @@ void main() {
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
+#ifndef DIRT_ON_GLOW
+#define DIRT_ON_GLOW 0.15
+#endif
+
 uniform vec4 _DirtColor;
 
 void Coat(inout vec3 base, inout float gloss);
@@ -57,8 +61,8 @@ void main() {
     float dirtiness = 1.0 - _DirtColor.a;
     float blotches = Blotches(soil.xy);
     float caked = clamp((soil.z + dirtiness * 0.5 - 0.95 + blotches * 0.36) * 5.0, 0.0, 0.985) * min(dirtiness * 8.0, 1.0);
-    // What glows is a lamp or the inside of a cab, and stays nearly clean.
-    float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? 0.15 : 1.0);
+    // What glows is a lamp or the inside of a cab, and stays nearly clean, unless a shader says otherwise.
+    float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? DIRT_ON_GLOW : 1.0);
     base = mix(base, (_DirtColor.rgb * vec3(0.15, 0.14, 0.2) + vec3(0.04, 0.024, 0.012)) * (1.0 + 0.3 * blotches), dirt);
     vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
     float sunlit = OutOfShadow(sunPlace.xyz) * sunPlace.w;

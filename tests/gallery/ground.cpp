@@ -25,7 +25,7 @@ struct Ground : testing::Test {
         player.Wait(1);
         player.Hold(KeyCode::W);
         EXPECT_TRUE(player.WaitFor([&] { return Distance(truck.Position(), start.position) > metres; }, 30));
-        camera.SetPosition(truck.Position() + start.rotation * Vec3(3, 2.6f, -7));
+        camera.SetPosition(truck.Position() + start.rotation * Vec3(3.4f, 1.7f, -6.4f));
         camera.LookAt(truck.Position() + start.rotation * kBack);
         player.Screenshot("ground_" + name);
     }

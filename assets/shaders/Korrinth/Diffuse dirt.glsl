@@ -1,4 +1,5 @@
 // The vertex colours times a picture.
+#define DIRT_ON_GLOW 0.85  // Rims glow a little, to show under their arches.
 #include "vehicle.glsl"
 
 #ifdef FRAGMENT

@@ -48,7 +48,8 @@ void AddWindow(Builder& wall, float x) {
     constexpr float kMiddle = 4.45f;
     wall.Add(Box({4.2f, 1.7f, 0.16f}), kGirder, {x, kMiddle, 0});
     for (const float across : {-1.53f, -0.51f, 0.51f, 1.53f}) {
-        for (const float up : {-0.4f, 0.4f}) wall.Add(Box({0.94f, 0.72f, 0.2f}), kDaylight, {x + across, kMiddle + up, 0});
+        for (const float up : {-0.4f, 0.4f})
+            wall.Add(Box({0.94f, 0.72f, 0.2f}), kDaylight, {x + across, kMiddle + up, 0});
     }
 }
 
@@ -57,7 +58,8 @@ void AddRollerDoor(Builder& wall, float x) {
     constexpr int kSlats = 11;
     for (int slat = 0; slat < kSlats; ++slat) {
         const float height = kDoor.y / kSlats;
-        wall.Add(Box({kDoor.x, height, 0.3f}, 0.04f), slat == 3 ? kAmber : kCream, {x, height * (float(slat) + 0.5f), 0});
+        wall.Add(Box({kDoor.x, height, 0.3f}, 0.04f), slat == 3 ? kAmber : kCream,
+                 {x, height * (float(slat) + 0.5f), 0});
     }
     for (const float side : {-0.5f, 0.5f})
         wall.Add(Box({0.2f, kDoor.y, 0.4f}), kAmber, {x + side * kDoor.x, kDoor.y / 2, 0});
@@ -99,7 +101,7 @@ Mesh Wall(bool withDoor, Random& random) {
     for (float x = -kHalf + kBay / 2; x < kHalf; x += kBay) {
         wall.Add(Box({0.35f, kHeight, 0.4f}), kGirder, {x - kBay / 2, kHeight / 2, 0});
         wall.Add(PendantLamp(3.7f), Compose({x - kBay / 2, kHeight, -1.1f}));
-        if (x != kSignX) AddWindow(wall, x);
+        if (!withDoor || x != kSignX) AddWindow(wall, x);
     }
     Furnish(wall, withDoor, random);
     return wall.Build();
@@ -120,9 +122,10 @@ Mesh Shell() {
     return shell.Add(Box({kHallSize, 0.2f, kHallSize}), kGirder, kUp * kHeight).Build();
 }
 
+/// On the two walls that have a door.
 Mesh Signs() {
     Mesh faces;
-    for (int side = 0; side < 4; ++side) signs::AddFace(faces, WallPose(side) * Pose{{kSignX, 3.9f, -0.1f}}, {4.8f, 0.8f});
+    for (const int side : {1, 3}) signs::AddFace(faces, WallPose(side) * Pose{{kSignX, 3.9f, -0.1f}}, {4.8f, 0.8f});
     return faces;
 }
 
@@ -138,7 +141,8 @@ Mesh Floor() {
         tiles.Add(tile, {Color::Hex(!inBay ? 0x8c8880 : (x + z) % 2 ? 0x555b66 : 0x6c727c)}, AtHeight(corner, 0));
     });
     tiles.AddPair(Box({0.16f, 0.01f, 2 * kHalfBay.y}), kAmber, kRight * kHalfBay.x);
-    for (const float end : {-1, 1}) tiles.Add(Box({2 * kHalfBay.x + 0.16f, 0.01f, 0.16f}), kAmber, kForward * (end * kHalfBay.y));
+    for (const float end : {-1, 1})
+        tiles.Add(Box({2 * kHalfBay.x + 0.16f, 0.01f, 0.16f}), kAmber, kForward * (end * kHalfBay.y));
     Mesh floor = tiles.Build();
     for (Vertex& vertex : floor.vertices) {
         vertex.uv = XZ(vertex.position);
