@@ -48,6 +48,14 @@ TEST_F(Ui, OnlyAButtonThatAFingerCanReachIsClicked) {
     EXPECT_THAT(log, ElementsAre("any Go", "go"));
 }
 
+TEST_F(Ui, APressAtTheEdgeClicksAlthoughTheButtonShrinksUnderIt) {
+    const Rect box = screen.Button("Go", Note("go")).Width(400)->element.ScreenRect();
+    player.TouchAt({box.min.x + 2, box.Center().y});
+    player.Wait(0.3f);
+    player.Lift();
+    EXPECT_THAT(log, ElementsAre("go"));
+}
+
 TEST_F(Ui, AKeyGoesToTheTopUsableButtonAndAWindowHoldsBackDriving) {
     const kit::Window window(screen, "Paused");
     window.Button("Resume", KeyCode::Escape, window.Closer());

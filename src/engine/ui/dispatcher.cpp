@@ -109,7 +109,10 @@ void Dispatcher::HandleTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended || !finger.control) return;
 
     const Ref<Control> control = finger.control;
-    const bool inside = UsableControlAt(HitTest(touch.position)) == control;
+    // A held button may have shrunk away from a finger that rests on its edge.
+    constexpr float kRestingPixels = 4;
+    const bool rested = Distance(touch.position, finger.start) <= kRestingPixels && control->Usable();
+    const bool inside = rested || UsableControlAt(HitTest(touch.position)) == control;
     LetGo(finger);
     if (inside && control) control->OnClick();
 }
