@@ -2,6 +2,7 @@
 
 #include "game/suspension/models/leaf_axles.h"
 #include "game/suspension/models/link_axles.h"
+#include "game/suspension/models/trophy_rear.h"
 #include "support/rig_bench.h"
 
 namespace {
@@ -35,6 +36,22 @@ TEST(SolidAxles, MonsterLinksAimAtTheirOwnEnds) {
     for (const MonsterWheel* wheel : {&model.LWheel, &model.RWheel}) {
         ExpectAimedAt(*wheel->SupportArmStart, *wheel->SupportArmEnd);
         ExpectAimedAt(*wheel->SupportArmEnd, *wheel->SupportArmStart);
+    }
+}
+
+TEST(SolidAxles, TrailingArmsDrawTheWheelsForwardsWithTheirHubs) {
+    for (const auto physics : {RigBench::Physics::On, RigBench::Physics::Off}) {
+        RigBench bench("TrophyRearSuspension", physics);
+        bench.Tune("Travel", 0.7f);
+        bench.Lift(0, 0.5f);
+        const auto& model = dynamic_cast<TrophyRearSuspension&>(bench.Model());
+        ASSERT_GT(model.RLWheel.Deviation, 0.02f) << "the arm hardly swings";
+        const auto along = [&](const Node& node) { return bench.vehicle->InverseTransformPoint(node.Position()).z; };
+        for (int i : {0, 1}) {
+            const Node& feeler =
+                physics == RigBench::Physics::On ? model.wheelColliders[i]->node : *model.Raycasters[i];
+            EXPECT_NEAR(along(feeler), along(*model.WheelHolders[i]), 0.01f) << "wheel " << i;
+        }
     }
 }
 

@@ -45,10 +45,9 @@ void TrophyRearSuspension::PoseEnd(RearTrophyWheel& wheel, int index, const Pose
     Link(*wheel.TrackBarEndBone, *wheel.TrackBarStartBone, node.Forward());
     FollowInPlane(*wheel.Dummy, input.wheels[index].centre);
 
+    // The wheel's physics and its raycaster hang under its holder, which `FollowArm` draws forwards with the hub.
     const Vec3 arm = Normalized(wheel.TrailingArmTarget->Position() - wheel.TrailingArm->Position());
     wheel.Deviation = kArmLength * (1 - Dot(arm, node.Up())) / node.LocalScale().x;
-    Node& probe = input.physics ? wheelColliders.at(index)->node : *Raycasters.at(index);
-    Slide(probe, kZ, wheel.Deviation * node.WorldScale().x);
 }
 
 void TrophyRearSuspension::FollowArm(const RearTrophyWheel& wheel, int index) const {
