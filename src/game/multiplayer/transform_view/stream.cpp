@@ -6,7 +6,6 @@
 #include "game/multiplayer/transform_view.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/drone_controller.h"
-#include "game/vehicle/lights_controller.h"
 #include "game/vehicle/motorcycle_assistant.h"
 #include "game/vehicle/trailer_controller.h"
 
@@ -153,7 +152,6 @@ void VantorTransformView::PoseWheels() {
     if (auto* suspension = node.Get<SuspensionController>())
         suspension->UpdateSuspensions(steeringAngle, smoothWheelsRPM);
     if (auto* balance = node.Get<MotorcycleAssistant>()) balance->UpdateMpValues(steeringAngle);
-    if (auto* lights = node.Get<LightsController>()) lights->remoteSteering = steeringAngle;
 }
 
 void VantorTransformView::PoseDrone() const {

@@ -42,6 +42,8 @@ void VantorTransformView::UpdateVehicleStatus(const std::string& text) {
     if (!status) return;
     lastSteeringAngle = status->SteeringAngle;
     lastWheelsRPM = status->WheelsRPM;
+    // The turn signals follow what the owner last said, not the wheels' smoothed way there.
+    if (auto* lights = node.Get<LightsController>()) lights->remoteSteering = lastSteeringAngle;
     if (auto* body = node.Get<BodyPartsSwitcher>()) {
         body->Dirtiness = Clamp01(status->Dirtiness);
         body->MudWetness = Clamp01(status->Wetness);
