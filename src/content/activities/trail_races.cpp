@@ -14,7 +14,7 @@ namespace {
 using namespace shapes;
 
 // In metres, from the middle of the start line.
-constexpr float kGridBehind = 5;
+constexpr float kGridBehind = 12;  // Far enough back that the start banner stands below the clock.
 constexpr float kLaneAside = 1.9f;
 constexpr float kTreeAhead = 1.5f;
 constexpr float kTreeAside = -7.4f;

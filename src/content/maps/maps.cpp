@@ -7,6 +7,7 @@
 #include "content/maps/surroundings.h"
 #include "content/scenes/free_roam.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/loading_panel.h"
 #include "content/world/recipe.h"
 #include "content/world/scenery.h"
 #include "engine/physics/collider.h"
@@ -123,14 +124,19 @@ void AddMapGround() {
     AddSurfaces(terrain, resources->waterMaterial);
 }
 
+/// The loading screens' picture, with the step under way and a way out along its foot. A build's steps differ too much
+/// in length for a bar to mean anything, so the spinner shows that it goes on.
 void AddBuildCover(Node& node, LevelBuilder& builder) {
-    const kit::Box cover = kit::Cover(kit::Canvas(node, kit::kCoverOrder), "Building");
-    cover.node.Add<Blackout>();
-    const Ref<Node> spinner = cover.Spinner();
-    cover.Title("Community map");
-    builder.mapBuildStatusText = cover.Text("").Muted().Centered().Width(640);
-    cover.Button("Cancel", kit::kBackKeys, [&builder] { builder.CancelBuildingMap(); }).Width(200);
-    builder.sceneLoadingWindow = cover;
+    const LoadingScreen screen(kit::Canvas(node, kit::kCoverOrder), "Building");
+    screen.cover.node.Add<Blackout>();
+    screen.bar->node.Parent()->SetActive(false);
+    screen.value->node.SetActive(false);
+    const kit::Box row = screen.message.Row().Gap(16);
+    const Ref<Node> spinner = row.Spinner();
+    row.Heading("Community map").Accent().OneLine();
+    builder.mapBuildStatusText = row.Text("").Grow();
+    row.Button("Cancel", kit::kBackKeys, [&builder] { builder.CancelBuildingMap(); }).Width(200);
+    builder.sceneLoadingWindow = screen.cover;
     builder.failed.Add([spinner] { spinner->SetActive(false); });
 }
 

@@ -23,6 +23,12 @@ Color Paint(ParticleLook look, Vec2 place) {
             const float edge = radius + 0.4f * Noise(Normalized(place) * 1.3f, 3);
             return kWhite.Shade(0.82f + 0.25f * place.y).WithAlpha(SmoothRamp(0.75f, 0.65f, edge));
         }
+        case ParticleLook::Slip: {
+            // A strip twice as long as it is wide, with a crease that catches the light on one half.
+            const float inside =
+                std::min(SmoothRamp(0.95f, 0.85f, std::abs(place.x)), SmoothRamp(0.5f, 0.4f, std::abs(place.y)));
+            return kWhite.Shade(place.x < 0 ? 1.0f : 0.8f).WithAlpha(inside);
+        }
         case ParticleLook::Dot: return kWhite.WithAlpha(SmoothRamp(0.95f, 0.45f, radius));
         case ParticleLook::Ring: return kWhite.WithAlpha(SmoothRamp(0.16f, 0, std::abs(radius - 0.8f)));
         case ParticleLook::Spark: break;

@@ -8,7 +8,8 @@
 /// The ready-made pictures of a particle.
 enum class ParticleLook {
     Puff,   ///< Smoke, dust and spray.
-    Chunk,  ///< Mud, stones and confetti.
+    Chunk,  ///< Mud and stones.
+    Slip,   ///< Paper and shards: a flat strip that shows its turning.
     Dot,    ///< Snow and drops; rain, when stretched.
     Ring,   ///< Ripples.
     Spark,  ///< Adds light: fire, sparks and boosts.

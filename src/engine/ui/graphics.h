@@ -144,6 +144,10 @@ public:
     void Paint(Painter& painter, const Rect& box) override;
 
 private:
+    /// How far one has dropped at that age.
+    float Fall(float age) const;
+    void PaintSlip(Painter& painter, Vec2 center, int index, float age, float flown, Color tint) const;
+
     float startTime_ = -kInfinity;
 };
 

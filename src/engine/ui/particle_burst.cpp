@@ -1,4 +1,6 @@
 // A particle's place is a function of its number and its age, so a burst has no state to step.
+#include <array>
+
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/painter.h"
@@ -36,22 +38,41 @@ void ParticleBurst::Paint(Painter& painter, const Rect& box) {
         const float life = age / (lifetime * Lerp(0.7f, 1, Spread(i, 0.755f)));
         const float flown =
             speed * Lerp(0.25f, 1, Spread(i, 0.57f)) * (1 - std::exp(-kDragPerSecond * age)) / kDragPerSecond;
-        Vec2 at = box.Center() + Bearing(float(i) * kGoldenAngle) * flown;
-        if (attractor) {
-            at = Lerp(at, element.placed.FromScreen(attractor->placed.Bounds().Center()), SmoothRamp(0.3f, 1, life));
-        } else {
-            at.y -= gravity * age * age / (2 + kDragPerSecond * age);
-        }
         Color tint = colors.empty() ? color : colors[i % colors.size()];
         tint.a *= 1 - SmoothRamp(0.85f, 1, life);
         if (round) {
+            Vec2 at = box.Center() + Bearing(float(i) * kGoldenAngle) * flown;
+            if (attractor) {
+                at =
+                    Lerp(at, element.placed.FromScreen(attractor->placed.Bounds().Center()), SmoothRamp(0.3f, 1, life));
+            } else {
+                at.y -= Fall(age);
+            }
             painter.Disc(at, size / 2, tint.Shade(0.75f));
             painter.Disc(at, size * 0.38f, {tint, tint.Shade(0.9f)});
         } else {
-            const Vec2 half = Bearing(float(i) * 50 + age * Lerp(-500, 500, Spread(i, 0.31f))) * (size / 2);
-            painter.Line(at - half, at + half, size / 2 * std::abs(std::cos(age * 9 + float(i))), tint);
+            PaintSlip(painter, box.Center(), i, age, flown, tint);
         }
     }
+}
+
+float ParticleBurst::Fall(float age) const {
+    return gravity * age * age / (2 + kDragPerSecond * age);
+}
+
+/// Paper is thrown up in a fan, so that it rains down round the burst rather than across it, and sways as it falls.
+/// Each slip tumbles: its width comes and goes, and it turns.
+void ParticleBurst::PaintSlip(Painter& painter, Vec2 center, int index, float age, float flown, Color tint) const {
+    const float phase = Spread(index, 0.31f) * 2 * kPi;
+    const float falling = SmoothRamp(0.3f, 1.2f, age);
+    Vec2 at = center + Bearing(Lerp(-80, 80, Spread(index, 0.618f))) * flown;
+    at.y -= Fall(age);
+    at.x += falling * size * 1.5f * std::sin(age * 4 + phase);
+    const float turn = float(index) * 50 + age * Lerp(-300, 300, Spread(index, 0.43f));
+    const Vec2 along = Bearing(turn) * (size / 2);
+    const Vec2 across = Bearing(turn + 90) * (size / 4 * Lerp(0.25f, 1, std::abs(std::cos(age * 7 + phase))));
+    const std::array corners{at - along - across, at + along - across, at + along + across, at - along + across};
+    painter.Polygon(corners, std::cos(age * 7 + phase) > 0 ? tint : tint.Shade(0.8f));
 }
 
 }  // namespace ui

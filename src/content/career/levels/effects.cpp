@@ -44,16 +44,33 @@ ParticleSystem& Fireball(Node& node) {
     return flames;
 }
 
+/// A white-hot flash inside orange billows, grey smoke that rises after them, and the barrel's pieces.
+/// The smoke is pale and fades in, so that it never shows as a dark disc in front of the flames.
 void Blast(Node& root) {
     root.SetLocalPosition(kUp);
-    Fireball(root);
-    ParticleSystem& smoke =
-        Burst(Emitter(root, ParticleLook::Puff, Color::Hex(0x3a3634, 0.7f), {1, 1.6f}, {1, 5}, {1.2f, 1.9f}), 14);
-    smoke.growth = 2.5f;
-    smoke.drag = 2;
-    smoke.gravity = -0.5f;
-    Burst(Emitter(Upright(root, 0), ParticleLook::Chunk, kSoot.color, {0.1f, 0.28f}, {6, 13}, {1, 1.7f}), 18, 55)
-        .gravity = 1;
+    ParticleSystem& core =
+        Burst(Emitter(root, ParticleLook::Spark, Color::Hex(0xfff2c0, 0.8f), {0.9f, 1.5f}, {1, 3}, {0.12f, 0.25f}), 6);
+    core.endColor = kFlame;
+    core.growth = 2;
+    // Flat orange billows rather than more glow, which would add up to a white wall round the vehicle.
+    ParticleSystem& flames =
+        Burst(Emitter(root, ParticleLook::Puff, Color::Hex(0xffc040), {0.6f, 1.1f}, {3, 7}, {0.35f, 0.7f}), 16);
+    flames.endColor = Color::Hex(0xd04010);
+    flames.growth = 2;
+    flames.drag = 3;
+    flames.gravity = -0.3f;
+    ParticleSystem& smoke = Burst(Emitter(Upright(root, 0.3f), ParticleLook::Puff, Color::Hex(0x6e6660, 0.6f),
+                                          {0.7f, 1.2f}, {1, 4}, {1.6f, 2.6f}),
+                                  12, 60);
+    smoke.fadeIn = 0.2f;
+    smoke.growth = 3;
+    smoke.drag = 1.5f;
+    smoke.gravity = -0.3f;
+    ParticleSystem& pieces =
+        Burst(Emitter(Upright(root, 0), ParticleLook::Slip, kRed.color, {0.12f, 0.26f}, {6, 12}, {1, 1.7f}), 14, 55);
+    pieces.otherColor = kSoot.color;
+    pieces.gravity = 1;
+    pieces.spin = 700;
 }
 
 /// The box round the vehicle that carries an effect, in the vehicle's own space.
@@ -123,7 +140,7 @@ void VehicleFire(Node& root) {
 
 void Paper(Node& node, Color color, Color otherColor, int count, float speed) {
     ParticleSystem& slips =
-        Burst(Emitter(node, ParticleLook::Chunk, color, {0.12f, 0.24f}, {speed / 2, speed}, {1.4f, 3.5f}), count, 32);
+        Burst(Emitter(node, ParticleLook::Slip, color, {0.14f, 0.26f}, {speed / 2, speed}, {1.4f, 3.5f}), count, 32);
     slips.otherColor = otherColor;
     slips.drag = 1.8f;
     slips.gravity = 0.35f;

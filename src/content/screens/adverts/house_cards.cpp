@@ -63,7 +63,10 @@ private:
         shown_ = banner.weak_from_this();
         shownAt_ = Time::Real();
         text->text = NextTip().text;
-        line->Pin(kPlaces.at(static_cast<int>(banner.position)));
+        // Clear of the screen's edges, like every other panel; a centred side stays centred.
+        const Vec2 place = kPlaces.at(static_cast<int>(banner.position));
+        constexpr float kInset = 8;
+        line->Pin(place, {place.x == 0.5f ? 0 : kInset, place.y == 0.5f ? 0 : kInset});
     }
 
     std::weak_ptr<const adverts::Advert> shown_;
@@ -113,9 +116,10 @@ void AddCard(Node& parent) {
 
 void AddBannerLine(Node& parent) {
     auto& view = parent.AddChild("HouseBanner").Add<BannerView>();
-    const kit::Box line = AddOverlay(view.node, "Canvas", kBannerOrder, false).Row().Pad(10, 1).Gap(6).Backed();
-    line.Icon("lightbulb-outline", 13).Accent();
-    view.text = line.Caption("").FontSize(12).OneLine();
+    // Set as a tooltip is, so that it reads at a glance.
+    const kit::Box line = AddOverlay(view.node, "Canvas", kBannerOrder, false).Row().Pad(12, 6).Gap(8).Backed();
+    line.Icon("lightbulb-outline", 18).Accent();
+    view.text = line.Caption("").Tint(kit::TheTheme().text).OneLine();
     view.line = *line;
 }
 

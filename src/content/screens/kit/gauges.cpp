@@ -109,8 +109,8 @@ Handle<ui::ParticleBurst> Parent::Confetti() const {
     const auto burst = Coins().Named("Confetti");
     burst->colors = {TheTheme().accent, TheTheme().text, TheTheme().good, TheTheme().bad};
     burst->round = false;
-    burst->count = 120;
-    burst->speed = 1500;
+    burst->count = 90;
+    burst->speed = 1700;
     burst->lifetime = 2.5f;
     burst->gravity = 600;
     burst->playWhenShown = true;
