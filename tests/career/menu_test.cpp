@@ -36,6 +36,7 @@ TEST_F(CareerMenu, LeadsANewPlayerToTheTutorial) {
     Prefs::DeleteAll();
     Open(1000);
     EXPECT_FALSE(player.CanTap("Play"));
+    EXPECT_FALSE(player.Sees("Tap Play")) << "the prompt would be cut off by the window";
     player.Fill("Tobin Marsh", "Ada");
     TapAll({"Driver 3", "Sweden"});
     EXPECT_TRUE(player.Sees("Hej!"));

@@ -48,6 +48,14 @@ TEST_F(Ui, OnlyAButtonThatAFingerCanReachIsClicked) {
     EXPECT_THAT(log, ElementsAre("any Go", "go"));
 }
 
+TEST_F(Ui, ALockedButtonIsFaintUnlessItHoldsAChoiceAlreadyMade) {
+    const Ref<ui::Button> locked = screen.Button("Locked").Disabled();
+    const Ref<ui::Button> cast = screen.Button("Voted").Disabled().Selected();
+    screen.node.Require<ui::Canvas>().LayOut();
+    EXPECT_LT(locked->element.placed.alpha, 0.5f);
+    EXPECT_EQ(cast->element.placed.alpha, 1);
+}
+
 TEST_F(Ui, APressAtTheEdgeClicksAlthoughTheButtonShrinksUnderIt) {
     const Rect box = screen.Button("Go", Note("go")).Width(400)->element.ScreenRect();
     player.TouchAt({box.min.x + 2, box.Center().y});

@@ -4,6 +4,7 @@
 #include "content/activities/activities.h"
 #include "content/activities/signs.h"
 #include "content/equipment/looks.h"
+#include "content/screens/kit/hooks.h"
 #include "content/world/models/models.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -88,15 +89,34 @@ Node& AddMarkings(Node& root, std::string name, float side, const std::string& i
 
 ParticleSystem& AddExplosion(Node& root, float side) {
     auto& blast = root.AddChild("Explosion", kUp * (side / 2)).Add<ParticleSystem>();
-    blast.material = ParticleMaterial(ParticleLook::Spark);
+    // Billows, as a barrel's blast has: many glowing sparks would add up to a white wall.
+    blast.material = ParticleMaterial(ParticleLook::Puff);
     blast.playOnEnable = blast.loop = false;
-    blast.burst = 60;
+    blast.burst = 28;
     blast.spread = 180;
-    blast.speed = {3, 12};
-    blast.lifetime = {0.3f, 0.4f};
-    blast.size = {1.2f, 2.6f};
-    blast.color = Color::Hex(0xffc040);
-    blast.endColor = Color::Hex(0xe03c10);
+    blast.speed = {3, 9};
+    blast.drag = 3;
+    blast.lifetime = {0.35f, 0.6f};
+    blast.size = {1, 1.8f};
+    blast.growth = 2;
+    blast.fadeIn = 0;
+    blast.color = Color::Hex(0xffe070);
+    blast.endColor = Color::Hex(0xf04818);
+
+    // A short white-hot flash in their midst, set off with them. It outlasts their round, so it goes off once.
+    auto& flash = blast.node.AddChild("Flash").Add<ParticleSystem>();
+    flash.material = ParticleMaterial(ParticleLook::Spark);
+    flash.playOnEnable = flash.loop = false;
+    flash.duration = 2 * blast.duration;
+    flash.burst = 6;
+    flash.spread = 180;
+    flash.speed = {0.5f, 2};
+    flash.lifetime = {0.15f, 0.3f};
+    flash.size = {1.2f, 2};
+    flash.growth = 1.6f;
+    flash.color = Color::Hex(0xfff2c0, 0.8f);
+    flash.endColor = Color::Hex(0xffa030);
+    kit::EachFrame(flash.node, [&flash, &blast] { blast.Playing() ? flash.Play() : flash.Stop(); });
     return blast;
 }
 

@@ -15,7 +15,8 @@ using namespace signs;
 
 constexpr Color kGoGreen = Color::Hex(0x2fa85a);
 constexpr Color kFinishRed = Color::Hex(0xe04a34);
-constexpr float kStartLineAhead = 7;   // Metres: a vehicle that is set down on the marker stands behind the line.
+constexpr float kStartLineAhead = 11;  // Metres: a vehicle set down on the marker stands behind the line, and sees the
+                                       // banner below the clock.
 constexpr float kFinishLineEarly = 6;  // A race ends some way before the marker is reached.
 constexpr Look kWhitePaint{.color = kPaper, .gloss = 0.3f, .glow = 0.1f, .tint = 0};
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/widgets.h"
 
 namespace ui {
 namespace {
@@ -278,7 +279,10 @@ void MoveToScreenPlace(Element& element) {
 
 void Place(const Item& item, const glm::mat3& toScreen, Rect clip, float alpha, std::vector<Element*>& order) {
     Element& element = *item.element;
-    const bool faint = !element.interactable || (element.control && !element.control->interactable);
+    // A choice that can no longer be changed, such as a vote that has been cast, stays clear: it is the answer.
+    const auto* button = dynamic_cast<const Button*>(element.control.Get());
+    const bool chosen = button && button->selected;
+    const bool faint = !chosen && (!element.interactable || (element.control && !element.control->interactable));
     Element::Placement& placed = element.placed;
     placed = {item.size, placed.overflow, toScreen, clip, alpha * element.alpha * (faint ? kDisabledAlpha : 1)};
     if (element.screenPlace) MoveToScreenPlace(element);

@@ -131,10 +131,14 @@ Mesh FinishBanner() {
 
 Mesh Podium() {
     constexpr int kSides = 28;
+    constexpr Look kDeck{Color::Hex(0x4a4e57), 0.3f};
     return Builder()
         .Add(Cylinder(4.7f, 1.2f, kSides), kChalk, kDown * 0.35f)
         .Add(Cylinder(4.2f, 0.3f, kSides), kAmber, kUp * 0.35f)
-        .Add(Cylinder(3.95f, 0.3f, kSides), {Color::Hex(0x3a3d44), 0.3f}, kUp * 0.37f)
+        .Add(Cylinder(3.95f, 0.3f, kSides), kDeck, kUp * 0.37f)
+        // An amber ring on the deck, so that it reads as a stage and not as a hole.
+        .Add(Cylinder(3.1f, 0.3f, kSides), kAmber, kUp * 0.39f)
+        .Add(Cylinder(2.85f, 0.3f, kSides), kDeck, kUp * 0.41f)
         .Build();
 }
 

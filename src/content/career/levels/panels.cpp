@@ -103,9 +103,10 @@ void AddFailure(Node& canvas, M_GameManager& level) {
 void AddVictory(Node& canvas, M_GameManager& level) {
     const kit::Box layer(canvas);
     level.confetiBlast = layer.Confetti().Hidden();
-    const kit::Box banner = layer.Row().Named("Victory").Gap(20).At(kTop, {0, 56}).Animated().Hidden();
-    banner.Icon("flag-checkered", 64).Accent();
-    banner.Title("You made it!").FontSize(72).Outlined();
+    const kit::Box banner =
+        layer.Row().Named("Victory").Gap(20).Pad(36, 10).Backed().At(kTop, {0, 48}).Animated().Hidden();
+    banner.Icon("flag-checkered", 56).Accent();
+    banner.Title("You made it!").FontSize(64);
     level.WinPanelAnimation = banner;
 
     const kit::Window window(canvas, "Level complete", 440);

@@ -11,6 +11,13 @@
 namespace career_menu {
 namespace {
 
+bool BehindWindow(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (const auto* group = above->Get<ui::Element>(); group && group->canvas) return group->canvas->BehindModal();
+    }
+    return false;
+}
+
 using kit::TheTheme;
 
 constexpr float kTailHeight = 12;
@@ -112,7 +119,11 @@ kit::Box Prompt(const kit::Parent& target, std::string text, float along) {
     bubble.Drawing({2 * kTailHeight, kTailHeight}, PaintTail).At({along, 0}, {0, 1 - kTailHeight})->element.pivot.x =
         0.5f;
     bubble->pivot = {along, 0};
-    kit::EachFrame(anchor, [&bubble = *bubble] { bubble.offset.y = kTailHeight + 6 + 4 * std::sin(Time::Real() * 5); });
+    // A window opened over the menu would cut the bubble off, so it waits until the window has gone.
+    kit::EachFrame(anchor, [&bubble = *bubble] {
+        bubble.offset.y = kTailHeight + 6 + 4 * std::sin(Time::Real() * 5);
+        bubble.alpha = BehindWindow(bubble.node) ? 0 : 1;
+    });
     return anchor;
 }
 

@@ -63,7 +63,8 @@ void AddNotices(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
     hub.NotificationText =
         screen.panel.Heading("").Named("Notification").FontSize(32).Centered().Outlined().At(kTop, {0, kNoticeDrop});
-    hub.RaceBetText = screen.topCenter.Heading("").FontSize(21).Outlined().Hidden();
+    // A tag of its own, since bare text over the sky and the start banner is hard to read.
+    hub.RaceBetText = screen.topCenter.Badge("").FontSize(15).Hidden();
 
     const Button password = screen.topLeft.Button("Password").WithIcon("lock").Glass().Tip("Hold to show");
     password.OnHold([&hub] { hub.RevealPassword(true); }, [&hub] { hub.RevealPassword(false); });
