@@ -63,10 +63,11 @@ private:
         shown_ = banner.weak_from_this();
         shownAt_ = Time::Real();
         text->text = NextTip().text;
-        // Clear of the screen's edges, like every other panel; a centred side stays centred.
+        // Off the screen's edges, yet below the buttons that stand along the foot of a menu. A centred side stays
+        // centred.
         const Vec2 place = kPlaces.at(static_cast<int>(banner.position));
-        constexpr float kInset = 8;
-        line->Pin(place, {place.x == 0.5f ? 0 : kInset, place.y == 0.5f ? 0 : kInset});
+        constexpr Vec2 kInset{8, 3};
+        line->Pin(place, {place.x == 0.5f ? 0 : kInset.x, place.y == 0.5f ? 0 : kInset.y});
     }
 
     std::weak_ptr<const adverts::Advert> shown_;
@@ -117,8 +118,8 @@ void AddCard(Node& parent) {
 void AddBannerLine(Node& parent) {
     auto& view = parent.AddChild("HouseBanner").Add<BannerView>();
     // Set as a tooltip is, so that it reads at a glance.
-    const kit::Box line = AddOverlay(view.node, "Canvas", kBannerOrder, false).Row().Pad(12, 6).Gap(8).Backed();
-    line.Icon("lightbulb-outline", 18).Accent();
+    const kit::Box line = AddOverlay(view.node, "Canvas", kBannerOrder, false).Row().Pad(12, 4).Gap(8).Backed();
+    line.Icon("lightbulb-outline", 16).Accent();
     view.text = line.Caption("").Tint(kit::TheTheme().text).OneLine();
     view.line = *line;
 }
