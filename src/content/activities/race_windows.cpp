@@ -111,7 +111,8 @@ void AddTrailRaceResult(Node& canvas, CarUIControl& hub) {
 
 void AddTrailRaceQuestions(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
-    const kit::Box ready = screen.panel.Panel().Named("Ready to race").Width(280).At(kTop, {0, 112}).Animated();
+    // Under the start banner, which it would otherwise hide, and over the trail.
+    const kit::Box ready = screen.panel.Panel().Named("Ready to race").Width(280).At(kTop, {0, 200}).Animated();
     ready.Heading("Ready to race?").Centered();
     ready.Button("Ready").Key(kit::kConfirmKeys).Primary().Feeds("ReadyToRace");
     hub.ReadyToRaceWindow = ready.Hidden();
