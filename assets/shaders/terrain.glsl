@@ -1,5 +1,6 @@
 // A patch of ground. With LAYERS (1..8) it blends that many tiled pictures; without, it takes their average colours
-// from _Base. With CLIFF the first layer is also thrown from the sides. FINEST has a vertex for each point of _Relief.
+// from _Base. With CLIFF the first layer is also thrown from the sides, and alone covers the sheer faces, which are
+// banded by height. FINEST has a vertex for each point of _Relief.
 #ifndef GLOSSY
 #define MATTE
 #endif
@@ -23,6 +24,12 @@ uniform sampler2D _Relief;  // The normal's x and z, sunlight, and brightness.
 uniform vec4 _Look0, _Look1, _Look2, _Look3, _Look4, _Look5, _Look6, _Look7;  // tile size, gloss, mean luminance
 
 vec3 Look(vec4 given) { return vec3(1.0 / given.x, given.y * 1.7, 1.0 / (given.z + 0.01)); }
+
+#ifdef CLIFF
+// 1 where the ground is steep enough that the points of _Relief and of the weights lie metres apart in height: what
+// they hold would be smeared down the face in streaks.
+float Sheer(vec3 normal) { return 1.0 - smoothstep(0.55, 0.8, normal.y); }
+#endif
 
 #ifdef SOFTWARE
 flat VARYING vec3 look0, look1, look2, look3;
@@ -91,6 +98,9 @@ vec4 Ground(vec3 normal) {
     AddLayer(first, look0, 1.0);
 #else
     vec4 weights = textureLod(_Weights0, mapPlace, 0.0);
+#ifdef CLIFF
+    weights *= 1.0 - Sheer(normal);
+#endif
     AddLayer(first, look0, weights.x + 0.01);
     LAYER(_Layer1, look1, weights.y);
 #endif
@@ -102,6 +112,9 @@ vec4 Ground(vec3 normal) {
 #endif
 #if LAYERS > 4
     weights = textureLod(_Weights1, mapPlace, 0.0);
+#ifdef CLIFF
+    weights *= 1.0 - Sheer(normal);
+#endif
     LAYER(_Layer4, Look(_Look4), weights.x);
 #endif
 #if LAYERS > 5
@@ -117,6 +130,17 @@ vec4 Ground(vec3 normal) {
 uniform sampler2D _Base;
 
 vec4 Ground(vec3 normal) { return textureLod(_Base, mapPlace, 0.0); }
+#endif
+
+#ifdef CLIFF
+// The brightness of a sheer face: broad pale beds and thin dark seams that follow the height, wavering along the face.
+float Strata() {
+    vec2 billows = texture(noiseMap, worldPoint.xz * 0.0031).rg - 0.5;
+    float bed = fract(worldPoint.y / 13.0 + billows.x * 0.9);
+    float pale = smoothstep(0.3, 0.42, bed) * (1.0 - smoothstep(0.78, 0.86, bed));
+    float seam = texture(noiseMap, vec2(worldPoint.y * 0.061, dot(worldPoint.xz, vec2(0.0023, 0.0017)))).g - 0.5;
+    return 0.8 * (0.9 + 0.26 * pale + 0.5 * seam * (0.7 + billows.y));
+}
 #endif
 
 #ifdef CONTOURS
@@ -137,6 +161,10 @@ void main() {
     normal.y = sqrt(max(1.0 - dot(normal, normal), 0.01));
     vec4 ground = Ground(normal);
     vec3 albedo = ToLinear(ground.rgb);
+    float brightness = relief.w;
+#ifdef CLIFF
+    brightness = mix(brightness, Strata(), Sheer(normal));
+#endif
 #ifdef GLOSSY
     // Wet ground is lumpy, which breaks its reflection into glints. Water stands in the wettest of it, if level.
     float puddle = smoothstep(0.55, 0.59, ground.a * normal.y);
@@ -147,7 +175,7 @@ void main() {
     // Colourful ground varies in hue over a long way; snow and grey rock do not.
     albedo += vec3(0.5, 0.1, -0.12) * warmth * (max(albedo.r, albedo.g) - min(albedo.b, albedo.g));
     float sunlit = OutOfShadow(shadowPlace) * mix(1.0, relief.z, toSunAndShadow.w);
-    vec3 light = Lit(sunlit, worldPoint, normal, albedo * relief.w * 1.25, clamp(ground.a * 2.0 - 0.7, 0.0, 0.8), 0.0, 0.0);
+    vec3 light = Lit(sunlit, worldPoint, normal, albedo * brightness * 1.25, clamp(ground.a * 2.0 - 0.7, 0.0, 0.8), 0.0, 0.0);
 #ifdef GLOSSY
     float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));
     float glint = (1.0 - smoothstep(0.02, 0.07, length(lumps - vec2(0.21, 0.1))));
