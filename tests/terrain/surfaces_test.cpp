@@ -103,6 +103,23 @@ TEST_F(Surfaces, MarksGrowOnSandAndRutsOnSnowButNothingInTheAir) {
     EXPECT_GT(Scene::FindFirst<VolumetricTireTrackRenderer>()->ShapeFor({}).WorldBounds().Size().z, 10);
 }
 
+TEST(TireMarks, KeepTheirTreadPitchAtAnySpacingAndFarFromTheStart) {
+    Player player;
+    auto& marks = Node::Create("Marks").Add<TireMarksRenderer>();
+    player.Frames(1);
+    int last = -1;
+    // Some 0.2 to 3 m apart, as the speed changes, for 2 km.
+    for (float z = 0; z < 2000; z += 0.2f + std::fmod(z, 2.8f)) last = marks.AddMark({0, 0, z}, kUp, 0.3f, last);
+    const std::vector<Vertex>& vertices = marks.ShapeFor({}).mesh->vertices;
+    ASSERT_GT(vertices.size(), 40);
+    for (size_t v = 0; v < vertices.size(); v += 4) {
+        const float metres = vertices[v + 2].position.z - vertices[v].position.z;
+        EXPECT_NEAR((vertices[v + 2].uv.y - vertices[v].uv.y) * marks.treadLength, metres, 1e-4f) << v;
+        EXPECT_GE(vertices[v].uv.y, 0);
+        EXPECT_LT(vertices[v].uv.y, 1);
+    }
+}
+
 TEST_F(Surfaces, NoDustPilesUpWhileTheTutorialHoldsTime) {
     field.Paint("Sand", {{0, 0}, {50, 250}});
     SpeedAfter({25, 10}, 2);

@@ -83,12 +83,14 @@ void RegisterSprays() {
     });
 }
 
-/// Lugs in a V, fading towards the edges. `lugs` is how much of the mark they make up.
+/// Three lugs in a V between two pressed-down walls, with crisp edges. `lugs` is how much of the mark they make up.
 Texture Tread(float lugs) {
-    return Texture::Painted({32, 32}, [lugs](Vec2 uv) {
+    return Texture::Painted({64, 64}, [lugs](Vec2 uv) {
         const float fromMiddle = std::abs(uv.x - 0.5f);
-        const float lug = SmoothRamp(0.35f, 0.55f, PingPong((uv.y - 0.05f) / 0.9f * 4 + fromMiddle * 2.5f, 1));
-        return kWhite.WithAlpha(SmoothRamp(0.5f, 0.36f, fromMiddle) * Lerp(1, lug, lugs));
+        const float lug = SmoothRamp(0.35f, 0.45f, PingPong(uv.y * 6 + fromMiddle * 3, 1));
+        const float wall = SmoothRamp(0.36f, 0.43f, fromMiddle);
+        const float edge = SmoothRamp(0.5f, 0.465f, fromMiddle);
+        return kWhite.WithAlpha(edge * Clamp01(Lerp(Lerp(1, lug, lugs), 1.35f, wall)));
     });
 }
 
@@ -102,16 +104,18 @@ void RegisterMark(const std::string& name, Color color, float lugs) {
     });
 }
 
-/// The rut is lit as level ground is, so its shading is painted: bright ridges, blue walls and a printed floor.
+/// The light shapes the ridges and walls; the paint adds a packed blue floor with the tread printed in it.
 Texture SnowRut() {
     const Texture tread = Tread(1);
     return Texture::Painted({64, 32}, [&](Vec2 uv) {
         const float fromEdge = 0.5f - std::abs(uv.x - 0.5f);
-        const float print =
-            float(tread.pixels.Clamped(int(InverseLerp(0.2f, 0.8f, uv.x) * 32), int(uv.y * 64) % 32).a) / 255;
+        const float print = tread.Sample({Clamp01(InverseLerp(0.2f, 0.8f, uv.x)), uv.y * 2}).a;
         const float shade =
             SmoothRamp(0.1f, 0.2f, fromEdge) * (1 - 0.35f * SmoothRamp(0.2f, 0.32f, fromEdge)) + 0.35f * print;
-        return Lerp(Color::Hex(0xf1f5fa), Color::Hex(0xa9bcd9), shade + 0.15f * TilingNoise(uv, {8, 4}, 2));
+        const Color ridges =
+            Lerp(Color::Hex(0xeef3f9), Color::Hex(0xa9bcd9), shade + 0.15f * TilingNoise(uv, {8, 4}, 2));
+        // Down at its outer edges the thrown-up snow meets trodden ground, which is greyer than its crest.
+        return Lerp(ridges, Color::Hex(0xbac7da), SmoothRamp(0.07f, 0, fromEdge));
     });
 }
 

@@ -1,11 +1,12 @@
 #include "game/terrain/tire_marks_renderer.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kLift = 0.02f;
 constexpr float kShortestSegment = 0.1f;
 constexpr float kLongestSegment = 10;
-constexpr float kTextureMargin = 0.05f;
 
 }  // namespace
 
@@ -20,6 +21,7 @@ int TireMarksRenderer::AddMark(Vec3 pos, Vec3 normal, float width, int lastIndex
         if (length > kLongestSegment) return -1;
         if (m_markCount - lastIndex < std::ssize(m_markPoints)) {
             point.toLeftEdge = Normalized(Cross(point.pos - last.pos, normal)) * (width / 2);
+            point.along = last.along + length;
             if (last.lastIndex < 0) last.toLeftEdge = point.toLeftEdge;
             AddSegment(last, point);
         }
@@ -34,12 +36,15 @@ void TireMarksRenderer::AddSegment(const MarkPoint& first, const MarkPoint& seco
         m_mesh.vertices.resize(v + 4);
         m_mesh.indices.insert(m_mesh.indices.end(), {v, v + 2, v + 1, v + 2, v + 3, v + 1});
     }
-    const auto writeEdge = [this](uint32_t left, const MarkPoint& point, float along) {
+    // Far from its start, a strip's v would lose its fraction to rounding, so both ends move back together.
+    const float restart = std::floor(first.along / treadLength) * treadLength;
+    const auto writeEdge = [&](uint32_t left, const MarkPoint& point) {
+        const float along = (point.along - restart) / treadLength;
         m_mesh.vertices[left] = {point.pos + point.toLeftEdge, point.normal, {0, along}};
         m_mesh.vertices[left + 1] = {point.pos - point.toLeftEdge, point.normal, {1, along}};
     };
-    writeEdge(v, first, kTextureMargin);
-    writeEdge(v + 2, second, 1 - kTextureMargin);
+    writeEdge(v, first);
+    writeEdge(v + 2, second);
     m_segmentsUpdated = true;
 }
 

@@ -127,7 +127,18 @@ VolumetricTireTrackRenderer::Section VolumetricTireTrackRenderer::Read(int slot)
     return section;
 }
 
+/// The ends lie on the ground and face up as it does, so the rut has no seam; between them the ridges and walls face
+/// across, and catch the sun or stand in shade.
 void VolumetricTireTrackRenderer::Write(int slot, const Section& section) {
-    for (int i = 0; i < kPoints; ++i) resultMesh.vertices[slot * kPoints + i].position = section[i];
+    const Vec3 ground = wheelCollider->wheelCollider->hitNormal;
+    const Vec3 along = Cross(section.back() - section.front(), ground);
+    for (int i = 0; i < kPoints; ++i) {
+        Vertex& vertex = resultMesh.vertices[slot * kPoints + i];
+        vertex.position = section[i];
+        const Vec3 across = section[std::min(i + 1, kPoints - 1)] - section[std::max(i - 1, 0)];
+        const Vec3 normal = Cross(along, across);
+        const bool end = i == 0 || i == kPoints - 1;
+        vertex.normal = end || SqrLength(normal) < 1e-12f ? ground : Normalized(normal) * Sign(Dot(normal, ground));
+    }
     resultMesh.Changed();
 }
