@@ -1,6 +1,6 @@
 // A patch of ground. With LAYERS (1..8) it blends that many tiled pictures; without, it takes their average colours
-// from _Base. With CLIFF the first layer is also thrown from the sides, and alone covers the sheer faces, which are
-// banded by height. FINEST has a vertex for each point of _Relief.
+// from _Base. With CLIFF sheer faces are banded by height, and the first layer is also thrown from the sides and alone
+// covers them. FINEST has a vertex for each point of _Relief.
 #ifndef GLOSSY
 #define MATTE
 #endif

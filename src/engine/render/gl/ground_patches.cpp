@@ -15,6 +15,19 @@ constexpr float kUnderfoot = 8;
 constexpr float kFaintestWeight = 0.22f;  ///< The shader favours the strongest layer, so less than this does not show.
 constexpr float kFaintestGloss = 0.15f;
 constexpr float kCliffNormal = 0.7f;  ///< Steeper than this, a picture thrown from above is visibly stretched.
+constexpr float kSheerNormal = 0.8f;  ///< Steeper than this, terrain.glsl bands cliffs by height.
+constexpr const char* kCliff = "#define CLIFF\n";
+
+/// Looks at a few points to a quad, since a cliff seen from afar is wider than one.
+bool HasSheerGround(const Heightfield& data, const GridRect& cells, int step) {
+    const int stride = std::max(step / 4, 1);
+    for (int z = cells.min.y; z <= cells.max.y; z += stride) {
+        for (int x = cells.min.x; x <= cells.max.x; x += stride) {
+            if (data.PointNormal(x, z).y < kSheerNormal) return true;
+        }
+    }
+    return false;
+}
 
 /// A skirt hangs from the rim, and hides the cracks against a coarser neighbour. u is the warmth of the colour.
 Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {
@@ -177,7 +190,10 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
     if (cells.Empty()) return;
     const auto [entry, isNew] = patches_.try_emplace({first.x, first.y, width});
     Patch& patch = entry->second;
-    if (isNew) patch = {cells, width / kPatchQuads, BuildMesh(terrain, cells, width / kPatchQuads)};
+    if (isNew) {
+        const int step = width / kPatchQuads;
+        patch = {cells, step, BuildMesh(terrain, cells, step), {}, HasSheerGround(data, cells, step)};
+    }
     patch.lastUsed = drawings_;
 
     const Mat4 model = Compose(terrain.node.Position());
@@ -198,6 +214,7 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
     DrawItem item{&patch.mesh, &far_, {model}, distance < kUnderfoot ? -1 : distance + 2 * metres};
     if (data.Layers().empty() || distance >= std::min(stage.quality.layerDistance, 2 * terrain.basemapDistance)) {
         item.takesShadows = stage.shadowed.Sees(bounds);
+        if (patch.sheer) item.defines = kCliff;
         return stage.items.Add(item);
     }
     if (patch.pieces.empty()) Paint(patch, job);
@@ -236,7 +253,7 @@ void GroundPatches::Paint(Patch& patch, const Job& job) {
             }
             glossy |= gloss > 0;
         }
-        defines = fmt::format("#define LAYERS {}\n{}{}{}", used.size(), used.front() == cliff ? "#define CLIFF\n" : "",
+        defines = fmt::format("#define LAYERS {}\n{}{}{}", used.size(), used.front() == cliff ? kCliff : "",
                               glossy ? "#define GLOSSY\n" : "", patch.step == 1 ? "#define FINEST\n" : "");
     }
 }

@@ -25,6 +25,7 @@ private:
         int step = 1;  ///< Cells to a quad.
         Mesh mesh;
         std::vector<Piece> pieces;  ///< Made when it is first seen from near by.
+        bool sheer = false;         ///< Has ground too steep for the maps thrown from above.
         int lastUsed = 0;
     };
     struct Job {
