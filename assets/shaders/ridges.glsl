@@ -1,4 +1,5 @@
-// Far mountains, which travel with the eye. A vertex's alpha is how much of it shows through the haze.
+// Far mountains, which travel with the eye. A vertex's alpha is how much of it shows through the haze, and its u is
+// the number of its ridge, the farthest first.
 #include "common.glsl"
 
 VARYING vec3 shown;
@@ -13,7 +14,8 @@ void main() {
     float clear = color.a * min(Clearness(400.0) * 1.5, 1.0) * (1.0 - 0.5 * skyTurnAndOvercast.z);
     shown = ToScreen(mix(SkyColor(normalize(direction)), rock, clear));
     gl_Position = worldToClip * vec4(direction, 0.0);
-    gl_Position.z = gl_Position.w * 0.999999;
+    // Behind all else, and each ridge a step in front of those before it: at one depth they would fight.
+    gl_Position.z = gl_Position.w * (0.999999 - 1e-6 * uv.x);
 }
 #else
 void main() {

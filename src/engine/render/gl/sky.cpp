@@ -4,8 +4,9 @@
 namespace gl {
 namespace {
 
-/// A ring of peaks about the eye, at distance 1. The alpha of its vertices is how clearly they show.
-void AddRidge(Mesh& mesh, float height, float clearness, int seed) {
+/// A ring of peaks about the eye, at distance 1. The alpha of its vertices is how clearly they show, and their u says
+/// which ridge they are in.
+void AddRidge(Mesh& mesh, float height, float clearness, int seed, float order) {
     constexpr int kColumns = 150;
     constexpr float kFoot = -0.02f;
     const auto point = [&](int column, int row) {
@@ -23,7 +24,7 @@ void AddRidge(Mesh& mesh, float height, float clearness, int seed) {
         for (const Vec3& corner : {facet.a, facet.b, facet.c}) {
             mesh.indices.push_back(static_cast<uint32_t>(mesh.vertices.size()));
             const float aboveMist = InverseLerp(kFoot, 0.6f * height, corner.y);
-            mesh.vertices.push_back({corner, facet.Normal(), {}, kWhite.WithAlpha(clearness * aboveMist)});
+            mesh.vertices.push_back({corner, facet.Normal(), {order, 0}, kWhite.WithAlpha(clearness * aboveMist)});
         }
     };
     ForEachCell({{0, 0}, {kColumns, 2}}, [&](int column, int row) {
@@ -35,9 +36,8 @@ void AddRidge(Mesh& mesh, float height, float clearness, int seed) {
 const Mesh& Ridges() {
     static const Mesh* ridges = [] {
         auto* mesh = new Mesh;
-        // All at one depth, so the nearer comes second.
-        AddRidge(*mesh, 0.115f, 0.36f, 3);
-        AddRidge(*mesh, 0.07f, 0.55f, 11);
+        AddRidge(*mesh, 0.115f, 0.36f, 3, 0);
+        AddRidge(*mesh, 0.07f, 0.55f, 11, 1);
         return mesh;
     }();
     return *ridges;
