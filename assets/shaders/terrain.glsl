@@ -163,7 +163,8 @@ void main() {
     vec3 albedo = ToLinear(ground.rgb);
     float brightness = relief.w;
 #ifdef CLIFF
-    brightness = mix(brightness, Strata(), Sheer(normal));
+    float sheer = Sheer(normal);
+    if (sheer > 0.0) brightness = mix(brightness, Strata(), sheer);  // Most of a patch is not steep.
 #endif
 #ifdef GLOSSY
     // Wet ground is lumpy, which breaks its reflection into glints. Water stands in the wettest of it, if level.
