@@ -24,10 +24,10 @@ struct Landscapes : testing::Test {
 
     /// From behind a truck that stands there.
     void ShootDriver(const std::string& name, const Pose& pose) {
-        Node& mule = Instantiate("Proving/Mule", pose * Pose{kUp * 0.9f});
+        Node& truck = Instantiate("Vehicles/Ranchhand", pose * Pose{kUp * 0.9f});
         player.Wait(1);
         Shoot(name, pose * Vec3(0, 3.2f, -7.5f), pose * Vec3(0, 1.9f, 3));
-        mule.DestroyNow();
+        truck.DestroyNow();
     }
 
     void Tour(const std::string& recipe, const std::vector<Stop>& stops) {
