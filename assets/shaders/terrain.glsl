@@ -180,7 +180,10 @@ void main() {
 #ifdef GLOSSY
     float skimmed = 1.0 - dot(normal, normalize(eyeAndTime.xyz - worldPoint));
     float glint = (1.0 - smoothstep(0.02, 0.07, length(lumps - vec2(0.21, 0.1))));
-    light += horizonAndFog.rgb * (skimmed * mix(1.5 * ground.a * ground.a * glint, 0.36 * skimmed, puddle));
+    // Standing water mirrors the sky over it, dimmed by the mud that it holds; wet mud only glints.
+    vec3 toEye = normalize(eyeAndTime.xyz - worldPoint);
+    vec3 mirrored = mix(horizonAndFog.rgb, SkyColor(reflect(-toEye, normal)) * 0.8, puddle);
+    light += mirrored * (skimmed * mix(1.5 * ground.a * ground.a * glint, 0.36 * skimmed, puddle));
 #endif
 #ifdef CONTOURS
     vec3 ink = Luminance(albedo) > 0.3 ? light * 0.25 : light * 1.5 + 0.22;

@@ -57,7 +57,7 @@ SurfaceManager& AddSurfaces(Terrain& terrain, MaterialPtr water) {
         manager.TargetVertexPerMeterNumber = 4;
         manager.PushDiameter = kTyrePrint;
         manager.PushStampTexture = TyrePrint();
-        manager.MudWaterMaterial = Material::Lit(Color::Hex(0x8c8678), nullptr, Blend::Alpha);
+        manager.MudWaterMaterial = Material::Lit(Color::Hex(0x5a4632), nullptr, Blend::Alpha);
         manager.MudWaterResoultion = 48;
         manager.WaterMaterial = std::move(water);
         manager.MudSlipThreshold = 0.15f;
