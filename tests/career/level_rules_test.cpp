@@ -21,6 +21,7 @@
 #include "game/garage/vehicle_data_manager.h"
 #include "game/services/remote_switches.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/engine_controller.h"
 #include "support/adverts.h"
 #include "support/level_driver.h"
 
@@ -252,6 +253,22 @@ TEST_F(LevelRules, PauseHoldsTheClockAndTheSteeringChoiceLasts) {
     CloseObjective(player);
     EXPECT_TRUE(player.CanTap("Steering wheel"));
     EXPECT_FALSE(player.CanTap("Steer left"));
+}
+
+TEST_F(LevelRules, AManualGearboxGetsTheShifterAndChangesUp) {
+    for (const int vehicle : {0, 1}) {
+        DatabaseManager::SetVehicleType(0);
+        DatabaseManager::SetCurrentVehicle(vehicle);
+        StartLevel(player, 1, 1);
+        const bool manual = Car().transmissionType == CustomVP::TransmissionType::Manual;
+        EXPECT_EQ(manual, vehicle == 1) << Career::Vehicle().name;
+        EXPECT_EQ(player.CanTap("Shift up"), manual) << Career::Vehicle().name;
+        if (!manual) continue;
+        player.Press(KeyCode::W, 2);
+        player.Press(KeyCode::X);
+        player.Frames(2);
+        EXPECT_EQ(Level().playerEngine->Gear, 1);
+    }
 }
 
 TEST_F(LevelRules, ConfirmClosesThePausesCardButNotOneThatPays) {

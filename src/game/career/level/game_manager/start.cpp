@@ -23,6 +23,7 @@
 #include "game/foundation/sound_manager.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/fleet.h"
+#include "game/hud/car_ui_control.h"
 #include "game/services/ads_manager.h"
 #include "game/services/career_events.h"
 #include "game/services/remote_switches.h"
@@ -134,6 +135,9 @@ void M_GameManager::CreatePlayerCar() {
     PlayerVehicle::Register(PlayerVehicle::Source::Career, PlayerCar);
     PlayerCar->Add<M_CarController>();
     Nos_Particles->SetParent(PlayerCar, Keep::LocalPose);
+    // The screen is built without the shifter, and a manual gearbox would stay in first gear without it.
+    if (CarUIControl* hud = CarUIControl::Instance)
+        hud->ToggleGearShifter(playerCarController->transmissionType == CustomVP::TransmissionType::Manual);
     playerCarController->refillOffered.Add(*this, [this] { HealthgainPanel->SetActive(true); });
     playerCarController->wrecked.Add(*this, [this] {
         gameplayPanel->SetActive(false);
