@@ -186,6 +186,29 @@ TEST_F(Ui, AFieldEditsWholeCharactersAndKeepsTheKeyboard) {
     EXPECT_TRUE(player.Sees("••"));
 }
 
+TEST_F(Ui, CtrlAMarksTheWholeTextForWhatComesNext) {
+    const auto field = screen.Field("Name");
+    struct Case {
+        std::function<void()> then;
+        std::string value;
+    };
+    for (const auto& [then, value] : std::vector<Case>{
+             {[&] { player.Type("Bo"); }, "Bo"},
+             {[&] { player.Press(KeyCode::Backspace); }, ""},
+             {[&] { player.Press(KeyCode::Delete); }, ""},
+             {[&] { player.Press(KeyCode::Left), player.Type("X"); }, "XTobin"},
+             {[&] { player.Press(KeyCode::End), player.Type("!"); }, "Tobin!"},
+             {[&] { player.Press(KeyCode::Enter), player.Tap("Tobin"), player.Type("s"); }, "Tobins"},
+         }) {
+        player.Fill("Name", "Tobin");
+        player.Hold(KeyCode::LeftControl);
+        player.Press(KeyCode::A);
+        player.Release(KeyCode::LeftControl);
+        then();
+        EXPECT_EQ(field->Value(), value);
+    }
+}
+
 TEST_F(Ui, DraggingAListScrollsItWithoutClickingAndTheFocusFollows) {
     const auto list = screen.List().Size(300, 200);
     for (int i = 0; i < 20; ++i) list.Button(std::to_string(i), Note(std::to_string(i)));

@@ -40,7 +40,11 @@ void AddChatPanel(const HudLayout& screen) {
     const Assembly assembly;
     const kit::Box root = screen.topLeft.Group("ChatBox");
     auto& chat = root.node.Add<ChatBox>();
-    const auto opener = ToolButton(screen.toolbar, "message-text", "Chat", KeyCode::Y, [&chat] { chat.ToggleChat(); });
+    const auto opener = ToolButton(screen.toolbar, "message-text", "Chat", KeyCode::Y, [&chat] {
+        chat.ToggleChat();
+        // There is no keyboard to bring up, so an opened chat takes the keys at once: else the words typed next drive.
+        if (chat.ChatExpanded) chat.TouchUp();
+    });
     chat.ChatTabArrow = opener.node.GetInChildren<ui::Icon>();
 
     const kit::Box panel = root.Panel().Size(kPanelSize.x, kPanelSize.y).Pad(8).Gap(8);

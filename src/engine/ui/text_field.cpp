@@ -8,6 +8,7 @@ namespace {
 constexpr char32_t kBullet = 0x2022;
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 1;
+constexpr float kSelectionAlpha = 0.3f;
 
 }  // namespace
 
@@ -33,6 +34,7 @@ void TextField::Set(std::string value, Notify notify) {
     if (value == value_) return;
     value_ = std::move(value);
     caret_ = DecodeUtf8(value_).size();
+    allSelected_ = false;
     ShowValue();
     if (notify == Notify::Yes) changed(std::string(value_));
 }
@@ -42,11 +44,13 @@ void TextField::BeginEditing() {
     if (TextField* other = Edited()) other->EndEditing();
     Dispatcher::Get().edited = this;
     caret_ = DecodeUtf8(value_).size();
+    allSelected_ = false;
 }
 
 void TextField::EndEditing() {
     if (!Editing()) return;
     Dispatcher::Get().edited = nullptr;
+    allSelected_ = false;
     editEnded(std::string(value_));
 }
 
@@ -57,6 +61,7 @@ bool TextField::Allows(char32_t character) const {
 void TextField::ReadKeyboard() {
     const Dispatcher& keys = Dispatcher::Get();
     std::u32string characters = DecodeUtf8(value_);
+    ReadSelection(characters);
     for (const char32_t typed : DecodeUtf8(Input::TypedText())) {
         if (Allows(typed) && std::ssize(characters) < maxLength) characters.insert(caret_++, 1, typed);
     }
@@ -73,6 +78,26 @@ void TextField::ReadKeyboard() {
     const bool confirmed = Input::Pressed(KeyCode::Enter) || Input::Pressed(KeyCode::PadA);
     if (alive && (confirmed || Input::Pressed(KeyCode::Escape) || Input::Pressed(KeyCode::PadB))) EndEditing();
     if (alive && confirmed) submitted(std::string(value_));
+}
+
+void TextField::ReadSelection(std::u32string& characters) {
+    const Dispatcher& keys = Dispatcher::Get();
+    const bool control = Input::Held(KeyCode::LeftControl) || Input::Held(KeyCode::RightControl);
+    if (control && Input::Pressed(KeyCode::A)) {
+        allSelected_ = !characters.empty();
+        caret_ = characters.size();
+        return;
+    }
+    if (!allSelected_) return;
+    const std::u32string typed = DecodeUtf8(Input::TypedText());
+    const bool replaced = std::ranges::any_of(typed, [this](char32_t character) { return Allows(character); }) ||
+                          keys.KeyRepeats(KeyCode::Backspace) || keys.KeyRepeats(KeyCode::Delete);
+    const bool toStart = keys.KeyRepeats(KeyCode::Left) || Input::Pressed(KeyCode::Home);
+    const bool toEnd = keys.KeyRepeats(KeyCode::Right) || Input::Pressed(KeyCode::End);
+    if (!replaced && !toStart && !toEnd) return;
+    allSelected_ = false;
+    if (replaced) characters.clear();
+    if (replaced || toStart) caret_ = 0;
 }
 
 void TextField::ShowValue() {
@@ -97,8 +122,14 @@ std::u32string TextField::AroundCaret(const std::u32string& shown) {
 }
 
 void TextField::PaintCaret(Painter& painter, const Rect& box) const {
-    if (!Editing() || Repeat(Time::Real(), kBlinkSeconds) > 0.6f * kBlinkSeconds) return;
-    painter.Quad(Rect::Around({caretX_, box.Center().y}, {kCaretWidth, label->style.size * 1.2f}), textColor);
+    if (!Editing()) return;
+    const float height = label->style.size * 1.2f;
+    // With the caret at the end, everything shown lies before it.
+    if (allSelected_)
+        painter.Quad(Rect::Around({caretX_ / 2, box.Center().y}, {caretX_, height}),
+                     textColor.WithAlpha(kSelectionAlpha));
+    if (Repeat(Time::Real(), kBlinkSeconds) > 0.6f * kBlinkSeconds) return;
+    painter.Quad(Rect::Around({caretX_, box.Center().y}, {kCaretWidth, height}), textColor);
 }
 
 }  // namespace ui

@@ -157,6 +157,8 @@ private:
 
     void OnClick() override { BeginEditing(); }
     void ReadKeyboard();
+    /// Ctrl+A marks the whole text, which what is typed next replaces and Backspace or Delete clears.
+    void ReadSelection(std::u32string& characters);
     bool Allows(char32_t character) const;
     void ShowValue();
     /// As much of the text as fits, with the caret in it.
@@ -166,6 +168,7 @@ private:
     std::string value_;
     size_t caret_ = 0;  ///< In characters.
     float caretX_ = 0;
+    bool allSelected_ = false;  ///< The only selection there is: the whole text, with the caret at its end.
 };
 
 /// Lets a row, column or grid be longer than its rectangle, and moves it by dragging, the wheel and the focus.

@@ -22,6 +22,9 @@ public:
 
 private:
     Routine Run() {
+        // A toast raised as the scene changes is read on the next one, whose building in the coming frame must not
+        // use up its time.
+        co_await NextFrame();
         co_await RealSeconds(kToastSeconds);
         node.Destroy();
     }
