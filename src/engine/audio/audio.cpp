@@ -30,7 +30,6 @@ void AudioSource::OnDisable() {
 void AudioSource::Play() {
     if (!Live() || !clip || clip->samples.empty()) return;
     main_ = Begin(clip, 1);
-    paused_ = false;
 }
 
 void AudioSource::PlayOneShot(const ClipPtr& sound, float gain) {
@@ -42,11 +41,9 @@ void AudioSource::PlayOneShot(const ClipPtr& sound, float gain) {
 void AudioSource::Stop() {
     main_.reset();
     oneShots_.clear();
-    paused_ = false;
 }
 
 void AudioSource::Advance(float seconds) {
-    if (paused_) return;
     const float played = pitch > 0 ? seconds * pitch : 0;
     const auto ends = [played](Playback& playback) { return (playback.position += played) >= playback.clip->Length(); };
     if (main_ && main_->clip != clip) main_.reset();

@@ -50,9 +50,7 @@ public:
     void Play();
     void PlayOneShot(const ClipPtr& sound, float gain = 1);
     void Stop();
-    void Pause() { paused_ = true; }
-    void UnPause() { paused_ = false; }
-    bool IsPlaying() const { return !paused_ && (main_ || !oneShots_.empty()); }
+    bool IsPlaying() const { return main_ || !oneShots_.empty(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,7 +60,6 @@ public:
     /// Calls `visit(const Playback&, bool loops)` for whatever is playing.
     template <class Visitor>
     void ForEachPlayback(Visitor visit) const {
-        if (paused_) return;
         if (main_) visit(*main_, loop);
         for (const Playback& shot : oneShots_) visit(shot, false);
     }
@@ -71,7 +68,6 @@ public:
 private:
     std::optional<Playback> main_;
     std::vector<Playback> oneShots_;
-    bool paused_ = false;
 };
 
 /// The player's ears, which are where the main camera is. Each switch is separate from the others.

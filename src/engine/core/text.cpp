@@ -91,10 +91,6 @@ std::string Lower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }
 
-std::string Upper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
-}
-
 std::string Md5(std::string_view bytes) {
     std::array<unsigned char, 16> digest{};
     EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);

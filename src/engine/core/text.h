@@ -28,7 +28,6 @@ std::string_view Trim(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// ASCII letters only.
 std::string Lower(std::string_view text);
-std::string Upper(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }

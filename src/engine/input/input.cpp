@@ -104,10 +104,6 @@ bool Pressed(KeyCode key) {
     return KeyState(key).held && KeyState(key).changed;
 }
 
-bool Released(KeyCode key) {
-    return !KeyState(key).held && KeyState(key).changed;
-}
-
 float Axis(PadAxis axis) {
     const float value = Now().pad.at(size_t(axis));
     return Sign(value) * InverseLerp(kStickDeadZone, 1, std::abs(value));

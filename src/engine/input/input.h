@@ -37,7 +37,6 @@ namespace Input {
 bool Held(KeyCode key);
 /// In the frame in which it went down.
 bool Pressed(KeyCode key);
-bool Released(KeyCode key);
 float Axis(PadAxis axis);
 
 /// A finger is listed for at least two frames: one that it begins in and one that it ends in.

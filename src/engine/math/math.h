@@ -83,9 +83,6 @@ inline float DeltaAngle(float from, float to) {
 inline float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
-inline float MoveTowardsAngle(float from, float to, float maxStep) {
-    return MoveTowards(from, from + DeltaAngle(from, to), maxStep);
-}
 /// A critically damped spring that gets near `to` in about `smoothTime`. Holds still when `dt` is 0.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float dt, float maxSpeed = kInfinity);
 

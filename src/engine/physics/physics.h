@@ -37,7 +37,6 @@ void SyncColliders();
 
 /// Lasts until either collider is destroyed.
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
-void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
 // For the loop.
 /// Puts the bodies' nodes where physics has them.

@@ -200,10 +200,6 @@ void Rigidbody::SetCenterOfMass(Vec3 center) {
     if (IsFinite(center)) state_->chosenCenter = center;
 }
 
-void Rigidbody::ResetCenterOfMass() {
-    state_->chosenCenter.reset();
-}
-
 Vec3 Rigidbody::Inertia() const {
     physics::World::Get().Sync();
     state_->Weigh();

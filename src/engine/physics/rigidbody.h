@@ -36,7 +36,6 @@ public:
     /// Unscaled metres along the node's axes. The middle of the colliders, until it is set.
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 center);
-    void ResetCenterOfMass();
     Vec3 WorldCenterOfMass() const { return node.WorldPose() * CenterOfMass(); }
     /// About the node's axes, in kg m². From the colliders, until it is set.
     Vec3 Inertia() const;
@@ -49,7 +48,6 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force) { AddForce(node.Rotation() * force, mode); }
     void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force) {
         AddTorque(node.Rotation() * torque, mode);
     }

@@ -68,8 +68,7 @@ void World::Sync() {
 }
 
 bool World::Collide(const ColliderState& a, const ColliderState& b) const {
-    return !(ignoredLayers[a.collider.node.Layer()] & LayerBit(b.collider.node.Layer())) &&
-           std::ranges::find(a.ignored, &b.collider, &Ref<Collider>::Get) == a.ignored.end();
+    return std::ranges::find(a.ignored, &b.collider, &Ref<Collider>::Get) == a.ignored.end();
 }
 
 void World::ForgetContacts(btCollisionObject& object) {
@@ -94,13 +93,6 @@ void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         std::erase_if(state.ignored, [other = other](Collider* entry) { return !entry || entry == other; });
         if (ignore) state.ignored.emplace_back(other);
         if (state.body) World::Get().ForgetContacts(state.body->solid);
-    }
-}
-
-void IgnoreLayerCollision(int a, int b, bool ignore) {
-    for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
-        LayerMask& mask = World::Get().ignoredLayers.at(own);
-        mask = ignore ? mask | LayerBit(other) : mask & ~LayerBit(other);
     }
 }
 

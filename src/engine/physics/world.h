@@ -153,7 +153,6 @@ struct World {
     btDbvt tree;  ///< A leaf for each live collider, for queries.
     btNodeStack stack;
     std::vector<Ref<Collider>> stale;
-    std::array<LayerMask, 32> ignoredLayers{};
     Reports reports;
     uint64_t serials = 0;
 };

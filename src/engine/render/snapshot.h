@@ -20,8 +20,6 @@ struct Portrait {
 
 /// The scene as it is when the picture is taken. `Camera::CurrentView` and `View::FromAbove` make views.
 TexturePtr OfScene(const View& view);
-/// The meshes under a node, which may be hidden, as they are when the picture is taken.
-TexturePtr OfNode(Node& node, const Portrait& portrait = {});
 /// A copy that is built but never woken, so none of its components run.
 TexturePtr OfTemplate(TemplatePtr source, const Portrait& portrait = {});
 /// A material's shader over the whole picture, unblended: `position.xy` is -1..1 and `uv` is 0..1.

@@ -109,12 +109,4 @@ Node* Find(std::string_view name) {
     return First(Shown([&](const Node& node) { return node.name == name; }));
 }
 
-std::vector<Ref<Node>> FindAllTagged(std::string_view tag) {
-    return Shown([&](const Node& node) { return node.tag == tag; });
-}
-
-Node* FindTagged(std::string_view tag) {
-    return First(FindAllTagged(tag));
-}
-
 }  // namespace Scene

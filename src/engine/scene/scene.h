@@ -32,10 +32,8 @@ void AdvanceLoad();
 /// For the loop: destroys every node, those kept across scenes too.
 void Shutdown();
 
-// These two see shown nodes only.
+/// Sees shown nodes only.
 Node* Find(std::string_view name);
-std::vector<Ref<Node>> FindAllTagged(std::string_view tag);
-Node* FindTagged(std::string_view tag);
 
 template <class T>
 std::vector<Ref<T>> FindAll(Hidden hidden = Hidden::Skip) {

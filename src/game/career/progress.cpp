@@ -49,10 +49,6 @@ int VehicleType() {
     return InRange(DatabaseManager::GetVehicleType(), kVehicleTypes);
 }
 
-int VehicleIndex() {
-    return Vehicle().index;
-}
-
 const FleetEntry& Vehicle() {
     return Fleet::Career(VehicleType(), DatabaseManager::GetCurrentVehicle());
 }

@@ -19,7 +19,6 @@ int StoredIndex(const std::string& key, int count);
 int Mode();
 int Level();
 int VehicleType();
-int VehicleIndex();
 const FleetEntry& Vehicle();
 /// The scene in which a mode's levels are played.
 const char* SceneOf(int mode);

@@ -116,12 +116,6 @@ TexturePtr OfScene(const View& view) {
     return gl::Latent(view.size, [view] { return gl::Photograph(view); });
 }
 
-TexturePtr OfNode(Node& node, const Portrait& portrait) {
-    return gl::Latent(portrait.size, [subject = Ref(node), portrait] {
-        return subject ? gl::Portray(*subject, portrait) : Grid<Color32>(portrait.size, 1, kClear);
-    });
-}
-
 TexturePtr OfTemplate(TemplatePtr source, const Portrait& portrait) {
     return gl::Latent(portrait.size, [source = std::move(source), portrait] {
         const Assembly dormant;
