@@ -1,5 +1,4 @@
 #include "career/menu_visit.h"
-#include "engine/core/log.h"
 #include "engine/ui/ui.h"
 #include "game/career/rewards/daily_board.h"
 #include "game/career/rewards/prizes.h"

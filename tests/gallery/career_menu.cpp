@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/scene.h"
 #include "support/player.h"
 
 TEST(Hub, Screens) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "content/maps/maps.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/snapshot.h"
 #include "game/activities/player_route.h"
 #include "game/editor/prop.h"

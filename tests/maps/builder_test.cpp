@@ -7,7 +7,6 @@
 #include "game/activities/player_route.h"
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
-#include "game/foundation/layers.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/terrain/surface_manager.h"
 #include "support/autopilot.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/text.h"
 #include "support/map_bench.h"
 
 using namespace testing;

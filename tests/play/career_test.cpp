@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "content/start_up/start_up.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/career/level/game_manager.h"
 #include "game/career/level/level_info.h"

@@ -2,7 +2,6 @@
 
 #include "content/career/menu/pictures.h"
 #include "content/hub/hub_scene.h"
-#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/snapshot.h"
 #include "engine/shapes/shapes.h"

@@ -1,6 +1,5 @@
 #include "content/career/menu/panels.h"
 #include "content/career/menu/pictures.h"
-#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/snapshot.h"
 #include "engine/shapes/shapes.h"

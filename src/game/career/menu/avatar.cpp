@@ -1,6 +1,5 @@
 #include "game/career/menu/avatar.h"
 
-#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/career/menu/main_menu.h"

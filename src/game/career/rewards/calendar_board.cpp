@@ -1,7 +1,6 @@
 #include "game/career/rewards/calendar_board.h"
 
 #include "engine/core/calendar.h"
-#include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"

@@ -1,6 +1,5 @@
 #include "game/career/rewards/day_timer.h"
 
-#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 

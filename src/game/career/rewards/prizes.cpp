@@ -1,6 +1,5 @@
 #include "game/career/rewards/prizes.h"
 
-#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/yaml.h"
 #include "game/career/menu/level_selection.h"

@@ -1,7 +1,6 @@
 // Making a prop solid, to be driven on.
 #include "engine/physics/physics.h"
 #include "engine/render/skinned_mesh.h"
-#include "game/editor/level_editor_tools.h"
 #include "game/editor/prop.h"
 
 namespace {

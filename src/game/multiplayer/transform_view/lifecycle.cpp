@@ -1,5 +1,4 @@
 // Set-up, finding views, and the work of each frame and step.
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/time.h"
 #include "game/hud/driver/ik_driver_controller.h"
 #include "game/multiplayer/ramming_checker.h"

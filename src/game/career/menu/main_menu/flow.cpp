@@ -1,6 +1,5 @@
 // The menu's start, and the way from Play to the level grid.
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"

@@ -1,4 +1,3 @@
-#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/career/menu/small_banner.h"
