@@ -1,7 +1,5 @@
 #include "support/map_bench.h"
 
-#include <fstream>
-
 #include "content/maps/maps.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
@@ -61,9 +59,7 @@ std::string GroundDigest() {
 }
 
 std::string SampleMapText() {
-    std::ifstream file(Paths::Asset("../tests/maps/everything.txt"));
-    if (!file) throw std::runtime_error("the sample map is missing");
-    return {std::istreambuf_iterator<char>(file), {}};
+    return Paths::ReadFile(Paths::Asset("../tests/maps/everything.txt"));
 }
 
 int PropNamed(const std::string& name) {

@@ -10,8 +10,6 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/lights_controller.h"
 
-using body::Mirrored;
-
 namespace {
 
 Node& AddPiece(Node& parent, std::string name, const MeshPtr& mesh, const MaterialPtr& material, Vec3 position = {}) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/math/math.h"
 
@@ -33,6 +35,9 @@ inline constexpr Color kClear{0, 0, 0, 0};
 inline Color Lerp(Color a, Color b, float t) {
     return Color::From(Lerp(a.Vector(), b.Vector(), t));
 }
+
+/// "#rrggbb", or "#rrggbbaa" with alpha; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 /// A colour in four bytes, as vertices and pictures store it.
 struct Color32 {

@@ -72,6 +72,10 @@ inline float MoveTowards(float from, float to, float maxStep) {
 inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
+/// Wraps a whole number into 0..count - 1, as the cells of a picture that tiles.
+inline int WrapIndex(int index, int count) {
+    return (index % count + count) % count;
+}
 inline float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
@@ -131,6 +135,10 @@ inline bool IsFinite(Vec3 v) {
 /// `v` without its height.
 inline Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
+}
+/// Left for right: the mirror image in the plane x = 0.
+inline Vec3 Mirrored(Vec3 v) {
+    return {-v.x, v.y, v.z};
 }
 inline Vec2 XZ(Vec3 v) {
     return {v.x, v.z};

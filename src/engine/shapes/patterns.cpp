@@ -6,10 +6,6 @@
 namespace patterns {
 namespace {
 
-int Wrapped(int index, int count) {
-    return (index % count + count) % count;
-}
-
 void Cover(Color32& pixel, Color color, float amount) {
     if (amount > 0) pixel = Lerp(Color(pixel), color.WithAlpha(1), amount * color.a);
 }
@@ -30,7 +26,7 @@ void Dab(Texture& texture, Vec2 center, Vec2 radii, float angle, Color color, fl
     ForEachCell({Int2(glm::floor(center - reach)), Int2(glm::ceil(center + reach))}, [&](int x, int y) {
         const Vec2 offset = Vec2(x, y) + 0.5f - center;
         const float out = Length(Vec2(glm::dot(offset, axis), offset.y * axis.x - offset.x * axis.y) / radii);
-        Cover(texture.pixels(Wrapped(x, texture.Size().x), Wrapped(y, texture.Size().y)),
+        Cover(texture.pixels(WrapIndex(x, texture.Size().x), WrapIndex(y, texture.Size().y)),
               color.Shade(1 + relief * offset.y / radii.x), Clamp01((1 - out) * radii.y + 0.5f));
     });
 }
@@ -72,7 +68,7 @@ public:
         float nearest = kInfinity;
         float second = kInfinity;
         ForEachCell({home - 1, home + 2}, [&](int x, int y) {
-            const Vec3 point = points_(Wrapped(x, count), Wrapped(y, count));
+            const Vec3 point = points_(WrapIndex(x, count), WrapIndex(y, count));
             const Vec2 offset = place - Vec2(x, y) - Vec2(point);
             const float distance = SqrLength(offset);
             second = std::min(second, std::max(distance, nearest));

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-#include <charconv>
-
 #include "engine/core/text.h"
 #include "engine/storage/paths.h"
 
@@ -125,14 +123,9 @@ void Read(const Yaml& yaml, Vec4& value) {
 }
 
 void Read(const Yaml& yaml, Color& value) {
-    const std::string& text = yaml.Scalar();
-    const char* end = text.data() + text.size();
-    const bool hasAlpha = text.size() == 9;
-    uint32_t bits = 0;
-    if (!(text.size() == 7 || hasAlpha) || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end) {
-        yaml.Fail("expected a colour such as \"#c08040\"");
-    }
-    value = hasAlpha ? Color::Hex(bits >> 8, (bits & 255) / 255.0f) : Color::Hex(bits);
+    const std::optional<Color> color = ParseHexColor(yaml.Scalar());
+    if (!color) yaml.Fail("expected a colour such as \"#c08040\"");
+    value = *color;
 }
 
 void Read(const Yaml& yaml, Curve& value) {

@@ -1,6 +1,5 @@
 #include "engine/ui/typesetting.h"
 
-#include <charconv>
 #include <map>
 #include <span>
 
@@ -24,10 +23,7 @@ std::optional<Color> ParseColor(std::string_view name) {
         {"orange", 0xffa640}, {"cyan", 0x62dfe6},  {"lime", 0xb4f05a},  {"magenta", 0xf77df0},
         {"purple", 0xb993ff}, {"grey", 0xa0a6ad},  {"white", 0xffffff}, {"black", 0x000000}};
     if (const auto found = named.find(name); found != named.end()) return Color::Hex(found->second);
-    if (!name.starts_with('#') || (name.size() != 7 && name.size() != 9)) return std::nullopt;
-    uint32_t bits = 0;
-    if (std::from_chars(name.begin() + 1, name.end(), bits, 16).ptr != name.end()) return std::nullopt;
-    return name.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, float(bits & 255) / 255);
+    return ParseHexColor(name);
 }
 
 /// The tags that are open.

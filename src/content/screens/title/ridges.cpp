@@ -9,13 +9,9 @@
 namespace title {
 namespace {
 
-int Wrapped(int x) {
-    return (x % kRidgeWidth + kRidgeWidth) % kRidgeWidth;
-}
-
 void Cover(Texture& picture, int x, int y, float coverage) {
     if (y < 0 || y >= picture.Size().y) return;
-    uint8_t& alpha = picture.pixels(Wrapped(x), y).a;
+    uint8_t& alpha = picture.pixels(WrapIndex(x, kRidgeWidth), y).a;
     alpha = std::max(alpha, static_cast<uint8_t>(Clamp01(coverage) * 255));
 }
 
@@ -30,7 +26,8 @@ void PaintSlopes(Texture& picture, const Ridge& ridge) {
         for (int x = 0; x < kRidgeWidth; ++x) {
             const float depth = skyline[x] - y;
             const int from = x + RoundToInt(wander * Clamp01(depth / 40) - depth * 0.25f);
-            const float slope = skyline[Wrapped(from + kSlopeSpan)] - skyline[Wrapped(from - kSlopeSpan)];
+            const float slope =
+                skyline[WrapIndex(from + kSlopeSpan, kRidgeWidth)] - skyline[WrapIndex(from - kSlopeSpan, kRidgeWidth)];
             const float shaded = ridge.jagged ? Clamp01(slope * 1.5f) * SmoothRamp(150, 40, depth) : 0;
             picture.pixels(x, y) = Lerp(kWhite, kShade, shaded).WithAlpha(depth * 0.8f + 0.5f);
         }

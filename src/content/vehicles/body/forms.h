@@ -10,10 +10,6 @@ using shapes::Builder;
 using shapes::Path;
 using shapes::Rod;
 
-inline Vec3 Mirrored(Vec3 point) {
-    return {-point.x, point.y, point.z};
-}
-
 /// The right half of a surface, face by face, each with its own look. Shading runs on across faces and both halves.
 class Sheet {
 public:

@@ -41,10 +41,6 @@ void Join(Node& part, Rigidbody& parent, const Limb& limb) {
     joint.angular[0] = Travel::Within(kHingeMiddle);
 }
 
-Vec3 Mirrored(Vec3 v) {
-    return {-v.x, v.y, v.z};
-}
-
 }  // namespace
 
 Vec3 TwoBoneJoint(Vec3 root, Vec3 target, Vec3 pole, float upperLength, float lowerLength) {
