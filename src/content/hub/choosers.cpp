@@ -15,15 +15,8 @@ constexpr Vec2 kVehiclePicture{168, 104};
 constexpr float kSharpness = 1.5f;  // Pixels of a picture for each unit of the screen.
 
 TexturePtr Photograph(const OpenMap& map) {
-    const Lighting before = Lighting::Current();
-    const Landscape landscape = BuildLandscape(map.scene);
-    const Pose start = landscape.spawns.front();
-    const TexturePtr picture =
-        Snapshot::OfScene({start * Pose{{0, 30, -30}, Euler(14, 0, 0)}, {}, Int2(kMapPicture * kSharpness)});
-    Snapshot::Develop(*picture);
-    landscape.root->DestroyNow();
-    Lighting::Current() = before;
-    return picture;
+    return PhotographLandscape(LandscapeRecipe::Load(map.scene),
+                               {Pose{{0, 30, -30}, Euler(14, 0, 0)}, {}, Int2(kMapPicture * kSharpness)});
 }
 
 std::string PictureName(const std::string& scene) {

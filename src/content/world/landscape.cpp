@@ -5,6 +5,7 @@
 #include "content/world/generator/site.h"
 #include "content/world/trail_wear.h"
 #include "engine/physics/collider.h"
+#include "engine/render/snapshot.h"
 
 namespace {
 
@@ -74,4 +75,16 @@ Landscape BuildLandscape(const LandscapeRecipe& recipe) {
     ground.Add<TerrainCollider>().Set(data);
     Lighting::Current() = recipe.light;
     return landscape;
+}
+
+TexturePtr PhotographLandscape(const LandscapeRecipe& recipe, const View& view) {
+    const Lighting before = Lighting::Current();
+    const Landscape landscape = BuildLandscape(recipe);
+    View placed = view;
+    placed.pose = landscape.spawns.front() * view.pose;
+    const TexturePtr picture = Snapshot::OfScene(placed);
+    Snapshot::Develop(*picture);
+    landscape.root->DestroyNow();
+    Lighting::Current() = before;
+    return picture;
 }

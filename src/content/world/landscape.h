@@ -4,6 +4,8 @@
 #include "content/world/recipe.h"
 #include "content/world/trail.h"
 #include "engine/heightfield/terrain.h"
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
 
 /// A landscape that stands in the scene. Its terrain is solid, with its corner at the world's origin.
 struct Landscape {
@@ -26,3 +28,7 @@ Landscape BuildLandscape(const LandscapeRecipe& recipe);
 inline Landscape BuildLandscape(const std::string& name) {
     return BuildLandscape(LandscapeRecipe::Load(name));
 }
+
+/// A picture of a landscape that is built for it and then taken down, in its own light; the scene's light is kept.
+/// `view.pose` is against the landscape's first spawn.
+TexturePtr PhotographLandscape(const LandscapeRecipe& recipe, const View& view);

@@ -5,7 +5,6 @@
 #include "content/career/menu/widgets.h"
 #include "content/world/landscape.h"
 #include "engine/render/renderer.h"
-#include "engine/render/snapshot.h"
 #include "engine/scene/assets.h"
 #include "game/career/level/catalogue.h"
 #include "game/career/menu/level_selection.h"
@@ -25,12 +24,8 @@ std::string PictureName(int mode) {
 }
 
 TexturePtr Photograph(int mode) {
-    const Landscape landscape = BuildLandscape(LandscapeRecipe::Load(Career::PlaceOf(mode)).Backdrop());
-    const Pose eye = landscape.spawns.front() * Pose{{0, 3.5f, 2}, Euler(0, 12, 0)};
-    const TexturePtr picture = Snapshot::OfScene({eye, {.fieldOfView = 50}, {480, 480}});
-    Snapshot::Develop(*picture);
-    landscape.root->DestroyNow();
-    return picture;
+    return PhotographLandscape(LandscapeRecipe::Load(Career::PlaceOf(mode)).Backdrop(),
+                               {Pose{{0, 3.5f, 2}, Euler(0, 12, 0)}, {.fieldOfView = 50}, {480, 480}});
 }
 
 /// Returns the overlay; `advert` is set to its button.
