@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <span>
 
 #include "content/career/menu/pictures.h"

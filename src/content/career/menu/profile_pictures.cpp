@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/career/menu/panels.h"
 #include "content/career/menu/pictures.h"
 #include "engine/render/mesh_renderer.h"

@@ -65,7 +65,7 @@ private:
         text->text = NextTip().text;
         // Off the screen's edges, yet below the buttons that stand along the foot of a menu. A centred side stays
         // centred.
-        const Vec2 place = kPlaces.at(static_cast<int>(banner.position));
+        const Vec2& place = kPlaces.at(static_cast<int>(banner.position));
         constexpr Vec2 kInset{8, 3};
         line->Pin(place, {place.x == 0.5f ? 0 : kInset.x, place.y == 0.5f ? 0 : kInset.y});
     }

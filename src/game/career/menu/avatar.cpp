@@ -1,5 +1,7 @@
 #include "game/career/menu/avatar.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/career/menu/main_menu.h"

@@ -1,5 +1,7 @@
 #include "game/career/rewards/calendar_board.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/calendar.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"

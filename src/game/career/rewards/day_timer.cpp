@@ -1,5 +1,7 @@
 #include "game/career/rewards/day_timer.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 

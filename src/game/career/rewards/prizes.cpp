@@ -1,5 +1,7 @@
 #include "game/career/rewards/prizes.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/storage/yaml.h"
 #include "game/career/menu/level_selection.h"

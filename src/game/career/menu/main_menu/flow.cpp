@@ -1,4 +1,6 @@
 // The menu's start, and the way from Play to the level grid.
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"

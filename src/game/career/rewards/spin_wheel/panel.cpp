@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/career/menu/small_banner.h"
