@@ -12,6 +12,7 @@
 #include "game/foundation/game_state.h"
 #include "platform/rooms/rooms.h"
 #include "play/random_player.h"
+#include "protocol/secrets.h"
 #include "support/local_server.h"
 #include "support/rooms.h"
 #include "support/server_process.h"
@@ -72,6 +73,9 @@ bool PlayInRoom(Player& game, int seed, int seconds, const std::string& scene, R
         if (!Rooms::InRoom()) {
             player.StartIn("Menu");
             AskForRoom(scene, wish);
+            // The room left behind keeps its name while others play in it, and a race or a flag game there is closed
+            // to newcomers, so one who comes back searches under a new name, as the lobby does.
+            GameState::RoomName = protocol::NewSecret();
             EXPECT_TRUE(game.WaitFor(DrivingInRoom, 60));
         }
         player.Play(kSecondsBetweenLooks);
