@@ -275,6 +275,39 @@ TEST_F(Ui, AnOverfullWindowWrapsAndScrollsAndRealFaultsAreFound) {
                 ElementsAre(HasSubstr("overlaps"), HasSubstr("leaves"), HasSubstr("does not fit")));
 }
 
+TEST_F(Ui, AHoveredButtonNamesItsKeyInsideItselfOrNotAtAll) {
+    struct Case {
+        std::string label;
+        Vec2 size;  // 0 fits the label.
+        bool named;
+    };
+    const std::vector<Case> cases{{"Accept", {400, 0}, true},
+                                  {"Ranchhand", {160, 100}, true},
+                                  {"Go", {120, 0}, true},
+                                  {"Collect your coins", {0, 0}, false}};
+    // Each has words just above it, where a bubble over the button would cover them.
+    const auto column = screen.Column().Aligned(kit::Align::Center).Gap(4);
+    std::vector<Ref<ui::Button>> buttons;
+    for (const Case& c : cases) {
+        column.Caption("Tap it to go on");
+        buttons.push_back(column.Button(c.label, kit::kConfirmKeys, {}).Size(c.size.x, c.size.y));
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        player.Hover(cases[i].label);
+        player.Wait(0.6f);
+        const Rect button = buttons[i]->element.ScreenRect();
+        int named = 0;
+        for (ui::Text* text : buttons[i]->node.GetAllInChildren<ui::Text>()) {
+            if (text->Plain() != "Enter") continue;
+            const Rect hint = text->element.ScreenRect();
+            EXPECT_TRUE(button.Contains(hint.min) && button.Contains(hint.max - 1.0f)) << cases[i].label;
+            ++named;
+        }
+        EXPECT_EQ(named, cases[i].named ? 1 : 0) << cases[i].label;
+        EXPECT_THAT(player.LayoutFaults(), IsEmpty()) << cases[i].label;
+    }
+}
+
 TEST_F(Ui, PagesCoversAndToastsComeAndGo) {
     std::vector<Ref<Node>> covers;
     {

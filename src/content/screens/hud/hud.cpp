@@ -104,8 +104,7 @@ void AddSounds(CarUIControl& hub) {
 }  // namespace
 
 Button Capped(const Button& button, KeyCode key) {
-    const auto cap = button.KeyCap(key).FontSize(11).Muted().MinSize(18, 0).Height(16).Pad(4, 0).At(kBottom, {0, -8});
-    cap.node.Require<ui::Image>().color = kit::TheTheme().backdrop;
+    button.SmallKeyCap(key).At(kBottom, {0, -8});
     return button;
 }
 

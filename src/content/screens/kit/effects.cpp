@@ -11,6 +11,7 @@ constexpr float kHeldHighlight = -0.16f;
 constexpr float kHeldZoom = 0.96f;
 constexpr float kFocusRing = 3;
 constexpr float kTipDelaySeconds = 0.45f;
+constexpr float kKeyHintInset = 6;
 constexpr float kOpeningSeconds = 0.16f;
 constexpr float kOpeningZoom = 0.93f;
 
@@ -45,6 +46,34 @@ Node& BuildTooltip(ui::Control& control, const std::string& tip, const std::vect
     bubble->keepOnScreen = true;
     layer->takesPointer = false;
     return layer;
+}
+
+/// Where its letters are on the screen.
+Rect Letters(ui::Text& text) {
+    const Rect extent = text.Extent();
+    const ui::Element::Placement& placed = text.element.placed;
+    return Rect{placed.ToScreen(extent.min), placed.ToScreen(extent.max)};
+}
+
+/// The key of a button that names it no other way stands in the button's own corner: a bubble beside the button
+/// would cover whatever text is next to it. A button whose words leave no room there goes without.
+Node* BuildKeyHint(ui::Button& button, KeyCode key) {
+    const auto hint =
+        Parent(button.node).SmallKeyCap(key).Named("Key hint").At(kTopRight, {kKeyHintInset, kKeyHintInset});
+    const Rect place = hint->element.ScreenRect();
+    for (ui::Text* text : button.node.GetAllInChildren<ui::Text>()) {
+        if (text != &*hint && Letters(*text).Overlaps(place)) {
+            hint.node.SetActive(false);
+            hint.node.Destroy();
+            return nullptr;
+        }
+    }
+    return &hint.node;
+}
+
+/// It carries a cap of its own, which names the key already.
+bool ShowsItsKey(const ui::Button& button) {
+    return button.node.Find("Key") != nullptr;
 }
 
 }  // namespace
@@ -99,9 +128,18 @@ void Feedback::ShowFocus(bool focused) {
 
 void Feedback::UpdateTip() {
     hoverSeconds_ = control->Hovered() && !control->Held() ? hoverSeconds_ + Time::kFrame : 0;
-    const bool due = hoverSeconds_ >= kTipDelaySeconds && (!tip.empty() || (button_ && !button_->keys.empty()));
-    if (due && !tooltip_) tooltip_ = BuildTooltip(*control, tip, button_ ? button_->keys : std::vector<KeyCode>());
-    if (!due && tooltip_) tooltip_->Destroy();
+    if (hoverSeconds_ < kTipDelaySeconds) {
+        tipShown_ = false;
+        if (tooltip_) tooltip_->Destroy();
+        return;
+    }
+    if (std::exchange(tipShown_, true)) return;
+    const std::vector<KeyCode> keys = button_ ? button_->keys : std::vector<KeyCode>();
+    if (!tip.empty()) {
+        tooltip_ = BuildTooltip(*control, tip, keys);
+    } else if (!keys.empty() && !ShowsItsKey(*button_)) {
+        tooltip_ = BuildKeyHint(*button_, keys.front());
+    }
 }
 
 void Feedback::OnDisable() {

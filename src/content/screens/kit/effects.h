@@ -35,7 +35,8 @@ private:
     bool selected_ = false;
     std::optional<std::pair<float, Color>> ownBorder_;  ///< Set aside while the focus ring shows.
     float hoverSeconds_ = 0;
-    Ref<Node> tooltip_;
+    Ref<Node> tooltip_;      ///< Or the key hint.
+    bool tipShown_ = false;  ///< For this hover. A key hint that does not fit is not tried again.
 };
 Feedback& AddFeedback(ui::Control& control, ui::Image& plate);
 

@@ -168,6 +168,12 @@ Handle<ui::Text> Parent::KeyCap(KeyCode key) const {
     return Tag(cap, ui::KeyName(key));
 }
 
+Handle<ui::Text> Parent::SmallKeyCap(KeyCode key) const {
+    const auto cap = KeyCap(key).FontSize(11).Muted().MinSize(18, 0).Height(16).Pad(4, 0);
+    cap.node.Require<ui::Image>().color = TheTheme().backdrop;
+    return cap;
+}
+
 Handle<ui::Icon> Parent::Icon(std::string name, float size) const {
     if (!name.empty()) ui::FindIcon(name);
     auto& icon = Group("Icon").node.Add<ui::Icon>();

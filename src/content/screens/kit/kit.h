@@ -93,6 +93,8 @@ public:
     Handle<ui::Text> Badge(std::string text) const;
     /// The cap of a key.
     Handle<ui::Text> KeyCap(KeyCode key) const;
+    /// A smaller cap on a dark plate, to stand on a button.
+    Handle<ui::Text> SmallKeyCap(KeyCode key) const;
     /// Throws for a name that the icon font lacks.
     Handle<ui::Icon> Icon(std::string name, float size = 24) const;
     Handle<ui::Image> Picture(TexturePtr texture, Vec2 size) const;
