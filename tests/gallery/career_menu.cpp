@@ -41,6 +41,9 @@ TEST_F(CareerMenuGallery, FirstVisit) {
     Shoot("profile", 6);
     TapAndShoot("Continue", "main_first");
     TapAndShoot("Play", "showroom_first", 8);
+    // Where a mouse that clicked Play comes to rest: on the first card, under its tooltip.
+    player.Hover("Ranchhand");
+    Shoot("showroom_hover", 0.6f);
     player.Tap("Ranchhand");
     TapAndShoot("Select", "modes");
     TapAndShoot("Jungle", "levels_first", 7);
