@@ -55,20 +55,24 @@ Rect Letters(ui::Text& text) {
     return Rect{placed.ToScreen(extent.min), placed.ToScreen(extent.max)};
 }
 
+/// Whether the button's label, caption, badge or symbols lie under `place`.
+bool CoversWords(ui::Button& button, const Rect& place, const ui::Text& besides) {
+    const auto texts = button.node.GetAllInChildren<ui::Text>();
+    const auto icons = button.node.GetAllInChildren<ui::Icon>();
+    return std::ranges::any_of(texts,
+                               [&](ui::Text* text) { return text != &besides && Letters(*text).Overlaps(place); }) ||
+           std::ranges::any_of(icons, [&](ui::Icon* icon) { return icon->element.ScreenRect().Overlaps(place); });
+}
+
 /// The key of a button that names it no other way stands in the button's own corner: a bubble beside the button
 /// would cover whatever text is next to it. A button whose words leave no room there goes without.
 Node* BuildKeyHint(ui::Button& button, KeyCode key) {
     const auto hint =
         Parent(button.node).SmallKeyCap(key).Named("Key hint").At(kTopRight, {kKeyHintInset, kKeyHintInset});
-    const Rect place = hint->element.ScreenRect();
-    for (ui::Text* text : button.node.GetAllInChildren<ui::Text>()) {
-        if (text != &*hint && Letters(*text).Overlaps(place)) {
-            hint.node.SetActive(false);
-            hint.node.Destroy();
-            return nullptr;
-        }
-    }
-    return &hint.node;
+    if (!CoversWords(button, hint->element.ScreenRect(), *hint)) return &hint.node;
+    hint.node.SetActive(false);
+    hint.node.Destroy();
+    return nullptr;
 }
 
 /// It carries a cap of its own, which names the key already.
