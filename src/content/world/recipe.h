@@ -131,6 +131,8 @@ struct Growth {
 /// Solid things strewn over the whole landscape, off the trails.
 struct Scatter {
     std::string model;
+    /// Of the whole landscape, also when `layers` keep them to a small part of it. A copy that finds no free ground
+    /// there in a thousand tries is left out, which the "Placed" line of the log shows as, say, "Block: 19/26".
     float perHectare = 1;
     Vec2 scale{1, 1};
     float minSlope = 0;

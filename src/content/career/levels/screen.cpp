@@ -47,7 +47,8 @@ void AddFuelGauge(const kit::Box& corner, M_GameManager& level) {
 
 void AddCounters(const HudLayout& screen, M_GameManager& level) {
     const kit::Box row = screen.topRight.Row();
-    level.LevelNumberInGameplay = row.Chip("flag-checkered", "").Named("Level");
+    // In words: a flag by a number, beside the checkpoints' flags, reads as a count of them.
+    level.LevelNumberInGameplay = row.WordChip("Level", "").Named("Level");
     level.coinsTextGameplay = row.Chip("coin", "").Named("Coins");
     AddFuelGauge(screen.topRight, level);
 }

@@ -149,11 +149,22 @@ Handle<ui::Text> Parent::Stat(std::string label, std::string value) const {
     return {*row.Number(std::move(value)).FontSize(TheTheme().button.size), row};
 }
 
-Handle<ui::Text> Parent::Chip(std::string icon, std::string text) const {
+Handle<ui::Image> Parent::ChipPlate() const {
     const auto pill = Plate(TheTheme().panel, kRound).Named("Chip").Horizontal().Height(kChipHeight).Pad(14, 0);
     pill->border = 1;
     pill->borderColor = TheTheme().line;
-    pill.Justified(Align::Center).Icon(std::move(icon), 22).Accent();
+    return pill.Justified(Align::Center);
+}
+
+Handle<ui::Text> Parent::Chip(std::string icon, std::string text) const {
+    const auto pill = ChipPlate();
+    pill.Icon(std::move(icon), 22).Accent();
+    return {*pill.Number(std::move(text)).FontSize(TheTheme().button.size), pill};
+}
+
+Handle<ui::Text> Parent::WordChip(std::string word, std::string text) const {
+    const auto pill = ChipPlate();
+    pill.Caption(std::move(word)).Accent();
     return {*pill.Number(std::move(text)).FontSize(TheTheme().button.size), pill};
 }
 

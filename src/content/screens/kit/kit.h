@@ -89,6 +89,8 @@ public:
     Handle<ui::Text> Stat(std::string label, std::string value = "") const;
     /// A pill with an icon, for coins or a timer.
     Handle<ui::Text> Chip(std::string icon, std::string text) const;
+    /// A pill led by a word, for a number that an icon would leave open to doubt: "Level 3".
+    Handle<ui::Text> WordChip(std::string word, std::string text) const;
     /// A small amber tag: "NEW", a count.
     Handle<ui::Text> Badge(std::string text) const;
     /// The cap of a key.
@@ -139,6 +141,8 @@ public:
     Handle<ui::ParticleBurst> Confetti() const;
 
 protected:
+    Handle<ui::Image> ChipPlate() const;
+
     ui::Element& frame_;    ///< What is sized and placed.
     ui::Element& content_;  ///< What lays out the children.
 };
