@@ -1,6 +1,7 @@
 // What happens in a level: its clock, pickups, hazards, offers and outcomes.
 #include <gmock/gmock.h>
 
+#include "career/menu_visit.h"
 #include "content/career/levels/course.h"
 #include "content/career/levels/props.h"
 #include "engine/physics/rigidbody.h"
@@ -237,6 +238,22 @@ TEST_F(LevelRules, AFirstWinGivesTheNextUnownedVehicleAndAReplayNothing) {
     WinQuickly(player);
     EXPECT_TRUE(Level().CompletePanel->ActiveSelf());
     EXPECT_EQ(Prefs::GetInt("NewLevelsCounter"), 2);
+}
+
+TEST_F(LevelRules, AVehicleWonAndPassedOverShowsNoLockInTheShowroom) {
+    Prefs::SetInt("NewLevelsCounter", 1);
+    StartLevel(player, 0, 0);
+    const FleetEntry& gift = *Level().CarsOnLevelReward.at(0);
+    WinQuickly(player);
+    TapWhenReady(player, "Later");
+    TapWhenReady(player, "Home");
+    ASSERT_TRUE(player.WaitForScene(Career::kMenuScene));
+    WaitToTap(player, "Spin");
+    player.Press(KeyCode::Escape);
+    TapWhenReady(player, "Play");
+    WaitToTap(player, gift.name);
+    EXPECT_FALSE(CardLocked(int(gift.group), gift.index));
+    EXPECT_TRUE(CardLocked(int(gift.group), gift.index + 1));
 }
 
 TEST_F(LevelRules, PauseHoldsTheClockAndTheSteeringChoiceLasts) {

@@ -65,6 +65,9 @@ TEST_F(CareerMenu, KeepsABoughtCrawlerAndItsColour) {
     EXPECT_TRUE(player.Sees("Not enough coins"));
     TapAll({"Close", "Mantis", "Buy"});
     EXPECT_EQ(Prefs::GetInt("PremiumVehiclesUnlocked2"), 1);
+    player.Frames(1);
+    EXPECT_FALSE(CardLocked(1, 2));
+    EXPECT_TRUE(CardLocked(1, 1));
     EXPECT_FALSE(player.CanTap("Unlock colour"));
 
     TapAll({"Lagoon", "Unlock colour", "Pay 1000"});
@@ -114,6 +117,7 @@ TEST_F(CareerMenu, AdvertsOpenVehiclesColoursAndModes) {
     TapAll({"Play", "ATVs", "Pika"});
     Watch("Unlock by advert");
     EXPECT_EQ(Prefs::GetInt("RockCrawlersUnlocked2"), 1);
+    EXPECT_FALSE(CardLocked(2, 2));
     TapAll({"Crimson", "Unlock colour"});
     Watch("Watch advert");
     EXPECT_EQ(Prefs::GetInt("VehicleType2Vehicle2Color1"), 1);

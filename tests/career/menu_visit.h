@@ -5,9 +5,20 @@
 #include "engine/core/calendar.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/career/menu/main_menu.h"
+#include "game/career/menu/vehicle_selection.h"
 #include "game/career/progress.h"
 #include "game/foundation/database_manager.h"
 #include "support/adverts.h"
+
+/// Whether the showroom card of that vehicle wears its lock.
+inline bool CardLocked(int type, int vehicle) {
+    Node& card = *MainMenu::Instance->vehicleSelections.at(type)->VehicleButtons.at(vehicle);
+    for (const auto& icon : card.GetAllInChildren<ui::Icon>(Hidden::Include))
+        if (icon->name == "lock") return icon->node.ActiveSelf();
+    throw std::runtime_error("the card has no lock");
+}
 
 /// A player who has been here before, on a stopped calendar.
 class MenuVisit : public testing::Test {
