@@ -275,10 +275,16 @@ TEST_F(Hud, ThePasswordShowsOnlyWhilePressed) {
 
 TEST_F(Hud, TheArrowPointsAtTheCheckpoint) {
     Start();
+    hud->InRaceUI->SetActive(true);
+    hud->CurrentCheckpoint = car->node.AddChild("Ahead", kForward * 30.0f);
+    player.Frames(1);
+    const Vec2 middle = hud->CheckpointArrow->element.ScreenRect().Center();
     hud->CurrentCheckpoint = car->node.AddChild("Gate", kRight * 30.0f);
     player.Frames(1);
     EXPECT_NEAR(AngleOf(*hud->CheckpointArrow), -90, 0.01f);
     EXPECT_TRUE(hud->RightSideArrow->ActiveSelf() && !hud->LeftSideArrow->ActiveSelf());
+    // It turns about its middle rather than swinging round its anchor.
+    EXPECT_LT(Distance(hud->CheckpointArrow->element.ScreenRect().Center(), middle), 1.0f);
 }
 
 TEST_F(Hud, NameLabelsFadeWithDistanceAndLeadTheDrone) {

@@ -77,7 +77,11 @@ void AddArrows(const HudLayout& screen) {
     const auto arrow = [](const kit::Parent& parent) {
         const auto disc = parent.Plate(kit::TheTheme().panel.WithAlpha(0.74f), kit::kRound).Named("Arrow");
         auto& tip = disc.Size(52, 52).At(kTop, {0, kArrowDrop}).node.Add<ui::Icon>();
-        tip.name = "navigation";
+        // It turns about its middle, so that it stays in place.
+        tip.element.pivot = kCenter;
+        tip.element.offset.y -= 26;
+        // A plain arrow: a bare arrowhead, turned, is easily read as pointing elsewhere.
+        tip.name = "arrow-up-bold";
         tip.size = 38;
         return kit::Handle(tip);
     };
