@@ -13,6 +13,7 @@ using namespace ui::anchor;
 
 constexpr float kNoticeDrop = 184;  ///< From the top of the screen.
 constexpr float kArrowDrop = 120;
+constexpr float kArrowSize = 52;
 
 HudLayout AddFrame(Node& root) {
     auto& hub = root.Add<CarUIControl>();
@@ -76,10 +77,10 @@ void AddArrows(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
     const auto arrow = [](const kit::Parent& parent) {
         const auto disc = parent.Plate(kit::TheTheme().panel.WithAlpha(0.74f), kit::kRound).Named("Arrow");
-        auto& tip = disc.Size(52, 52).At(kTop, {0, kArrowDrop}).node.Add<ui::Icon>();
+        auto& tip = disc.Size(kArrowSize, kArrowSize).At(kTop, {0, kArrowDrop}).node.Add<ui::Icon>();
         // It turns about its middle, so that it stays in place.
         tip.element.pivot = kCenter;
-        tip.element.offset.y -= 26;
+        tip.element.offset.y -= kArrowSize / 2;
         // A plain arrow: a bare arrowhead, turned, is easily read as pointing elsewhere.
         tip.name = "arrow-up-bold";
         tip.size = 38;
