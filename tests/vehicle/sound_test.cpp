@@ -129,3 +129,24 @@ TEST_F(VehicleSound, TheGroundIsHeardUnderRollingWheelsAndAKnockOnTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VehicleSound, ASoundTemplateWithoutItsSourceSilencesOnlyWhatNeedsIt) {
+    const SurfaceMaterial gravel{
+        .OffroadSounds = true, .SkidSounds = true, .WaterSplashSounds = true, .mudSounds = true};
+    for (const std::string name : {"Skid", "Offroad", "WaterSplash", "MudSound"}) {
+        SCOPED_TRACE(name);
+        const TemplatePtr whole = Assets::Require<Template>("Sounds/" + name);
+        RegisterTemplate("Sounds/" + name, [](Node&) {});
+        Spawn();
+        IdleSurfaces().SurfaceMaterialUnderCar = &gravel;
+        Cruise(30, 2);
+        EXPECT_GT(std::abs(car->Speed), 25);
+        if (name != "Skid" && name != "Offroad") EXPECT_FLOAT_EQ(Source("Offroad").volume, 0.2f);
+        car->node.DestroyNow();
+        RegisterTemplate("Sounds/" + name, whole->build);
+    }
+}
+
+}  // namespace

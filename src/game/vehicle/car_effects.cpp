@@ -66,6 +66,8 @@ void CarEffects::DoWheelBumpSounds() const {
 }
 
 void CarEffects::DoSurfaceSounds() const {
+    // A sound template may come without its source; the splash and the mud are each optional.
+    if (!SkidSound || !OffroadSound) return;
     static const SurfaceMaterial silent;
     const SurfaceManager* surfaces = SurfaceManager::Instance;
     const SurfaceMaterial& ground =
@@ -77,8 +79,8 @@ void CarEffects::DoSurfaceSounds() const {
         InverseLerp(kLeastSkidSpeed, kFullSkidSpeed, speed) * (WorstSlip() - kSilentSlip) / (1 - kSilentSlip);
     SkidSound->volume = ground.SkidSounds && !car.tankController ? Clamp01(skid) * SkidMaxVolume : 0;
     OffroadSound->volume = ground.OffroadSounds ? rumble * OffroadMaxVolume : 0;
-    WaterSplashSound->volume = ground.WaterSplashSounds ? rumble * MaxSplashVolume : 0;
-    MudSound->volume = ground.mudSounds ? rumble : 0;
+    if (WaterSplashSound) WaterSplashSound->volume = ground.WaterSplashSounds ? rumble * MaxSplashVolume : 0;
+    if (MudSound) MudSound->volume = ground.mudSounds ? rumble : 0;
 }
 
 float CarEffects::WorstSlip() const {
