@@ -21,6 +21,7 @@ struct Options {
     std::string dataDir;
     std::optional<ServerAddress> server;
     int quality = Screen::kDefaultQuality;
+    bool verbose = false;
     Window::Options window;
 };
 
@@ -50,6 +51,7 @@ void Describe(CLI::App& app, Options& options) {
         "--size", [&](const std::string& size) { options.window.size = ParseSize(size); }, "The window's size, WxH");
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     app.add_option("--quality", options.quality, "How finely to draw")->check(CLI::Range(0, Screen::kMaxQuality));
+    app.add_flag("--verbose", options.verbose, "Also log each advert's comings and goings");
 }
 
 /// Links the game to this machine's server. If none is running the game hosts it, and it is returned.
@@ -69,6 +71,7 @@ std::unique_ptr<server::Server> UseLocalServer() {
 
 void Play(const Options& options) {
     Paths::SetData(options.dataDir);
+    if (options.verbose) Log::KeepFrom(Log::Level::Detail);
     Log::OpenFile(Paths::Data() / "velkrath.log");
     Log::PrintFrom(Log::Level::Warning);
     ServerLink::Use(options.server);

@@ -15,6 +15,10 @@
 #include "game/services/second_network.h"
 #include "platform/adverts/provider.h"
 #include "platform/desktop/desktop.h"
+#include "support/temporary_folder.h"
+
+#include <fstream>
+#include <sstream>
 
 using namespace adverts;
 using testing::ElementsAre;
@@ -191,6 +195,25 @@ TEST_F(Adverts, BannersReplaceEachOtherInTheirSlotsAndTheirLineFades) {
     EXPECT_THAT(player.Texts(), IsEmpty());
     ads.DestoryBanner();
     EXPECT_EQ(newest(), std::nullopt);
+}
+
+TEST_F(Adverts, TheirChatterIsKeptOutOfTheLogFileUnlessAskedFor) {
+    const TemporaryFolder folder;
+    const auto logged = [&](bool verbose) {
+        const std::filesystem::path file = folder.Path() / (verbose ? "verbose.log" : "plain.log");
+        Log::KeepFrom(verbose ? Log::Level::Detail : Log::Level::Info);
+        Log::OpenFile(file);
+        ads.TopAdeptiveBanner();
+        player.Wait(2);
+        Log::Info("Played a while.");
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    };
+    const std::string plain = logged(false);
+    EXPECT_THAT(plain, testing::HasSubstr("Played a while."));
+    EXPECT_THAT(plain, testing::Not(testing::HasSubstr("Banner view")));
+    EXPECT_THAT(logged(true), testing::HasSubstr("Banner view loaded an ad with response : "));
 }
 
 TEST_F(Adverts, APlaceholderHangsOverTheEdgeThatItsBannerIsAt) {

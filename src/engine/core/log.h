@@ -9,13 +9,20 @@
 
 namespace Log {
 
-enum class Level { Info, Warning, Error };
+enum class Level { Detail, Info, Warning, Error };
 
 void OpenFile(const std::filesystem::path& file);
-/// Lines below `level` stay off the terminal. The file gets them all.
+/// Lines below `level` stay off the terminal.
 void PrintFrom(Level level);
+/// Lines below `level` stay out of the file; at first it keeps everything but details.
+void KeepFrom(Level level);
 void Write(Level level, std::string_view line);
 
+/// Chatter that only a close look wants, such as each advert's comings and goings.
+template <class... Args>
+void Detail(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Detail, fmt::format(format, std::forward<Args>(args)...));
+}
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

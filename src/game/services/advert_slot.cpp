@@ -9,12 +9,12 @@ using adverts::Report;
 void LogAdvertReport(std::string_view name, const adverts::Advert& advert, Report report) {
     const char* loaded = advert.kind == adverts::Kind::Banner ? "loaded an ad" : "loaded";
     switch (report) {
-        case Report::Loaded: return Log::Info("{} {} with response : {}", name, loaded, advert.detail);
+        case Report::Loaded: return Log::Detail("{} {} with response : {}", name, loaded, advert.detail);
         case Report::LoadFailed: return Log::Error("{} failed to load an ad with error : {}", name, advert.detail);
-        case Report::Opened: return Log::Info("{} full screen content opened.", name);
-        case Report::Impression: return Log::Info("{} recorded an impression.", name);
+        case Report::Opened: return Log::Detail("{} full screen content opened.", name);
+        case Report::Impression: return Log::Detail("{} recorded an impression.", name);
         case Report::Watched: return;
-        case Report::Closed: return Log::Info("{} full screen content closed.", name);
+        case Report::Closed: return Log::Detail("{} full screen content closed.", name);
         case Report::ShowFailed:
             return Log::Error("{} failed to open full screen content with error : {}", name, advert.detail);
     }
@@ -34,7 +34,7 @@ void AdvertSlot::Show() {
 
 void AdvertSlot::Destroy() {
     if (!advert_) return;
-    Log::Info("Destroying {}.", text::Lower(name_));
+    Log::Detail("Destroying {}.", text::Lower(name_));
     std::exchange(advert_, nullptr)->Destroy();
 }
 

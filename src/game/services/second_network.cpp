@@ -17,14 +17,14 @@ void AdMobScript::OnCreate() {
 
 void AdMobScript::CopyIdentifiers() {
     const bool wasActive = !AdsIDS::instance.expired();
-    Log::Info("AdsIDS.instance {}", wasActive ? "Has Been Found" : "cannot be found");
+    Log::Detail("AdsIDS.instance {}", wasActive ? "Has Been Found" : "cannot be found");
     const auto ids = AdsIDS::Instance();
     if (!ids) return;
     GAME_ID = ids->MaravenAdsID;
     VIDEO_PLACEMENT = ids->InterstialPlaceMentID;
     REWARDED_VIDEO_PLACEMENT = ids->RewardedPlacementId;
     BANNER_PLACEMENT = ids->placementIdBanner;
-    if (!wasActive) Log::Info("AdsIDS.instance Has Been Re Assigned and Managed Successfully");
+    if (!wasActive) Log::Detail("AdsIDS.instance Has Been Re Assigned and Managed Successfully");
 }
 
 void AdMobScript::OnStart() {
@@ -75,7 +75,7 @@ void AdMobScript::HideBanner() {
 
 void AdMobScript::DebugLog(const std::string& line) {
     OnDebugLog(line);
-    Log::Info("{}", line);
+    Log::Detail("{}", line);
 }
 
 void AdMobScript::Load(Kind kind, const std::string& placement) {

@@ -46,9 +46,9 @@ void AdsManager::TopBannerAdmob() {
 void AdsManager::RequestBanner(BannerSize size, BannerPosition position) {
     if (!adsEnabled) return;
     const std::string& unit = size == BannerSize::Standard ? admobBannerID : admobBigBannerID;
-    Log::Info("ADmob Banenr Id  ={}", unit);
-    Log::Info("ADmob Banenr Size  ={}", kSizeNames.at(static_cast<int>(size)));
-    Log::Info("ADmob Banenr Position  ={}", kPositionNames.at(static_cast<int>(position)));
+    Log::Detail("ADmob Banenr Id  ={}", unit);
+    Log::Detail("ADmob Banenr Size  ={}", kSizeNames.at(static_cast<int>(size)));
+    Log::Detail("ADmob Banenr Position  ={}", kPositionNames.at(static_cast<int>(position)));
     Replace(bannerView, unit, size, position);
 }
 

@@ -119,8 +119,10 @@ void AdsManager::LoadPlacement(Kind kind, const std::string& placement) {
 }
 
 void AdsManager::HearSecondNetwork(Advert& advert, Report report) {
-    if (report == Report::LoadFailed) Log::Info("Error loading Ad Unit: {} - NO_FILL - {}", advert.unit, advert.detail);
-    if (report == Report::ShowFailed) Log::Info("Error showing Ad Unit {}: NOT_READY - {}", advert.unit, advert.detail);
+    if (report == Report::LoadFailed)
+        Log::Detail("Error loading Ad Unit: {} - NO_FILL - {}", advert.unit, advert.detail);
+    if (report == Report::ShowFailed)
+        Log::Detail("Error showing Ad Unit {}: NOT_READY - {}", advert.unit, advert.detail);
     if (report != Report::Watched || advert.unit != RewardedPlacementId) return;
     if (GrantDispatcher::Current) GrantDispatcher::Current->OnEndRewardedAds();
     LoadPlacement(Kind::Rewarded, RewardedPlacementId);
@@ -130,7 +132,7 @@ void AdsManager::HearSecondNetwork(Advert& advert, Report report) {
 
 void AdsManager::LoadAdRI() {
     DestroyAd();
-    Log::Info("Loading rewarded interstitial ad.");
+    Log::Detail("Loading rewarded interstitial ad.");
     _rewardedInterstitialAd.Load(admobRewardedIntersitialID);
 }
 
@@ -145,7 +147,7 @@ void AdsManager::ShowRewardIntersitialAd() {
 }
 
 void AdsManager::LogResponseInfo() const {
-    if (const Advert* advert = _rewardedInterstitialAd.Held()) Log::Info("{}", advert->detail);
+    if (const Advert* advert = _rewardedInterstitialAd.Held()) Log::Detail("{}", advert->detail);
 }
 
 // ---- The app-open advert
@@ -161,7 +163,7 @@ bool AdsManager::AppOpenReady() const {
 
 void AdsManager::ShowAdIfAvailable() {
     if (!AppOpenReady()) return Log::Error("App open ad is not ready yet.");
-    Log::Info("Showing app open ad.");
+    Log::Detail("Showing app open ad.");
     _appOpenAd.Show();
 }
 

@@ -22,8 +22,8 @@ void AdsManager::OnEnable() {
     provider.StartNetwork(Network::First, {admobAapID, MaravenTestAds}, *this, nullptr);
     provider.privacyMetadata["gdpr.consent"] = DatabaseManager::GetPrivacyDone() ? "true" : "false";
     provider.StartNetwork(Network::Second, {MaravenAdsID, MaravenTestAds}, *this, [](const std::string& error) {
-        if (error.empty()) return Log::Info("Maraven Ads initialization complete.");
-        Log::Info("Maraven Ads Initialization Failed: UNAVAILABLE - {}", error);
+        if (error.empty()) return Log::Detail("Maraven Ads initialization complete.");
+        Log::Detail("Maraven Ads Initialization Failed: UNAVAILABLE - {}", error);
     });
 }
 
@@ -76,10 +76,10 @@ void AdsManager::ListenToSlots() {
         if (reloads()) RequestStaticInterstitial();
     });
     AdmobRewardVideo.watched.Add([this] {
-        Log::Info("Rewarded ad granted a reward: {} {}", kRewardAmount, kRewardType);
+        Log::Detail("Rewarded ad granted a reward: {} {}", kRewardAmount, kRewardType);
         OnUserEarnedReward();
     });
-    _rewardedInterstitialAd.watched.Add([] { Log::Info("Rewarded interstitial ad rewarded : {}", kRewardAmount); });
+    _rewardedInterstitialAd.watched.Add([] { Log::Detail("Rewarded interstitial ad rewarded : {}", kRewardAmount); });
     _appOpenAd.loaded.Add([this] { _expireTime = Calendar::Now() + TIMEOUT; });
     _appOpenAd.closed.Add([this] { LoadAd(); });
 }
