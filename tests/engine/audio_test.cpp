@@ -1,6 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "engine/audio/synth.h"
+#include "engine/core/log.h"
 #include "support/player.h"
 
 namespace {
@@ -62,6 +69,37 @@ TEST_F(AudioTest, WithTooManySoundsTheLoudestAreHeard) {
     for (int i = 0; i < 100; ++i) Hum({-300, 0, 0});
     Hum({5, 0, 0});
     EXPECT_GT(Listen().y, 0.4f);
+}
+
+/// What the process writes on its standard error while `act` runs.
+std::string StandardErrorOf(const std::function<void()>& act) {
+    const std::string file = testing::TempDir() + "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    FILE* sink = std::fopen(file.c_str(), "w");
+    dup2(fileno(sink), STDERR_FILENO);
+    act();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(sink);
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST(SoundDevice, WithoutASoundCardOnlyTheGamesOwnWarningReachesTheTerminal) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CARD", "NoSuchCard", 1);
+    const Log::Capture log;
+    const std::string printed = StandardErrorOf(Audio::OpenDevice);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("AL lib")));
+    if (!log.Contains("There is no sound device")) GTEST_SKIP() << "this machine's default sound device opened";
+    EXPECT_THAT(printed, testing::HasSubstr("There is no sound device; the game runs silent"));
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
+    EXPECT_TRUE(log.Contains("Sound: cannot find card")) << log.lines;
+    Audio::Shutdown();
 }
 
 }  // namespace

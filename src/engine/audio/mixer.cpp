@@ -4,6 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 
 #include "engine/audio/audio.h"
@@ -124,6 +129,28 @@ private:
 
 std::optional<Mixer> mixer;
 
+// NOLINTBEGIN(cppcoreguidelines-pro-type-vararg,cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+void HearAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format, ...) {
+    std::array<char, 512> line{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line.data(), line.size(), format, arguments);
+    va_end(arguments);
+    Log::Detail("Sound: {}", line.data());
+}
+// NOLINTEND(cppcoreguidelines-pro-type-vararg,cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+
+/// Without a sound card, ALSA and OpenAL each print their complaints on the terminal; the game's own warning says it
+/// once. ALSA's lines go to the log as details instead, and OpenAL's stay unsaid unless its log level is set.
+void QuietenSoundLibraries() {
+    using Hearer = void (*)(const char*, int, const char*, int, const char*, ...);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Hearer)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(HearAlsa);
+}
+
 void Open(ALCdevice* device, const ALCint* attributes) {
     ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
     if (context && alcMakeContextCurrent(context)) {
@@ -138,7 +165,9 @@ void Open(ALCdevice* device, const ALCint* attributes) {
 
 void OpenDevice() {
     constexpr std::array kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    if (!mixer) Open(alcOpenDevice(nullptr), kAttributes.data());
+    if (mixer) return;
+    QuietenSoundLibraries();
+    Open(alcOpenDevice(nullptr), kAttributes.data());
 }
 
 void OpenRecorder() {
