@@ -159,6 +159,34 @@ TEST_F(LevelRules, AFallReturnsToTheLastCheckpoint) {
     EXPECT_TRUE(player.CanTap("Throttle"));
 }
 
+TEST_F(LevelRules, ARespawnSetsATumblingVehicleDownUprightAtTheCheckpoint) {
+    StartLevel(player, 1, 1);
+    player.Wait(1);
+    Car().m_Rigidbody->velocity = kUp * 6.0f;
+    Car().m_Rigidbody->angularVelocity = Car().node.Forward() * 8.0f;
+    Level().ResetCarImidiate();
+    player.Wait(2.5f);
+    EXPECT_LT(Distance(Car().node.Position(), Level().resetPosition->Position()), 1.5f);
+    EXPECT_GT(Dot(Car().node.Up(), kUp), 0.9f);
+}
+
+TEST_F(LevelRules, TheRespawnKeyDoesNothingOnceTheLevelHasEnded) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        StartLevel(player, 1, 1);
+        player.Wait(1);
+        won ? Level().levelwin() : Level().levelFail();
+        player.Frames(2);
+        Level().resetPosition->SetPosition(Car().node.Position() + Car().node.Forward() * 20.0f);
+        const Vec3 at = Car().node.Position();
+        const bool controls = Level().gameplayPanel->ActiveSelf();
+        player.Press(KeyCode::M);
+        player.Wait(2.6f);
+        EXPECT_LT(Distance(Car().node.Position(), at), 1);
+        EXPECT_EQ(Level().gameplayPanel->ActiveSelf(), controls);
+    }
+}
+
 TEST_F(LevelRules, BoostTakesAwayDragForTenSeconds) {
     StartLevel(player, 2, 0);
     player.Wait(1);
@@ -203,6 +231,28 @@ TEST_F(LevelRules, OnlyTheFirstWayOnPaysForAWin) {
     EXPECT_EQ(Level().currentLevel, 1);
     EXPECT_EQ(Career::Frontier(0), 1);
     EXPECT_EQ(Prefs::GetInt("LevelNo"), 1);
+}
+
+TEST_F(LevelRules, OnlyNextBurstsTheCoinsAndLetsGoOfTheMagnet) {
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled);
+        Prefs::SetInt("NewLevelsCounter", 0);
+        StartLevel(player, 0, Career::Frontier(0));
+        Level().is_Magnet = true;
+        WinQuickly(player);
+        TapWhenReady(player, "Skip");
+        TapWhenReady(player, doubled ? "Double it" : "Next");
+        if (doubled) ASSERT_TRUE(WatchAdvert(player));
+        player.Frames(1);
+        const Node& coins = *Level().CoinsAnimation;
+        EXPECT_TRUE(coins.ActiveSelf());
+        EXPECT_EQ(coins.GetInChildren<ui::ParticleBurst>()->Playing(), !doubled);
+        const Ref<M_GameManager> level = Level();
+        player.Wait(2.1f);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->is_Magnet, doubled);
+        WaitForNextScene();
+    }
 }
 
 TEST_F(LevelRules, HomeAfterAWinPaysAndTheLastLevelLeadsToTheMenu) {

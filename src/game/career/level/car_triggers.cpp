@@ -51,7 +51,7 @@ void M_CarController::OnFrame() {
     if (!level) return;
     if (!level->playerCarController->Burning()) fire->Stop();
     if (level->is_Nos) level->playerRigidbody->drag = 0;
-    if (Input::Pressed(KeyCode::M)) level->ResetCarPOs();
+    if (Input::Pressed(KeyCode::M) && !level->isGameOver) level->ResetCarPOs();
 }
 
 void M_CarController::OnTriggerEnter(Collider& other) {

@@ -188,7 +188,7 @@ private:
     void RewardUser() const;
     void ShowCompletePanel() const;
     bool Settle();
-    void PayAndGoOn(int coins);
+    void PayAndGoOn(int coins, bool burst);
     bool AdvanceCareer();
 
     void GiveFirstWinGift();

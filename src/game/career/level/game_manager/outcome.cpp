@@ -96,11 +96,12 @@ void M_GameManager::Next() {
     Time::SetScale(1);
     is_Magnet = false;
     CareerEvents::Level("win_nextButton");
-    PayAndGoOn(levelinfo->LevelPrice);
+    PayAndGoOn(levelinfo->LevelPrice, true);
 }
 
+/// The doubled reward counts up without the burst, and leaves the magnet as it is.
 void M_GameManager::EarnedXreward() {
-    if (Settle()) PayAndGoOn(2 * levelinfo->LevelPrice);
+    if (Settle()) PayAndGoOn(2 * levelinfo->LevelPrice, false);
 }
 
 void M_GameManager::IncrementLevelOnHomeIfItNeedTo() {
@@ -110,12 +111,15 @@ void M_GameManager::IncrementLevelOnHomeIfItNeedTo() {
 }
 
 /// The coins and the next level are stored together, so that quitting during the count-up cannot part them.
-void M_GameManager::PayAndGoOn(int coins) {
+void M_GameManager::PayAndGoOn(int coins, bool burst) {
     const int before = DatabaseManager::GetCoins();
     DatabaseManager::AddCoins(coins);
     const char* scene = AdvanceCareer() ? Career::SceneOf(modeNo) : Career::kMenuScene;
     CompletePanel->Require<ui::Element>().interactable = false;
-    PlayCoinBurst(*CoinsAnimation);
+    if (burst)
+        PlayCoinBurst(*CoinsAnimation);
+    else
+        CoinsAnimation->SetActive(true);
     Start(CountUp(CoinsTextWinPanel, before, before + coins, kCoinsPerFrame));
     After(kPayingTime, [this, scene] {
         CoinsAnimation->SetActive(false);

@@ -28,7 +28,8 @@ void M_GameManager::AnnounceRespawn() const {
 }
 
 void M_GameManager::PutCarBack() {
-    playerRigidbody->Stop();
+    // Only the travel stops; a spin dies away on the ground.
+    playerRigidbody->velocity = {};
     PlayerCar->SetWorldPose(resetPosition->WorldPose());
     Utility::AlignVehicleByGround(*PlayerCar, false);
     After(kNoticeTime, [this] {

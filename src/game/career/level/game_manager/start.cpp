@@ -226,12 +226,14 @@ void M_GameManager::Home() {
 
 void M_GameManager::LeaveForMenu(Node& panelBehind) {
     Prefs::SetInt("ImFirstUser", 1);
+    is_Magnet = false;
     SetShown({CompletePanel, pausePanel, failpanel}, false);
     panelBehind.SetActive(true);
     Load(Career::kMenuScene);
 }
 
 void M_GameManager::Restart() {
+    is_Magnet = false;
     SetShown({CompletePanel, pausePanel, failpanel}, false);
     Load(Career::SceneOf(modeNo));
 }
@@ -240,7 +242,6 @@ void M_GameManager::Load(const char* scene) {
     // Time must run for the loader, but the level that is left behind it can no longer be won or lost.
     Time::SetScale(1);
     isGameOver = true;
-    is_Magnet = false;
     if (const SoundManager* sounds = SoundManager::instance)
         SetShown({sounds->WinAudioSource, sounds->FailAudioSource}, false);
     loadingPanel->sceneName_s = scene;
