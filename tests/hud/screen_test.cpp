@@ -178,6 +178,16 @@ TEST_F(Hud, RepairIsPaidOnlyWithEnoughCoins) {
     EXPECT_EQ(DatabaseManager::GetCoins(), 0);
 }
 
+TEST_F(Hud, ResumeGivesTheSoundBackOnlyWhenItsSwitchIsOn) {
+    Start();
+    for (const int stored : {0, 2}) {
+        DataStore::SetInt("GameSound", stored);
+        player.Tap("Pause");
+        player.Tap("Resume");
+        EXPECT_EQ(AudioListener::volume, 0) << stored;
+    }
+}
+
 TEST_F(Hud, PauseSilencesAndLeadsOut) {
     Start();
     AudioListener::Current().enabled = false;

@@ -10,10 +10,16 @@ std::string OwnerName(const NetworkView& view) {
     return view.Owner().properties.Get<std::string>("DisplayName").value_or("-------");
 }
 
+/// A label that is gone leaves the list and ends the pass; those after it are placed on the next one.
 template <class Label>
 void Place(std::vector<Ref<Label>>& labels, bool shown) {
-    DropEmpty(labels);
-    for (Label* label : labels) label->Place(shown);
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        if (!*label) {
+            labels.erase(label);
+            return;
+        }
+        (*label)->Place(shown);
+    }
 }
 
 }  // namespace

@@ -44,7 +44,11 @@ void CarUIControl::Unpause(bool exiting) {
         return leaveInstead();
     }
     if (exiting && Rooms::InRoom()) Rooms::Leave();
-    AudioListener::volume = !exiting && DataStore::GetInt("GameSound", 1) != 0 ? 1 : 0;
+    // Only a switch that is on gives the sound back; any other value leaves the pause's silence.
+    if (exiting)
+        AudioListener::volume = 0;
+    else if (DataStore::GetInt("GameSound", 1) == 1)
+        AudioListener::volume = 1;
     AudioListener::Current().enabled = true;
     Time::SetScale(1);
     SetShown(LoadingScreen, exiting);
