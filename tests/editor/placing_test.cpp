@@ -35,23 +35,43 @@ TEST(EditorView, OneFingerMovesItAndTwoTurnAndZoom) {
     EXPECT_EQ(XZ(Editor().cameraTarget_TargetPos), moved) << "nor does the finger that stays move the view";
 }
 
+/// A drag with the right button and a turn of the wheel; gives the view's yaw, pitch and distance after.
+Vec3 TurnAndScroll(Author& author, Vec2 from) {
+    Input::Feed::MouseMove(from);
+    Input::Feed::Key(KeyCode::MouseRight, true);
+    author.Frames(1);
+    Input::Feed::MouseMove(from + Vec2(10, -5));
+    Input::Feed::Wheel(100);
+    author.Frames(1);
+    Input::Feed::Key(KeyCode::MouseRight, false);
+    author.Frames(2);
+    return Vec3(Editor().camXTarget, Editor().camYTarget, Editor().distanceTarget);
+}
+
 TEST(EditorView, TheRightButtonAndTheWheelWorkOffTheWindowsAndNeverTap) {
     Author author;
     author.Tap("Shape");
-    const auto turnAndScroll = [&](Vec2 from) {
-        Input::Feed::MouseMove(from);
-        Input::Feed::Key(KeyCode::MouseRight, true);
-        author.Frames(1);
-        Input::Feed::MouseMove(from + Vec2(10, -5));
-        Input::Feed::Wheel(100);
-        author.Frames(1);
-        Input::Feed::Key(KeyCode::MouseRight, false);
-        author.Frames(2);
-        return Vec3(Editor().camXTarget, Editor().camYTarget, Editor().distanceTarget);
-    };
-    EXPECT_EQ(turnAndScroll(author.PlaceOf("Raise")), Vec3(0, 45, 600));
-    EXPECT_EQ(turnAndScroll({800, 360}), Vec3(2, 46, 5));
+    EXPECT_EQ(TurnAndScroll(author, author.PlaceOf("Raise")), Vec3(0, 45, 600));
+    EXPECT_EQ(TurnAndScroll(author, {800, 360}), Vec3(2, 46, 5));
     EXPECT_EQ(Editor().stampState, StampState::NotPlaced);
+}
+
+TEST(EditorView, MovingAStampOrDrawingAPathHoldsIt) {
+    for (const bool stamp : {true, false}) {
+        SCOPED_TRACE(stamp ? "stamp" : "path");
+        Author author;
+        author.Tap("Shape");
+        if (!stamp) author.Tap("Path");
+        author.Tap("Raise");
+        author.Click({250, 250});
+        if (stamp) author.TouchAt(author.PlaceOf("Move the stamp"), 5);
+        ASSERT_TRUE(stamp ? Editor().Dragging("MoveStamp") : Editor().pathState == PathState::Drawing);
+        author.TouchAt({800, 360}, 7);
+        author.TouchAt({900, 460}, 9);
+        author.TouchAt({1000, 400}, 9);
+        author.TouchAt({900, 360}, 7);
+        EXPECT_EQ(Vec3(Editor().camXTarget, Editor().camYTarget, Editor().distanceTarget), Vec3(0, 45, 600));
+    }
 }
 
 TEST(Placing, APropIsSizedLiftedCopiedPickedAndDeleted) {

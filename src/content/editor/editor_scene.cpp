@@ -68,7 +68,6 @@ void AddTools(Node& editing, LevelEditor& editor, LevelEditorUI& screen) {
         editor.mainCamera->contours = step == LevelCreationStep::Generation || step == LevelCreationStep::Modifying;
     });
     editor.cameraTarget = editing.AddChild("Camera target");
-    editor.moveSensevitity = 0.07f;  // The ground about keeps up with the pointer.
 
     screen.currentCircleDrawerRadius = 3.5f;
     screen.circleDrawer = editing.AddChild("CircleDrawer").Add<CircleDrawer>();

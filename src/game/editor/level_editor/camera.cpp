@@ -28,10 +28,14 @@ void LevelEditor::DoCamera() {
     using Pad = LevelEditorTouchPad;
     Node& eye = mainCamera->node;
     const Vec2 drag(Input::VirtualAxis(Pad::horizontalAxisName), Input::VirtualAxis(Pad::verticalAxisName));
+    // Moving a stamp or drawing a path holds the camera still; any other drag only stops it panning.
+    const bool still = Dragging("MoveStamp") || Dragging("DrawPath");
     if (twoFingers) {
-        camXTarget += drag.x * rotateSensevitity;
-        camYTarget -= drag.y * rotateSensevitity;
-        distanceTarget -= Input::VirtualAxis(Pad::zoomAxisName) * zoomSensevitity;
+        if (!still) {
+            camXTarget += drag.x * rotateSensevitity;
+            camYTarget -= drag.y * rotateSensevitity;
+            distanceTarget -= Input::VirtualAxis(Pad::zoomAxisName) * zoomSensevitity;
+        }
     } else if (dragging_.empty()) {
         const Vec3 way = eye.Right() * drag.x + Normalized(Flat(eye.Forward())) * drag.y;
         cameraTarget_TargetPos -= way * (moveSensevitity * distanceTarget / kPanDistance);
