@@ -15,6 +15,10 @@ constexpr size_t kChannels = 2;  // One for each `Delivery`.
 constexpr size_t kMaxBacklogBytes = 32 << 20;
 constexpr size_t kBytesToQueueOne = 256;
 constexpr int kSocketBufferBytes = 4 << 20;
+/// What a listening socket holds of the messages that are still arriving, over all its peers. Each peer may always
+/// have one under way, but only one once they are many.
+constexpr size_t kAllWaitingBytes = 16 << 20;
+constexpr size_t kMostWaitingBytes = 16 * kMaxMessageBytes;
 
 /// A silent peer is given up after `least` milliseconds if it has been asked often enough, and else after `most`.
 struct Patience {
@@ -54,20 +58,32 @@ struct RoomSocket::Host {
     Patience patience;
     std::vector<size_t> backlog;  ///< For each peer, the bytes queued or not yet acknowledged.
     std::vector<Peer> dropped;
+    bool listening = false;
+
+    /// Each message under way holds its whole length from its first fragment on.
+    void BoundWaiting() const {
+        if (!listening) return;
+        enet->maximumWaitingData =
+            std::clamp<size_t>(kAllWaitingBytes / std::max<size_t>(enet->connectedPeers, 1), 1, kMostWaitingBytes);
+    }
 };
 
-std::unique_ptr<RoomSocket> RoomSocket::Listen(const ServerAddress& address, int maxPeers) {
+std::unique_ptr<RoomSocket> RoomSocket::Listen(const ServerAddress& address, int maxPeers, int perAddress) {
     const auto local = Resolve(address);
     ENetHost* enet = local ? enet_host_create(&*local, maxPeers, kChannels, 0, 0) : nullptr;
     if (!enet) return nullptr;
-    return std::unique_ptr<RoomSocket>(new RoomSocket(std::make_unique<Host>(Host{enet, kWithPlayer})));
+    // A connection from an address that has its share is not answered, and so never takes a peer's place.
+    if (perAddress > 0) enet->duplicatePeers = perAddress;
+    return std::unique_ptr<RoomSocket>(
+        new RoomSocket(std::make_unique<Host>(Host{.enet = enet, .patience = kWithPlayer, .listening = true})));
 }
 
 std::unique_ptr<RoomSocket> RoomSocket::Dial(const ServerAddress& address) {
     const auto remote = Resolve(address);
     ENetHost* enet = remote ? enet_host_create(nullptr, 1, kChannels, 0, 0) : nullptr;
     if (!enet) return nullptr;
-    std::unique_ptr<RoomSocket> socket(new RoomSocket(std::make_unique<Host>(Host{enet, kWithRelay})));
+    std::unique_ptr<RoomSocket> socket(
+        new RoomSocket(std::make_unique<Host>(Host{.enet = enet, .patience = kWithRelay})));
     ENetPeer* relay = enet_host_connect(enet, &*remote, kChannels, 0);
     if (!relay) return nullptr;
     SetPatience(relay, kWhileCalling);
@@ -98,6 +114,7 @@ std::optional<RoomSocket::Event> RoomSocket::Poll(std::chrono::milliseconds wait
     ENetEvent event{};
     if (enet_host_check_events(host_->enet, &event) <= 0) {
         ForgetStalls(*host_->enet);
+        host_->BoundWaiting();
         if (enet_host_service(host_->enet, &event, wait.count()) <= 0) return std::nullopt;
     }
     const auto peer = static_cast<Peer>(event.peer - host_->enet->peers);

@@ -29,7 +29,9 @@ public:
     };
 
     /// These two give null when the host is unknown or the port is taken.
-    static std::unique_ptr<RoomSocket> Listen(const ServerAddress& address, int maxPeers);
+    /// A listening socket takes at most `perAddress` of its `maxPeers` connections from any one address, and keeps the
+    /// messages that are still arriving within a bounded amount of memory.
+    static std::unique_ptr<RoomSocket> Listen(const ServerAddress& address, int maxPeers, int perAddress = 0);
     /// Calling ends in a `Connected` or a `Disconnected` event.
     static std::unique_ptr<RoomSocket> Dial(const ServerAddress& address);
     /// Tells every peer.

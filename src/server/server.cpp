@@ -45,7 +45,9 @@ private:
         // A TCP port that happens to be free may be taken for UDP.
         for (int triesLeft = options.address.port == 0 ? 20 : 1; triesLeft > 0; --triesLeft) {
             listener_ = Listener::Open(options.address, [this](const Request& request) { return Answer(request); });
-            if (listener_) socket_ = RoomSocket::Listen({options.address.host, listener_->Port()}, kMaxPlayers);
+            if (listener_)
+                socket_ = RoomSocket::Listen({options.address.host, listener_->Port()}, kMaxPlayers,
+                                             options.relayLimits.connectionsPerAddress);
             if (!socket_) continue;
             options.address.port = listener_->Port();
             return;
@@ -74,10 +76,11 @@ private:
                     options.relayLimits);
         while (!stop.stop_requested()) {
             const auto event = socket_->Poll(20ms);
+            relay.Tick(Relay::Clock::now());
             if (!event) continue;
             switch (event->kind) {
                 using enum RoomSocket::Event::Kind;
-                case Connected: relay.Connected(event->peer); break;
+                case Connected: relay.Connected(event->peer, Relay::Clock::now()); break;
                 case Received: relay.Received(event->peer, event->bytes, Relay::Clock::now()); break;
                 case Disconnected: relay.Disconnected(event->peer); break;
             }

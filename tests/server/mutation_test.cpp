@@ -68,12 +68,18 @@ TEST(Mutations, OfRelayMessagesLeaveOtherPlayersPlaying) {
     for (int i = 0; i < Scaled(5000); ++i) {
         const int vandal = 3 + static_cast<int>(mutator.Below(4));
         if (!samples.contains(vandal) || table.dropped.erase(vandal) || mutator.Below(200) == 0) {
-            table.relay.Connected(vandal);
+            table.relay.Connected(vandal, table.now);
             samples[vandal] = SampleMessages(0);
         }
-        table.now += std::chrono::milliseconds(5);
+        table.Wait(std::chrono::milliseconds(5));
         table.relay.Received(vandal, mutator.From(samples[vandal]), table.now);
-        for (const Joined& joined : table.Take<Joined>(vandal)) samples[vandal] = SampleMessages(joined.number * 1000);
+        for (const std::string& bytes : std::exchange(table.sent[vandal], {})) {
+            const protocol::Message message = Decode(bytes).value();
+            if (const auto* joined = std::get_if<Joined>(&message))
+                samples[vandal] = SampleMessages(joined->number * 1000);
+            // A room's state is the master's to change: a vandal in the room is told how it stands instead.
+            forwarded += std::holds_alternative<SetOpen>(message) || std::holds_alternative<SetVisible>(message);
+        }
 
         forwarded += table.sent[2].size();
         EXPECT_THAT(table.Take<Packet>(2), Each(Field(&Packet::view, Ne(1001))));

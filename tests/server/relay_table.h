@@ -14,13 +14,19 @@ public:
 
     void Say(int peer, protocol::Message message) { relay.Received(peer, protocol::Encode(std::move(message)), now); }
     void Connect(int peer, const std::string& version = "3.0") {
-        relay.Connected(peer);
+        relay.Connected(peer, now);
         Say(peer, protocol::Hello{version});
     }
     /// Connects, and joins or creates the room.
     void Seat(int peer, const std::string& room = "room", const std::string& key = "") {
         Connect(peer);
         Say(peer, protocol::Enter{true, true, room, key});
+    }
+
+    /// Lets time pass for the relay.
+    void Wait(server::Relay::Clock::duration time) {
+        now += time;
+        relay.Tick(now);
     }
 
     /// The messages of that kind since the player was last asked about.

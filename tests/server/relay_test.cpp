@@ -111,9 +111,65 @@ TEST(RelayLobby, KeepsVersionsApartAndKeysToItself) {
     EXPECT_EQ(table.Take<Refused>(2).at(0).reason, RoomRefusal::Missing);
 
     table.relay.Disconnected(1);
+    table.Wait(1s);
     EXPECT_FALSE(table.Take<Listed>(3).at(0).room.visible);
     table.Say(3, Enter{.mayCreate = true, .room = "room"});
     EXPECT_TRUE(table.Take<Joined>(3).at(0).created) << "an empty room is gone";
+}
+
+TEST_F(RoomOfThree, OnlyTheMasterOpensOrShowsTheRoom) {
+    Connect(8);
+    sent.clear();
+    Say(2, SetOpen{false});
+    Say(3, SetVisible{false});
+    EXPECT_THAT(Take<SetOpen>(2), ElementsAre(Field(&SetOpen::open, true))) << "the sender is put right";
+    EXPECT_THAT(Take<SetVisible>(3), ElementsAre(Field(&SetVisible::visible, true)));
+    EXPECT_THAT(sent[1], IsEmpty());
+    EXPECT_THAT(sent[8], IsEmpty());
+    Seat(9);
+    EXPECT_THAT(Take<Joined>(9), SizeIs(1));
+
+    Say(1, SetOpen{false});
+    for (const int player : {1, 2, 3, 9}) EXPECT_THAT(Take<SetOpen>(player), SizeIs(1)) << player;
+    Wait(1s);
+    EXPECT_FALSE(Take<Listed>(8).back().room.open);
+    Say(8, Enter{.mayJoin = true, .room = "room"});
+    EXPECT_EQ(Take<Refused>(8).at(0).reason, RoomRefusal::Closed);
+
+    Say(1, Leave{});
+    Say(2, SetOpen{true});
+    EXPECT_THAT(Take<SetOpen>(3), ElementsAre(Field(&SetOpen::open, true))) << "the next in number is master";
+}
+
+TEST(RelayLobby, HearsOfAToggledRoomAFewTimesASecondAndOfItsLatestState) {
+    RelayTable table;
+    table.Seat(1);
+    for (int peer = 2; peer <= 11; ++peer) table.Connect(peer);
+    table.sent.clear();
+    for (int toggle = 0; toggle < 350 * 5; ++toggle) {
+        table.Wait(1'000'000us / 350);
+        table.Say(1, toggle % 2 ? protocol::Message{SetVisible{toggle % 4 == 1}} : SetOpen{toggle % 4 == 0});
+    }
+    table.Say(1, SetVisible{true});
+    table.Say(1, SetOpen{false});
+    table.Wait(1s);
+    for (int peer = 2; peer <= 11; ++peer) {
+        const auto listed = table.Take<Listed>(peer);
+        EXPECT_THAT(listed, SizeIs(Le(5 * 4 + 2))) << peer;
+        EXPECT_THAT(listed.back().room, FieldsAre("room", 1, _, false, true, _));
+    }
+}
+
+TEST(RelayLobby, ClosesAConnectionThatSaysNoHello) {
+    RelayTable table;
+    table.relay.Connected(1, table.now);
+    table.Connect(2);
+    table.Wait(4s);
+    EXPECT_THAT(table.dropped, IsEmpty());
+    table.Wait(2s);
+    EXPECT_THAT(table.dropped, ElementsAre(1));
+    table.Wait(1min);
+    EXPECT_THAT(table.dropped, ElementsAre(1)) << "a quiet player who said hello stays";
 }
 
 }  // namespace

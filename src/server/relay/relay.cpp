@@ -6,17 +6,20 @@ namespace server {
 
 using namespace protocol;
 
-void Relay::Connected(Peer peer) {
+void Relay::Connected(Peer peer, Clock::time_point now) {
+    now_ = std::max(now_, now);
     Disconnected(peer);
     players_[peer] = {.peer = peer,
                       .messageCredit = limits_.messagesPerSecond * limits_.burstSeconds,
-                      .byteCredit = limits_.bytesPerSecond * limits_.burstSeconds};
+                      .byteCredit = limits_.bytesPerSecond * limits_.burstSeconds,
+                      .connected = now};
 }
 
 void Relay::Received(Peer peer, std::string_view bytes, Clock::time_point now) {
     const auto found = players_.find(peer);
     if (found == players_.end()) return;
     Player& player = found->second;
+    now_ = std::max(now_, now);
 
     // Skipping a reliable message would leave the room out of step, so a player over its limits has to go.
     player.expelled = bytes.size() > kMaxMessageBytes || !Afford(player, bytes.size(), now);
@@ -35,6 +38,35 @@ void Relay::Disconnected(Peer peer) {
     found->second.version.reset();  // So that it is not told about the room it leaves.
     if (found->second.room) RemoveFromRoom(found->second);
     players_.erase(found);
+}
+
+void Relay::Tick(Clock::time_point now) {
+    now_ = std::max(now_, now);
+    for (auto news = lobbyNews_.begin(); news != lobbyNews_.end();) {
+        LobbyNews& latest = news->second;
+        if (now_ - latest.told < LobbyInterval()) {
+            ++news;
+        } else if (latest.pending) {
+            TellLobby(news->first.first, latest.bytes);
+            latest = {.told = now_};
+            ++news;
+        } else {
+            news = lobbyNews_.erase(news);
+        }
+    }
+
+    if (now_ < nextSweep_) return;
+    nextSweep_ = now_ + std::chrono::milliseconds(100);
+    const auto helloDeadline =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.helloSeconds));
+    std::vector<Peer> silent;
+    for (const auto& [peer, player] : players_) {
+        if (!player.version && now_ - player.connected > helloDeadline) silent.push_back(peer);
+    }
+    for (const Peer peer : silent) {
+        Disconnected(peer);
+        outbox_.drop(peer);
+    }
 }
 
 bool Relay::Afford(Player& player, size_t bytes, Clock::time_point now) const {

@@ -28,9 +28,11 @@ public:
 
     explicit Relay(Outbox outbox, RelayLimits limits = {}) : outbox_(std::move(outbox)), limits_(limits) {}
 
-    void Connected(Peer peer);
+    void Connected(Peer peer, Clock::time_point now);
     void Received(Peer peer, std::string_view bytes, Clock::time_point now);
     void Disconnected(Peer peer);
+    /// Closes connections that never said hello, and tells the lobby what it has not heard yet. Call it often.
+    void Tick(Clock::time_point now);
 
 private:
     struct Room;
@@ -45,6 +47,7 @@ private:
         double messageCredit = 0;
         double byteCredit = 0;
         Clock::time_point lastHeard;
+        Clock::time_point connected;
         bool expelled = false;  ///< It goes once its message has been dealt with.
 
         bool InLobby(const std::string& ofVersion) const { return !room && version == ofVersion; }
@@ -88,7 +91,9 @@ private:
     void RemoveFromRoom(Player& player);
     void ShowLobby(const Player& player) const;
     static protocol::Listed Listing(const Room& room);
-    void UpdateLobby(const Room& room) const;
+    void UpdateLobby(const Room& room);
+    void TellLobby(const std::string& version, const std::string& bytes) const;
+    Clock::duration LobbyInterval() const;
 
     // views.cpp
     void Handle(Player& player, protocol::CreateView& create);
@@ -103,6 +108,16 @@ private:
     RelayLimits limits_;
     std::unordered_map<Peer, Player> players_;
     std::list<Room> rooms_;  ///< Oldest first.
+
+    /// The lobby hears of a room at most once an interval, and then of its latest state.
+    struct LobbyNews {
+        std::string bytes;
+        Clock::time_point told;
+        bool pending = false;
+    };
+    std::map<std::pair<std::string, std::string>, LobbyNews> lobbyNews_;  ///< By version and room name.
+    Clock::time_point now_{};                                             ///< The time of the latest call.
+    Clock::time_point nextSweep_{};
 };
 
 }  // namespace server

@@ -45,8 +45,11 @@ void Relay::Handle(Player& player, Leave&) {
     ShowLobby(player);
 }
 
+/// Only the master opens, closes, shows or hides a room. Anyone else is told how it stands, which its own copy of the
+/// room may have got wrong.
 void Relay::Handle(Player& player, SetOpen& change) {
     if (!player.room) return;
+    if (player.room->members.begin()->second != &player) return Send(player, SetOpen{player.room->info.open});
     const bool changed = std::exchange(player.room->info.open, change.open) != change.open;
     SendToRoom(*player.room, nullptr, Encode(change));
     if (changed) UpdateLobby(*player.room);
@@ -54,6 +57,7 @@ void Relay::Handle(Player& player, SetOpen& change) {
 
 void Relay::Handle(Player& player, SetVisible& change) {
     if (!player.room) return;
+    if (player.room->members.begin()->second != &player) return Send(player, SetVisible{player.room->info.visible});
     const bool changed = std::exchange(player.room->info.visible, change.visible) != change.visible;
     SendToRoom(*player.room, nullptr, Encode(change));
     if (changed) UpdateLobby(*player.room);
@@ -120,11 +124,28 @@ Listed Relay::Listing(const Room& room) {
     return listed;
 }
 
-void Relay::UpdateLobby(const Room& room) const {
-    const std::string bytes = Encode(Listing(room));
-    for (const auto& [peer, player] : players_) {
-        if (player.InLobby(room.version)) outbox_.send(peer, bytes, Delivery::Reliable);
+void Relay::UpdateLobby(const Room& room) {
+    std::string bytes = Encode(Listing(room));
+    const auto [found, isNew] = lobbyNews_.try_emplace({room.version, room.info.name});
+    LobbyNews& latest = found->second;
+    if (isNew || now_ - latest.told >= LobbyInterval()) {
+        TellLobby(room.version, bytes);
+        latest = {.told = now_};
+    } else {
+        latest.bytes = std::move(bytes);
+        latest.pending = true;
     }
+}
+
+void Relay::TellLobby(const std::string& version, const std::string& bytes) const {
+    for (const auto& [peer, player] : players_) {
+        if (player.InLobby(version)) outbox_.send(peer, bytes, Delivery::Reliable);
+    }
+}
+
+Relay::Clock::duration Relay::LobbyInterval() const {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1 / limits_.lobbyUpdatesPerSecond));
 }
 
 }  // namespace server

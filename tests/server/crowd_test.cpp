@@ -1,0 +1,157 @@
+// Many connections at once against a real relay on loopback: hoarders, and senders of messages that never end.
+#include <enet/enet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "protocol/room_messages.h"
+#include "support/local_server.h"
+#include "support/room_guest.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// Connections made with the library itself, from an address of the loopback range other than the game's.
+class Crowd {
+public:
+    Crowd() { enet_initialize(); }
+    Crowd(const Crowd&) = delete;
+    ~Crowd() {
+        for (ENetHost* host : hosts_) enet_host_destroy(host);
+    }
+
+    /// `count` connections from the address, in one socket.
+    void FromOne(const char* address, const ServerAddress& to, int count) { Add(address, to, count); }
+    /// One connection from each of `count` addresses.
+    void FromMany(const ServerAddress& to, int count) {
+        for (int i = 0; i < count; ++i) Add(fmt::format("127.0.{}.{}", 1 + i / 250, 1 + i % 250).c_str(), to, 1);
+    }
+
+    /// Keeps every connection answering for that long.
+    void Serve(Clock::duration time) {
+        const auto end = Clock::now() + time;
+        do {
+            for (ENetHost* host : hosts_) {
+                ENetEvent event;
+                while (enet_host_service(host, &event, 0) > 0) {
+                    if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected;
+                    if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++disconnected;
+                    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+                }
+            }
+            std::this_thread::sleep_for(2ms);
+        } while (Clock::now() < end);
+    }
+
+    void SayHello() {
+        const std::string hello = protocol::Encode(protocol::Hello{"3.0"});
+        for (ENetPeer* peer : Connected()) {
+            enet_peer_send(peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+        }
+    }
+
+    /// Sends by hand only the first fragment of `count` reliable messages of the largest size on each connection.
+    void StartMessages(int count) {
+        for (ENetPeer* peer : Connected()) {
+            for (int message = 0; message < count; ++message) {
+                const auto start =
+                    static_cast<uint16_t>(peer->channels[0].outgoingReliableSequenceNumber + 1 + message * 100);
+                struct [[gnu::packed]] {
+                    uint16_t peerID;
+                    ENetProtocolSendFragment fragment;
+                    char byte;
+                } datagram{};
+                datagram.peerID =
+                    htons(peer->outgoingPeerID | (peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+                datagram.fragment = {
+                    .header = {.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE,
+                               .channelID = 0,
+                               .reliableSequenceNumber = htons(start)},
+                    .startSequenceNumber = htons(start),
+                    .dataLength = htons(1),
+                    .fragmentCount = htonl(128),
+                    .fragmentNumber = 0,
+                    .totalLength = htonl(protocol::kMaxMessageBytes),
+                    .fragmentOffset = 0,
+                };
+                const ENetBuffer buffer{.data = &datagram, .dataLength = sizeof datagram};
+                enet_socket_send(peer->host->socket, &peer->address, &buffer, 1);
+            }
+        }
+    }
+
+    int connected = 0;
+    int disconnected = 0;
+
+private:
+    void Add(const char* from, const ServerAddress& to, int count) {
+        ENetAddress local{.port = 0};
+        enet_address_set_host_ip(&local, from);
+        ENetHost* host = enet_host_create(&local, count, 2, 0, 0);
+        ASSERT_NE(host, nullptr) << from;
+        hosts_.push_back(host);
+        ENetAddress remote{.port = to.port};
+        enet_address_set_host(&remote, to.host.c_str());
+        for (int i = 0; i < count; ++i) enet_host_connect(host, &remote, 2, 0);
+    }
+
+    std::vector<ENetPeer*> Connected() const {
+        std::vector<ENetPeer*> peers;
+        for (ENetHost* host : hosts_) {
+            for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+                if (peer.state == ENET_PEER_STATE_CONNECTED) peers.push_back(&peer);
+            }
+        }
+        return peers;
+    }
+
+    std::vector<ENetHost*> hosts_;
+};
+
+size_t ResidentBytes() {
+    size_t pages = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(Crowd, OneAddressHoldingAThousandConnectionsShutsNobodyOut) {
+    LocalServer server;
+    Crowd hoarder;
+    hoarder.FromOne("127.0.0.2", server.Address(), 1100);
+    hoarder.Serve(2s);
+    EXPECT_EQ(hoarder.connected, 32) << "an address's share";
+
+    const auto start = Clock::now();
+    RoomGuest newcomer(server.Address());
+    EXPECT_GT(newcomer.Enter("room"), 0);
+    EXPECT_LT(Clock::now() - start, 1s);
+
+    hoarder.Serve(5s);
+    EXPECT_EQ(hoarder.disconnected, hoarder.connected) << "none of them said hello";
+}
+
+TEST(Crowd, MessagesThatNeverEndHoldLittleMemory) {
+    LocalServer server;
+    Crowd senders;
+    senders.FromMany(server.Address(), 500);
+    senders.Serve(2s);
+    ASSERT_EQ(senders.connected, 500);
+    senders.SayHello();
+    senders.Serve(500ms);
+
+    const size_t before = ResidentBytes();
+    senders.StartMessages(17);
+    senders.Serve(1500ms);
+    const size_t after = ResidentBytes();
+    EXPECT_LT(after - before, 20u << 20) << (after - before) / 1024 << " KB";
+    EXPECT_EQ(senders.disconnected, 0) << "the relay keeps them as long as they answer";
+
+    RoomGuest newcomer(server.Address());
+    EXPECT_GT(newcomer.Enter("room"), 0);
+}
+
+}  // namespace
