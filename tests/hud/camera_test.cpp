@@ -1,7 +1,9 @@
+#include "content/world/scenery.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "game/hud/driver/ik_driver_controller.h"
 #include "hud/drive.h"
+#include "support/camera_check.h"
 
 namespace {
 
@@ -60,6 +62,37 @@ TEST_F(PlayerCamera, RisesClearOfABankAndSinksAgain) {
     bank.SetTrigger();
     player.Wait(2);
     EXPECT_NEAR(CameraFromCar().y, level, 0.4f);
+}
+
+/// A plant whose largest mass is round the camera.
+void PlantAround(const Terrain& ground, Vec3 eye) {
+    ground.data->SetTreePrototypes({BulkModel("Plants/Thicket")});
+    const float scale = (eye.y - ground.OnGround(eye).y) / 0.95f;
+    const Vec3 place = (eye - ground.node.Position()) / ground.data->Size();
+    ground.data->AddTree({.position = {place.x, 0, place.z}, .widthScale = scale, .heightScale = scale});
+}
+
+TEST_F(PlayerCamera, TheCheckSeesWhatHidesTheVehicle) {
+    Start();
+    ASSERT_EQ(CameraCheck::Judge()->Describe(), "fine");
+    const Vec3 eye = camera->node.Position();
+    const auto judge = [] {
+        Physics::SyncColliders();
+        return CameraCheck::Judge()->Describe();
+    };
+
+    Node& wall = AddBlock(CameraFromCar() * 0.5f, {8, 8, 0.3f}).node;
+    EXPECT_EQ(judge(), "vehicle hidden");
+    wall.DestroyNow();
+    Node& box = Node::Create("Box");
+    box.SetPosition(eye);
+    box.Add<BoxCollider>().Set(Vec3(1));
+    EXPECT_EQ(judge(), "inside a collider");
+    box.DestroyNow();
+    EXPECT_EQ(judge(), "fine");
+
+    PlantAround(*field.terrain, eye);
+    EXPECT_EQ(CameraCheck::Judge()->Describe(), "inside a plant, vehicle hidden");
 }
 
 TEST_F(PlayerCamera, TheButtonGoesThroughTheViews) {

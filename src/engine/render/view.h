@@ -29,6 +29,8 @@ struct Lens {
     std::optional<float> orthographicSize;  ///< Half the height seen, for a view without perspective or fog.
     float farSight = 1;  ///< Trees are seen this many times as far, through that much less haze: for a view from above.
     bool contours = false;  ///< Lines of equal height on the ground, whose relief is hard to read from above.
+    /// What the view is about. Plants that crowd the eye, or stand between it and this, are left out.
+    std::optional<Vec3> subject;
     LayerMask cullingMask = kAllLayers;
     std::array<float, 32> layerCullDistances{};  ///< 0 for no limit.
     std::optional<Color> background;  ///< In place of the sky. A screen camera with `kClear` draws over others.

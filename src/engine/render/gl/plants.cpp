@@ -1,5 +1,7 @@
 #include "engine/render/gl/plants.h"
 
+#include "engine/render/plant_shapes.h"
+
 namespace gl {
 namespace {
 
@@ -72,8 +74,11 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
                             Lerp(1, 0.6f, plant.chance);
         if (distance >= limit && (grass || !map)) continue;
         const float room = grass ? std::min(distance / kElbowRoom, 1.0f) : 1;
+        const bool inTheWay = !map && stage.view.lens.subject &&
+                              LeftOutOfView(Place(terrain, plant.tree, PlantShape::Of(kinds_[kind].source)),
+                                            stage.view.pose.position, stage.view.lens.subject);
         const Sighting sighting{&plant, distance, map ? 1 : room * Clamp01((1 - distance / limit) / kSinkingShare),
-                                seen && stage.seen.Sees(box),
+                                seen && !inTheWay && stage.seen.Sees(box),
                                 shadowed && kinds_[kind].model->castsShadow && stage.shadowed.Sees(box)};
         if (sighting.seen || sighting.shadowed) sightings_.push_back(sighting);
     }

@@ -1,0 +1,113 @@
+#include "support/camera_check.h"
+
+#include <fmt/format.h>
+#include <array>
+
+#include "engine/loop/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/plant_shapes.h"
+#include "game/hud/camera_controller.h"
+#include "game/vehicle/player_vehicle.h"
+
+namespace {
+
+constexpr float kLeafMargin = 0.1f;  // Nearer than this, a leaf is cut by the near plane and fills the picture.
+
+bool FollowsTheVehicle(CameraMode mode) {
+    switch (mode) {
+        case CameraMode::Free:
+        case CameraMode::Follow:
+        case CameraMode::Side:
+        case CameraMode::Photo:
+        case CameraMode::Cinematic: return true;
+        default: return false;
+    }
+}
+
+/// Whether a plant that is drawn stands on the way.
+bool PlantInTheWay(const Camera& camera, Vec3 from, Vec3 to) {
+    return std::ranges::any_of(ShownPlants::Along(from, to), [&](const auto& crossed) {
+        return !LeftOutOfView(crossed.first, camera.node.Position(), camera.subject);
+    });
+}
+
+bool SolidInTheWay(const Node& vehicle, Vec3 from, Vec3 to) {
+    const Vec3 sight = to - from;
+    return std::ranges::any_of(Physics::RaycastAll({from, Normalized(sight)}, Length(sight)),
+                               [&](const RaycastHit& hit) { return !hit.collider->node.IsUnder(vehicle); });
+}
+
+bool Seen(const Camera& camera, const Node& vehicle, Vec3 point) {
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    const Vec2 size(camera.PixelSize());
+    if (onScreen.z < camera.nearClip || onScreen.x < 0 || onScreen.y < 0 || onScreen.x > size.x || onScreen.y > size.y)
+        return false;
+    const Vec3 eye = camera.node.Position();
+    return !SolidInTheWay(vehicle, eye, point) && !PlantInTheWay(camera, eye, point);
+}
+
+}  // namespace
+
+std::string CameraCheck::Verdict::Describe() const {
+    std::string faults;
+    for (const auto& [fault, name] : {std::pair{insideCollider, "inside a collider"},
+                                      {insidePlant, "inside a plant"},
+                                      {vehicleHidden, "vehicle hidden"}}) {
+        if (fault) faults += (faults.empty() ? "" : ", ") + std::string(name);
+    }
+    return faults.empty() ? "fine" : faults;
+}
+
+std::optional<CameraCheck::Verdict> CameraCheck::Judge() {
+    Node* vehicle = PlayerVehicle::Root();
+    const Camera* camera = Camera::Main();
+    const CameraController* controller = CameraController::Instance;
+    if (!vehicle || !camera || !controller || &controller->node != &camera->node ||
+        !FollowsTheVehicle(controller->cameraMode))
+        return std::nullopt;
+    const Vec3 eye = camera->node.Position();
+    Verdict verdict;
+    verdict.insideCollider = !Physics::OverlapSphere(eye, camera->nearClip, kDefaultCastLayers).empty();
+    verdict.insidePlant = std::ranges::any_of(ShownPlants::Around(eye, kLeafMargin), [&](const PlacedPlant& plant) {
+        return !LeftOutOfView(plant, eye, camera->subject);
+    });
+
+    // Its middle, and a point near each face of its box: some of it must show.
+    const Bounds box = ShownBounds(*vehicle);
+    const Vec3 half = box.Extents() * 0.7f;
+    const std::array points{box.Center(),
+                            box.Center() + Vec3(half.x, 0, 0),
+                            box.Center() - Vec3(half.x, 0, 0),
+                            box.Center() + Vec3(0, half.y, 0),
+                            box.Center() - Vec3(0, half.y, 0),
+                            box.Center() + Vec3(0, 0, half.z),
+                            box.Center() - Vec3(0, 0, half.z)};
+    verdict.vehicleHidden = std::ranges::none_of(points, [&](Vec3 point) { return Seen(*camera, *vehicle, point); });
+    return verdict;
+}
+
+void CameraCheck::Frame() const {
+    const std::optional<Verdict> verdict = Judge();
+    if (!verdict) return;
+    Tally& tally = *tally_;
+    ++tally.frames;
+    tally.failed += verdict->Failed();
+    tally.insideCollider += verdict->insideCollider;
+    tally.insidePlant += verdict->insidePlant;
+    tally.vehicleHidden += verdict->vehicleHidden;
+}
+
+void CameraCheck::Watch() const {
+    Engine::Get().frameEnded.Add([check = *this] { check.Frame(); });
+}
+
+float CameraCheck::FailedPercent() const {
+    return Frames() ? 100.0f * float(Failed()) / float(Frames()) : 0;
+}
+
+std::string CameraCheck::Summary() const {
+    return fmt::format("{} of {} frames failed ({:.1f} %): inside a collider {}, inside a plant {}, vehicle hidden {}",
+                       Failed(), Frames(), FailedPercent(), InsideCollider(), InsidePlant(), VehicleHidden());
+}
