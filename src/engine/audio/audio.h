@@ -83,11 +83,14 @@ struct AudioListener {
 
 namespace Audio {
 
+/// What the mixer hands the device, a second.
+inline constexpr int kOutputRate = 48000;
+
 /// Without a sound device it logs that, and the game runs silent.
 void OpenDevice();
 /// In place of a device: `Record` gives what would be heard.
 void OpenRecorder();
-/// Left and right samples in turn, at `AudioClip::kRate`.
+/// Left and right samples in turn, at `kOutputRate`.
 std::vector<float> Record(float seconds);
 
 // For the loop.

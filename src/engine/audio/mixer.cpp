@@ -164,25 +164,20 @@ void Open(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 void OpenDevice() {
-    constexpr std::array kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr std::array kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_FREQUENCY, kOutputRate, 0};
     if (mixer) return;
     QuietenSoundLibraries();
     Open(alcOpenDevice(nullptr), kAttributes.data());
 }
 
 void OpenRecorder() {
-    constexpr std::array kAttributes{ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,
-                                     AudioClip::kRate,
-                                     0};
+    constexpr std::array kAttributes{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kOutputRate, 0};
     if (!mixer) Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes.data());
 }
 
 std::vector<float> Record(float seconds) {
-    const int count = RoundToInt(seconds * AudioClip::kRate);
+    const int count = RoundToInt(seconds * kOutputRate);
     std::vector<float> samples(2 * size_t(count));
     if (mixer) alcRenderSamplesSOFT(mixer->device, samples.data(), count);
     return samples;
