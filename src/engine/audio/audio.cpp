@@ -34,6 +34,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const ClipPtr& sound, float gain) {
     if (!Live() || !sound || sound->samples.empty()) return;
+    const auto twin = [&](const Playback& shot) { return shot.clip == sound && shot.position == 0; };
+    if (std::ranges::any_of(oneShots_, twin)) return;
     if (oneShots_.size() == kMostOneShots) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back(Begin(sound, gain));
 }

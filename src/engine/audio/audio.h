@@ -8,15 +8,17 @@
 #include "engine/scene/listed.h"
 #include "engine/scene/node.h"
 
-/// Mono samples, -1..1. Not changed once it has been played.
+/// Samples, -1..1, left and right in turn when there are two channels. Not changed once it has been played. A
+/// two-channel clip is heard as a wide bed: its distance still counts, but not its direction.
 struct AudioClip {
     static constexpr int kRate = 32000;
 
     std::vector<float> samples;
     std::string name;
+    int channels = 1;
     mutable std::shared_ptr<void> uploaded;  ///< The mixer's.
 
-    float Length() const { return float(samples.size()) / kRate; }
+    float Length() const { return float(samples.size()) / float(channels * kRate); }
 };
 using ClipPtr = std::shared_ptr<AudioClip>;
 
@@ -46,8 +48,10 @@ public:
     float maxDistance = 500;
     Rolloff rolloff = Rolloff::Inverse;
 
-    /// From the beginning. Does nothing without a clip, or while not live.
+    /// From the beginning. Does nothing without a clip, or while not live. The mixer fades in whatever starts part way
+    /// through, and fades out whatever stops or falls silent, so nothing clicks.
     void Play();
+    /// A clip that has just begun on this source is not begun again in the same frame: it would only be louder.
     void PlayOneShot(const ClipPtr& sound, float gain = 1);
     void Stop();
     bool IsPlaying() const { return main_ || !oneShots_.empty(); }

@@ -1,8 +1,10 @@
-// Gives the device's voices to the loudest of the sounds that are playing. OpenAL only pans, resamples and limits.
+// Gives the device's voices to the loudest of the sounds that are playing. OpenAL only pans, resamples, filters and
+// limits; every change of level is ramped here, since a jump from one frame to the next is heard as a click.
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <dlfcn.h>
 
@@ -27,6 +29,12 @@ constexpr size_t kVoices = 32;
 constexpr float kInaudible = 0.002f;
 constexpr float kHighestPitch = 5;
 constexpr float kCentredWithin = 3;  ///< Metres; a nearer sound is panned less.
+/// A change of level settles within about 40 ms; OpenAL draws each frame's step out over the frame.
+constexpr float kFollow = 0.65f;
+constexpr float kStopSeconds = 0.08f;  ///< A sound that stops, or falls silent, fades out over this.
+/// A sound from behind loses this share of its highs and a little of its level, as past the ears.
+constexpr float kBehindHighs = 0.3f;
+constexpr float kBehindLevel = 0.85f;
 
 struct Sound {
     const AudioSource* source;
@@ -37,8 +45,12 @@ struct Sound {
 
 struct Voice {
     ALuint source = 0;
+    ALuint filter = 0;
     uint64_t playback = 0;
     ClipPtr clip;
+    float gain = 0;      ///< As last set.
+    float fadeStep = 0;  ///< Per frame, once its sound is gone.
+    bool heard = false;  ///< In this frame's sounds.
 };
 
 ALuint BufferOf(const AudioClip& clip) {
@@ -48,8 +60,8 @@ ALuint BufferOf(const AudioClip& clip) {
             delete id;
         });
         alGenBuffers(1, buffer.get());
-        alBufferData(*buffer, AL_FORMAT_MONO_FLOAT32, clip.samples.data(), std::span(clip.samples).size_bytes(),
-                     AudioClip::kRate);
+        alBufferData(*buffer, clip.channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                     clip.samples.data(), std::span(clip.samples).size_bytes(), AudioClip::kRate);
         clip.uploaded = buffer;
     }
     return *static_cast<ALuint*>(clip.uploaded.get());
@@ -59,9 +71,13 @@ class Mixer {
 public:
     explicit Mixer(ALCdevice* device) : device(device) {
         alDistanceModel(AL_NONE);
+        const bool filters = alcIsExtensionPresent(device, "ALC_EXT_EFX");
         for (Voice& voice : voices_) {
             alGenSources(1, &voice.source);
             alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+            if (!filters) continue;
+            alGenFilters(1, &voice.filter);
+            alFilteri(voice.filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
         }
     }
 
@@ -69,11 +85,11 @@ public:
         const Camera* camera = Camera::Main();
         const Pose ear = camera ? camera->node.WorldPose() : Pose();
         FindLoudest(ear.position);
-        for (Voice& voice : voices_) {
-            if (std::ranges::none_of(sounds_, [&](const Sound& sound) { return sound.playback->id == voice.playback; }))
-                Free(voice);
-        }
+        for (Voice& voice : voices_) voice.heard = false;
         for (const Sound& sound : sounds_) Play(sound, ear);
+        for (Voice& voice : voices_) {
+            if (voice.clip && !voice.heard) FadeOut(voice);
+        }
     }
 
     void Silence() {
@@ -101,23 +117,63 @@ private:
         if (!voice.clip) return;
         alSourceStop(voice.source);
         alSourcei(voice.source, AL_BUFFER, 0);
-        voice = {voice.source};
+        voice = {voice.source, voice.filter};
+    }
+
+    /// Its sound has stopped, fallen silent or been outvoted: down to nothing over `kStopSeconds`, where it was.
+    static void FadeOut(Voice& voice) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (voice.fadeStep == 0) voice.fadeStep = voice.gain * Time::kFrame / kStopSeconds;
+        voice.gain -= voice.fadeStep;
+        if (state != AL_PLAYING || voice.gain <= kInaudible / 4) return Free(voice);
+        alSourcef(voice.source, AL_GAIN, voice.gain);
+    }
+
+    /// A free voice, or else the quietest of those that are fading out.
+    Voice* FreeVoice() {
+        Voice* quietest = nullptr;
+        for (Voice& voice : voices_) {
+            if (!voice.clip) return &voice;
+            if (!voice.heard && voice.fadeStep > 0 && (!quietest || voice.gain < quietest->gain)) quietest = &voice;
+        }
+        if (quietest) Free(*quietest);
+        return quietest;
     }
 
     void Play(const Sound& sound, const Pose& ear) {
-        auto voice = std::ranges::find(voices_, sound.playback->id, &Voice::playback);
-        const bool fresh = voice == voices_.end();
-        if (fresh) voice = std::ranges::find(voices_, 0, &Voice::playback);
+        auto found = std::ranges::find(voices_, sound.playback->id, &Voice::playback);
+        const bool fresh = found == voices_.end();
+        Voice* voice = fresh ? FreeVoice() : &*found;
+        if (!voice) return;
+        voice->heard = true;
+        voice->fadeStep = 0;
 
-        const Vec3 heard = ear.Inverted() * sound.source->node.Position();
-        const float pan = heard.x / std::max(Length(heard), kCentredWithin) * Clamp01(sound.source->spatialBlend);
+        const AudioSource& source = *sound.source;
+        const Vec3 heard = ear.Inverted() * source.node.Position();
+        const float spatial = Clamp01(source.spatialBlend);
+        const float pan = heard.x / std::max(Length(heard), kCentredWithin) * spatial;
+        const float behind = Clamp01(-heard.z / std::max(Length(heard), kCentredWithin)) * spatial;
+        const float target = sound.loudness * Lerp(1, kBehindLevel, behind);
+        // A one-shot from its start has its own attack; anything else comes in as a ramp.
+        const bool fromTheTop = !sound.loops && sound.playback->position == 0;
+        voice->gain = fresh ? (fromTheTop ? target : 0) : voice->gain + (target - voice->gain) * kFollow;
+
         // The speakers stand 30 degrees to each side, and OpenAL's z points backwards.
         alSource3f(voice->source, AL_POSITION, pan * 0.5f, 0, -0.87f);
-        alSourcef(voice->source, AL_GAIN, sound.loudness);
-        alSourcef(voice->source, AL_PITCH, std::min(sound.source->pitch, kHighestPitch));
+        const std::array<float, 2> angles{kPi / 6 - pan * kPi / 6, -kPi / 6 - pan * kPi / 6};
+        alSourcefv(voice->source, AL_STEREO_ANGLES, angles.data());
+        alSourcef(voice->source, AL_GAIN, voice->gain);
+        alSourcef(voice->source, AL_PITCH, std::min(source.pitch, kHighestPitch));
         alSourcei(voice->source, AL_LOOPING, sound.loops);
+        if (voice->filter) {
+            alFilterf(voice->filter, AL_LOWPASS_GAIN, 1);
+            alFilterf(voice->filter, AL_LOWPASS_GAINHF, Lerp(1, kBehindHighs, behind));
+            alSourcei(voice->source, AL_DIRECT_FILTER, static_cast<ALint>(voice->filter));
+        }
         if (!fresh) return;
-        *voice = {voice->source, sound.playback->id, sound.playback->clip};
+        voice->playback = sound.playback->id;
+        voice->clip = sound.playback->clip;
         alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(*voice->clip)));
         alSourcef(voice->source, AL_SEC_OFFSET, sound.playback->position);
         alSourcePlay(voice->source);
