@@ -92,11 +92,14 @@ void CameraController::StepFree(const Node& subject, float farthest) {
 }
 
 void CameraController::StepChase(const Node& subject, const CustomVP::CarController& car) {
+    // The view turns back as soon as the driver does: a vehicle still rolling back under throttle is driven forwards,
+    // and with the view on its front, left and right would be the wrong way round until it stopped.
+    const bool drivingOn = car.Throttle > 0;
     if (cameraMode == CameraMode::Side) {
         AngleX = SideXAngle;
-    } else if (ForceRearView || (car.Speed < kSwingRoundSpeed && car.WheelsOffTheGround == 0)) {
+    } else if (ForceRearView || (car.Speed < kSwingRoundSpeed && car.WheelsOffTheGround == 0 && !drivingOn)) {
         AngleX = kFacingBack;
-    } else if (car.Speed >= 0 || AngleX != kFacingBack) {
+    } else if (car.Speed >= 0 || drivingOn || AngleX != kFacingBack) {
         AngleX = 0;
     }
     swing = SmoothDamp(swing, swing + DeltaAngle(swing, AngleX), swingSpeed, kSwingSmoothTime, Time::Delta());
