@@ -149,7 +149,7 @@ Routine LevelBuilder::ReplayPaths() {
     std::erase_if(others, [](const TerrainPath& path) { return IsHeightAction(path.pathAction); });
     for (size_t i = 0; i < others.size(); ++i) {
         co_await Announce(fmt::format("Applying other paths ({}/{})", i, others.size()));
-        ApplyPath(ground, others[i]);
+        ReplayPath(ground, others[i]);
     }
 }
 

@@ -76,6 +76,8 @@ void PaintRockAndWaterTextures(MapGround& ground);
 /// With `previewOnly` a cut object is hidden, not destroyed, so that a `GroundSnapshot` can bring it back.
 void ApplyStamp(MapGround& ground, const TerrainStamp& stamp, bool previewOnly = false);
 void ApplyPath(MapGround& ground, const TerrainPath& path, bool previewOnly = false);
+/// As a rebuild replays one: the cliffs are set on the ground once, at the end of the build.
+void ReplayPath(MapGround& ground, const TerrainPath& path);
 // Each of a list in its order, as an author would apply them. A stored map is rebuilt by kind instead.
 void ApplyAllStamps(MapGround& ground, std::span<const TerrainStamp> stamps);
 void ApplyAllPaths(MapGround& ground, std::span<const TerrainPath> paths);

@@ -60,13 +60,13 @@ void Act(MapGround& ground, const Brush& brush, bool previewOnly) {
     }
 }
 
-void ActAndTidy(MapGround& ground, const Brush& brush, bool previewOnly) {
+void ActAndTidy(MapGround& ground, const Brush& brush, bool previewOnly, bool groundCliffs = true) {
     Act(ground, brush, previewOnly);
     const bool reshaped = IsHeightAction(brush.action) || brush.action == ModAction::Smoothing;
     if (reshaped || brush.action == ModAction::Painting) PaintRockAndWaterTextures(ground);
     if (!reshaped) return;
     CorrectExtraObjectsTransforms(*ground.terrain);
-    CorrectCliffsPositions(*ground.terrain);
+    if (groundCliffs) CorrectCliffsPositions(*ground.terrain);
 }
 
 }  // namespace
@@ -93,6 +93,10 @@ void ApplyStamp(MapGround& ground, const TerrainStamp& stamp, bool previewOnly) 
 
 void ApplyPath(MapGround& ground, const TerrainPath& path, bool previewOnly) {
     if (IsKnown(path.pathAction)) ActAndTidy(ground, PathBrush(path, *editorResources()), previewOnly);
+}
+
+void ReplayPath(MapGround& ground, const TerrainPath& path) {
+    if (IsKnown(path.pathAction)) ActAndTidy(ground, PathBrush(path, *editorResources()), false, false);
 }
 
 void ApplyAllStamps(MapGround& ground, std::span<const TerrainStamp> stamps) {
