@@ -108,6 +108,18 @@ TEST_F(Handling, GripComesFromTheGroundTheTyresAndTheGripPart) {
     EXPECT_LT(car->Speed, 0.1f);
 }
 
+TEST_F(Range, ABikesSecondWheelIsItsRearForTyreGripAndDuties) {
+    Spawn("Proving/Bike");
+    car->RearInstalledTiresID = 3;
+    car->UpdateFriction([](int, int tyre) { return tyre == 3 ? 0.5f : 1; });
+    const CustomVP::_Wheel& front = car->wheels.at(0);
+    const CustomVP::_Wheel& rear = car->wheels.at(1);
+    EXPECT_FLOAT_EQ(front.wc->wheelCollider->currentSurfaceFrictionCoef, 1);
+    EXPECT_FLOAT_EQ(rear.wc->wheelCollider->currentSurfaceFrictionCoef, 0.5f);
+    EXPECT_TRUE(front.steer && !front.handbrake && !front.power);
+    EXPECT_TRUE(!rear.steer && rear.handbrake && rear.power && !rear.inverseSteer);
+}
+
 TEST_F(Handling, InTheAirThePedalsPitchItAndStuntsAreCalledOut) {
     const auto throwUp = [&](Vec3 spin, float seconds) {
         Spawn();

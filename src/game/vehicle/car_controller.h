@@ -289,6 +289,7 @@ private:
     void SetDiffLock();
     void SetupCounterWheels();
     bool WheelsStarted() const;
+    bool IsRear(size_t slot) const { return IsRearSlot(slot, wheels.size()); }
     void SetFrictionCoefficients(float value);
     float PartBonus(PowerPartType type, int stage) const;
     float EngineBonus() const;

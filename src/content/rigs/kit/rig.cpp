@@ -67,9 +67,7 @@ Node& LeaningBody(Node& vehicle) {
 
 Curve SpringCurveFor(const SuspensionFit& fit, Side side) {
     const RigKind& own = FindRigKind(fit.Axle(side).models.at(0));
-    // The car gives its front curve to its first two wheels, which on a bike are both.
-    const RigKind& first = own.rigClass == RigClass::Bike ? FindRigKind(fit.front.models.at(0)) : own;
-    return Curve::Linear({{0, 0}, {1, LoadOnEachWheel(fit, first) / (fit.sag * StockSpring(first.name).fullForce)}});
+    return Curve::Linear({{0, 0}, {1, LoadOnEachWheel(fit, own) / (fit.sag * StockSpring(own.name).fullForce)}});
 }
 
 float UsualTyreWidth(RigClass rigClass, float wheelRadius) {

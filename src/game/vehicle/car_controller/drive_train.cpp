@@ -3,19 +3,13 @@
 #include "game/vehicle/car_controller.h"
 
 namespace CustomVP {
-namespace {
-
-bool IsRear(size_t slot) {
-    return slot > 1;
-}
-
-}  // namespace
 
 void CarController::OnValidate() {
     SetDiffLock();
     SetupFrictionValues();
     UpdateMotorPower();
-    for (size_t i = 0; i < wheels.size(); ++i) wheels[i].power = wheels.size() == 2 ? i == 1 : IsRear(i) ? RWD : FWD;
+    const bool bike = wheels.size() == 2;
+    for (size_t i = 0; i < wheels.size(); ++i) wheels[i].power = bike ? IsRear(i) : IsRear(i) ? RWD : FWD;
     for (const WheelView& wheel : AllWheels()) {
         if (wheel.Cast()) wheel.Cast()->FakeRPM = FakeRPM;
     }

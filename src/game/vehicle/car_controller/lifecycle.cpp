@@ -88,10 +88,9 @@ void CarController::FindLowestPoint() {
 void CarController::AssignWheelRoles() {
     const bool bike = wheels.size() == 2;
     for (size_t i = 0; i < wheels.size(); ++i) {
-        const bool front = i < (bike ? 1 : 2);
-        wheels[i].steer |= front;
-        wheels[i].handbrake |= !front;
-        wheels[i].inverseSteer |= !front && !bike;
+        wheels[i].steer |= !IsRear(i);
+        wheels[i].handbrake |= IsRear(i);
+        wheels[i].inverseSteer |= IsRear(i) && !bike;
     }
 }
 

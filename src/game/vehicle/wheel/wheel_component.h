@@ -73,4 +73,10 @@ struct _Wheel {
     bool handbrake = false;
 };
 
+/// Whether a slot of a list of that many is on the rear axle: slots 0 and 1 are the front, the rest the rear, but a
+/// two-wheeler's slot 1 is its rear wheel.
+constexpr bool IsRearSlot(size_t slot, size_t slots) {
+    return slots == 2 ? slot == 1 : slot > 1;
+}
+
 }  // namespace CustomVP
