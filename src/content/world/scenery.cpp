@@ -2,6 +2,7 @@
 
 #include "content/world/models/models.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/toppling.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 
@@ -23,9 +24,11 @@ void models::RegisterBulk(const std::string& name, std::function<Mesh()> make, c
     RegisterTemplate(name, [name, bulk](Node& root) {
         AddMesh(root, Assets::Require<Mesh>(name), bulk.sheets ? SheetMaterial() : nullptr).castShadows = bulk.shadow;
         if (bulk.trunk.x > 0) root.Add<CapsuleCollider>().Set(bulk.trunk.x, bulk.trunk.y, 1, kUp * (bulk.trunk.y / 2));
+        if (bulk.brittle) root.Add<Toppling>();
     });
     Assets::Register<TreePrototype>(name, [name, bulk] {
-        return TreePrototype{Assets::Require<Template>(name), bulk.trunk.x, bulk.trunk.y, bulk.drawDistance};
+        return TreePrototype{Assets::Require<Template>(name), bulk.trunk.x, bulk.trunk.y, bulk.brittle,
+                             bulk.drawDistance};
     });
 }
 
@@ -34,7 +37,8 @@ void models::RegisterSolid(const std::string& name, std::function<Mesh()> make, 
     RegisterTemplate(name, [name, solid](Node& root) {
         const MeshPtr mesh = Assets::Require<Mesh>(name);
         AddMesh(root, mesh);
-        root.Add<MeshCollider>().Set(mesh, solid == Solid::Hull);
+        root.Add<MeshCollider>().Set(mesh, solid != Solid::Exact);
+        if (solid == Solid::Flimsy) root.Add<Toppling>();
     });
 }
 

@@ -25,6 +25,7 @@ struct TreePrototype {
     std::shared_ptr<const Template> model;
     float trunkRadius = 0;  ///< 0 for plants that stop nothing.
     float trunkHeight = 0;
+    bool brittle = false;  ///< A heavy body knocks it over, as a `Toppling` copy of `model`, instead of stopping at it.
     float drawDistance = kInfinity;  ///< Within the terrain's own limit.
 };
 

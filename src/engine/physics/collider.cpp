@@ -1,6 +1,8 @@
 #include "engine/heightfield/heightfield.h"
+#include "engine/physics/toppling.h"
 #include "engine/physics/world.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/template.h"
 
 namespace physics {
 
@@ -168,7 +170,7 @@ std::unique_ptr<physics::Shape> MeshCollider::MakeShape(Vec3 scale, bool mustBeC
     return convex_ || mustBeConvex ? physics::MakeHull(*mesh_, scale) : physics::MakeTriangles(mesh_, scale);
 }
 
-TerrainCollider& TerrainCollider::Set(std::shared_ptr<const Heightfield> data) {
+TerrainCollider& TerrainCollider::Set(std::shared_ptr<Heightfield> data) {
     data_ = std::move(data);
     size_ = data_ ? data_->Size() : Vec3();
     treeRevision_ = -1;
@@ -186,15 +188,63 @@ void TerrainCollider::OnPhysicsStep() {
     if (std::exchange(treeRevision_, data_->TreeRevision()) != treeRevision_) PlantTrunks();
 }
 
+namespace {
+
+/// The trunk of a brittle tree, which gives way to a heavy body.
+class BrittleTrunk : public Component {
+public:
+    Ref<TerrainCollider> ground;
+    size_t tree = 0;  ///< Its index among the ground's trees.
+
+    void OnTriggerEnter(Collider& other) override {
+        const Rigidbody* body = other.Body();
+        if (!ground || !body || body->mass < Toppling::kHeavy) return;
+        ground->Fell(tree, PushedWay(other, node.Position()));
+    }
+};
+
+}  // namespace
+
 void TerrainCollider::PlantTrunks() {
     if (trunks_) trunks_->DestroyNow();
-    for (const TreeInstance& tree : data_->Trees()) {
+    const std::vector<TreeInstance>& trees = data_->Trees();
+    for (size_t i = 0; i < trees.size(); ++i) {
+        const TreeInstance& tree = trees[i];
         const TreePrototype& kind = data_->TreePrototypes()[tree.prototypeIndex];
         if (kind.trunkRadius <= 0) continue;
         if (!trunks_) trunks_ = node.AddChild("Trunks");
         const float radius = kind.trunkRadius * tree.widthScale;
         const float height = kind.trunkHeight * tree.heightScale;
         Node& trunk = trunks_->AddChild("Trunk", tree.position * size_);
-        trunk.Add<CapsuleCollider>().Set(radius, height + 2 * radius, 1, kUp * (height / 2 - radius));
+        auto& capsule = trunk.Add<CapsuleCollider>().Set(radius, height + 2 * radius, 1, kUp * (height / 2 - radius));
+        if (!kind.brittle) continue;
+        capsule.SetTrigger();
+        auto& brittle = trunk.Add<BrittleTrunk>();
+        brittle.ground = this;
+        brittle.tree = i;
     }
+}
+
+void TerrainCollider::Fell(size_t index, Vec3 away) {
+    std::vector<TreeInstance> trees = data_->Trees();
+    if (!trunks_ || index >= trees.size() || treeRevision_ != data_->TreeRevision()) return;
+    const TreeInstance tree = trees[index];
+    trees.erase(trees.begin() + static_cast<std::ptrdiff_t>(index));
+    data_->SetTrees(std::move(trees));
+    // The other trunks stand where they stood, so only the indices after this one move.
+    treeRevision_ = data_->TreeRevision();
+    for (const Ref<BrittleTrunk>& trunk : trunks_->GetAllInChildren<BrittleTrunk>()) {
+        if (trunk->tree == index) {
+            trunk->ground = nullptr;
+            trunk->node.Destroy();
+        } else if (trunk->tree > index) {
+            --trunk->tree;
+        }
+    }
+    const TreePrototype& kind = data_->TreePrototypes()[tree.prototypeIndex];
+    if (!kind.model) return;
+    const Pose foot = node.WorldPose() * Pose{tree.position * size_, Euler(0, tree.rotation, 0)};
+    Node& fallen = Instantiate(kind.model, foot, &node);
+    fallen.SetLocalScale({tree.widthScale, tree.heightScale, tree.widthScale});
+    if (auto* toppling = fallen.Get<Toppling>()) toppling->Fall(away);
 }

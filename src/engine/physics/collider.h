@@ -110,17 +110,20 @@ private:
 };
 
 /// Solid ground: whatever gets under it is pushed back up. Height edits count at once. Each tree with a trunk gets a
-/// capsule, under a child node named "Trunks".
+/// capsule, under a child node named "Trunks"; a brittle one that is run into leaves the ground and falls.
 class TerrainCollider : public Collider {
 public:
-    TerrainCollider& Set(std::shared_ptr<const Heightfield> data);
+    TerrainCollider& Set(std::shared_ptr<Heightfield> data);
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
     void OnPhysicsStep() override;
+
+    /// Takes that tree from the ground and lets a copy of it fall towards `away`.
+    void Fell(size_t tree, Vec3 away);
 
 private:
     void PlantTrunks();
 
-    std::shared_ptr<const Heightfield> data_;
+    std::shared_ptr<Heightfield> data_;
     Vec3 size_;
     Ref<Node> trunks_;
     int treeRevision_ = -1;

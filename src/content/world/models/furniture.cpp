@@ -138,9 +138,11 @@ Mesh Fence() {
 
 void RegisterFurniture() {
     constexpr float kMarkersSeen = 140;  ///< Metres.
-    RegisterBulk("Trail/Post", Post, {.drawDistance = kMarkersSeen});
-    RegisterBulk("Trail/Flag", Flag, {.drawDistance = kMarkersSeen, .sheets = true});
-    RegisterBulk("Trail/SnowPole", SnowPole, {.drawDistance = kMarkersSeen});
+    // Markers stand in the way of wheels that leave the trail, and go over when they are hit.
+    RegisterBulk("Trail/Post", Post, {.trunk = {0.1f, 0.85f}, .drawDistance = kMarkersSeen, .brittle = true});
+    RegisterBulk("Trail/Flag", Flag,
+                 {.trunk = {0.05f, 1.9f}, .drawDistance = kMarkersSeen, .sheets = true, .brittle = true});
+    RegisterBulk("Trail/SnowPole", SnowPole, {.trunk = {0.06f, 2}, .drawDistance = kMarkersSeen, .brittle = true});
     RegisterSolid("Trail/TyreStack", TyreStack, Solid::Hull);
     RegisterSolid(
         "Trail/Log",
@@ -151,7 +153,7 @@ void RegisterFurniture() {
     RegisterSolid("Trail/LogPile", LogPile, Solid::Hull);
     RegisterSolid("Trail/LogBridge", LogBridge, Solid::Exact);
     RegisterSolid("Trail/Ramp", Ramp, Solid::Hull);
-    RegisterSolid("Trail/Signpost", Signpost, Solid::Exact);
+    RegisterSolid("Trail/Signpost", Signpost, Solid::Flimsy);
     RegisterSolid("Trail/Gate", Gate, Solid::Exact);
     RegisterSolid("Trail/Fence", Fence, Solid::Hull);
 }

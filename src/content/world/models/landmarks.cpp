@@ -141,7 +141,7 @@ Mesh Wreck() {
 void RegisterLandmarks() {
     RegisterSolid("Landmarks/Lookout", Lookout, Solid::Hull);
     RegisterSolid("Landmarks/Cabin", Cabin, Solid::Hull);
-    RegisterSolid("Landmarks/Tent", Tent, Solid::Hull);
+    RegisterSolid("Landmarks/Tent", Tent, Solid::Flimsy);
     RegisterSolid("Landmarks/Windpump", Windpump, Solid::Exact);
     RegisterSolid("Landmarks/WaterTower", WaterTower, Solid::Hull);
     RegisterSolid("Landmarks/Mast", Mast, Solid::Hull);

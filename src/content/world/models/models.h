@@ -14,9 +14,11 @@ struct Bulk {
     float drawDistance = kInfinity;
     bool sheets = false;  ///< It has faces that are seen from both sides.
     bool shadow = true;
+    bool brittle = false;  ///< A vehicle knocks it over.
 };
 
-enum class Solid { Hull, Exact };
+/// `Flimsy` is a hull that a vehicle knocks over.
+enum class Solid { Hull, Exact, Flimsy };
 
 /// Both register a mesh and a template under the name; the first also a `TreePrototype`.
 void RegisterBulk(const std::string& name, std::function<Mesh()> make, const Bulk& bulk);

@@ -293,8 +293,8 @@ void RegisterTrees() {
     Add("Pine", {.trunk = {0.26f, 7}, .sheets = true}, [] { return Conifer(13, 2.6f, 5, 5, false, 2); });
     Add("SnowFir", {.trunk = {0.26f, 5}, .sheets = true}, [] { return Conifer(9.5f, 2.8f, 1.3f, 5, true, 3); });
     Add("Palm", {.trunk = {0.26f, 3.5f}, .sheets = true}, Palm);
-    Add("Cactus", {{0.33f, 4}}, [] { return Cactus(true); });
-    Add("YoungCactus", {{0.33f, 4}}, [] { return Cactus(false); });
+    Add("Cactus", {.trunk = {0.33f, 4}, .brittle = true}, [] { return Cactus(true); });
+    Add("YoungCactus", {.trunk = {0.33f, 4}, .brittle = true}, [] { return Cactus(false); });
     Add("DeadTree", {{0.26f, 3}}, DeadTree);
 }
 

@@ -43,8 +43,9 @@ void WinchManager::CreateWinchTargets() {
     treeMarkers = ground->node.AddChild("WinchTargets");
     for (const TreeInstance& tree : ground->data->Trees()) {
         const Vec3 point = ground->TreePosition(tree) + kUp * kTreeTieHeight;
-        const bool hasTrunk = ground->data->TreePrototypes().at(tree.prototypeIndex).trunkRadius > 0;
-        if (hasTrunk && InReach(point)) AddWinchTarget(point, *treeMarkers, false);
+        const TreePrototype& kind = ground->data->TreePrototypes().at(tree.prototypeIndex);
+        const bool holds = kind.trunkRadius > 0 && !kind.brittle;
+        if (holds && InReach(point)) AddWinchTarget(point, *treeMarkers, false);
     }
 }
 
