@@ -160,22 +160,24 @@ TEST_F(Hud, FlipsAndRespawns) {
     EXPECT_LT(Length(Flat(car->node.Position() - start)), 0.5f);
 }
 
-TEST_F(Hud, RepairIsPaidOnlyWithEnoughCoins) {
+TEST_F(Hud, RepairIsPaidInDollarsAndOnlyWithEnough) {
     Start();
     car->CarHealth = 63.5f;
-    DatabaseManager::AddCoins(364);
+    GameState::AddCurrency(364, Currency::Money);
+    DatabaseManager::AddCoins(5000);
     FromPause("Repair vehicle");
     EXPECT_TRUE(player.Sees("Repair vehicle for $365?"));
     player.Tap("Repair");
     EXPECT_TRUE(player.Sees("Not enough money!"));
     EXPECT_EQ(car->CarHealth, 63.5f);
-    EXPECT_EQ(DatabaseManager::GetCoins(), 364);
+    EXPECT_EQ(GameState::LoadStatsData().Money, 364);
 
-    DatabaseManager::AddCoins(1);
+    GameState::AddCurrency(1, Currency::Money);
     FromPause("Repair vehicle");
     player.Press(Enter);
     EXPECT_EQ(car->CarHealth, 100);
-    EXPECT_EQ(DatabaseManager::GetCoins(), 0);
+    EXPECT_EQ(GameState::LoadStatsData().Money, 0);
+    EXPECT_EQ(DatabaseManager::GetCoins(), 5000) << "the career's coins are not spent in free roam";
 }
 
 TEST_F(Hud, ResumeGivesTheSoundBackOnlyWhenItsSwitchIsOn) {

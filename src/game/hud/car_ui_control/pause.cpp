@@ -6,7 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/activities/race.h"
 #include "game/foundation/data_store.h"
-#include "game/foundation/database_manager.h"
+#include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
@@ -64,10 +64,11 @@ void CarUIControl::CalculateRepairCost() {
 void CarUIControl::RepairVehicle() {
     CustomVP::CarController* car = PlayerVehicle::Car();
     if (!car) return;
+    // The price is shown in dollars, and dollars pay it: the coins of the career are not free roam's to spend.
     const int cost = RepairCost(car->CarHealth);
-    if (DatabaseManager::GetCoins() < cost) return ShowNotification("Not enough money!", false);
+    if (GameState::LoadStatsData().Money < cost) return ShowNotification("Not enough money!", false);
     car->RepairVehicle();
-    DatabaseManager::SubtractCoins(cost);
+    GameState::AddCurrency(-cost, Currency::Money);
 }
 
 void CarUIControl::ShowDronePanels(bool flying) {
