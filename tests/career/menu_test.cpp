@@ -91,6 +91,25 @@ TEST_F(CareerMenu, KeepsABoughtCrawlerAndItsColour) {
     }));
 }
 
+TEST_F(CareerMenu, ABoughtColourIsWornFromThenOnUntilAnotherIsChosen) {
+    const FleetEntry& truck = Fleet::Career(0, 0);
+    Open(1000);
+    TapAll({"Play", "Ranchhand", "Lagoon", "Unlock colour", "Pay 1000", "Select"});
+    EXPECT_EQ(Coins(), 0);
+    const Color lagoon = MainMenu::Instance->Color02;
+    EXPECT_EQ(PaintOf(truck), lagoon) << "as it was shown";
+
+    player.Restart(Career::kMenuScene);
+    player.Wait(1.5f);
+    EXPECT_EQ(PaintOf(truck), lagoon) << "next time";
+    TapAll({"Play", "Ranchhand"});
+    EXPECT_EQ(PaintOf(truck), lagoon);
+    TapAll({"Factory paint", "Select"});
+    player.Restart(Career::kMenuScene);
+    player.Wait(1.5f);
+    EXPECT_EQ(PaintOf(truck), truck.paint);
+}
+
 TEST_F(CareerMenu, EnterAloneTakesANewPlayerToTheTutorial) {
     Prefs::DeleteAll();
     Open(0);

@@ -92,6 +92,15 @@ void GiveColor(int type, int vehicle, int color) {
     Prefs::SetInt(ColorKey(type, vehicle, color), 1);
 }
 
+int ChosenColor(int type, int vehicle) {
+    const int color = Prefs::GetInt(fmt::format("VehicleType{}Vehicle{}Paint", type, vehicle));
+    return color < kColors && OwnsColor(type, vehicle, color) ? color : 0;
+}
+
+void ChooseColor(int type, int vehicle, int color) {
+    Prefs::SetInt(fmt::format("VehicleType{}Vehicle{}Paint", type, vehicle), color);
+}
+
 bool Spend(int coins) {
     if (DatabaseManager::GetCoins() < coins) return false;
     DatabaseManager::SubtractCoins(coins);

@@ -36,6 +36,9 @@ bool Owns(int type, int vehicle);
 void GiveVehicle(int type, int vehicle);
 bool OwnsColor(int type, int vehicle, int color);
 void GiveColor(int type, int vehicle, int color);
+/// The colour that the vehicle was last taken out in: 0 until then, and for a colour no longer owned.
+int ChosenColor(int type, int vehicle);
+void ChooseColor(int type, int vehicle, int color);
 
 /// Takes the coins, or none if there are too few.
 [[nodiscard]] bool Spend(int coins);

@@ -28,6 +28,17 @@ void EaseBar(ui::Image& bar, float target) {
     bar.fillAmount = Lerp(bar.fillAmount, target, kBarEasePerFrame);
 }
 
+/// Colour 0 is the vehicle's own; 1 to 4 are those that are bought.
+Color PaintOf(const FleetEntry& vehicle, int color) {
+    const Color extras[] = {Menu().Color01, Menu().Color02, Menu().Color03, Menu().Color04};
+    return color >= 1 && color <= std::ssize(extras) ? extras[color - 1] : vehicle.paint;
+}
+
+int ChosenOf(const FleetEntry& vehicle) {
+    const int type = static_cast<int>(vehicle.group);
+    return type < Career::kVehicleTypes ? Career::ChosenColor(type, vehicle.index) : 0;
+}
+
 }  // namespace
 
 std::span<const FleetEntry> VehicleSelection::Vehicles() const {
@@ -123,8 +134,7 @@ void VehicleSelection::CloseNotEnoughCashPanel() const {
 }
 
 Color VehicleSelection::SetColorsThroughIndex(int index) const {
-    const Color extras[] = {Menu().Color01, Menu().Color02, Menu().Color03, Menu().Color04};
-    return index >= 1 && index <= std::ssize(extras) ? extras[index - 1] : Shown().paint;
+    return PaintOf(Shown(), index);
 }
 
 void VehicleSelection::ChangePlayerCarColor(int index) {
@@ -144,9 +154,11 @@ void VehicleSelection::ColorButtonsAppearance() const {
     }
 }
 
+// A colour that was bought is kept: each vehicle goes back to the one it was last taken out in.
 void VehicleSelection::ResetColorsForAllVehicles() {
-    for (const FleetEntry& vehicle : Fleet::All()) vehicle.BodyMaterial()->Set("_Color", vehicle.paint);
-    ColorIndex = 0;
+    for (const FleetEntry& vehicle : Fleet::All())
+        vehicle.BodyMaterial()->Set("_Color", PaintOf(vehicle, ChosenOf(vehicle)));
+    ColorIndex = ChosenOf(Shown());
     ColorButtonsAppearance();
 }
 
@@ -187,6 +199,7 @@ void VehicleSelection::Back() {
 
 void VehicleSelection::Continue() {
     DatabaseManager::SetCurrentVehicle(currentVehicle);
+    Career::ChooseColor(vehicletype, currentVehicle, OwnsColor(ColorIndex) ? ColorIndex : 0);
     Close();
     Menu().VehicleSelection->SetActive(false);
     Menu().modePanel->SetActive(true);

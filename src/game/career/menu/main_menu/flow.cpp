@@ -50,7 +50,9 @@ void Prompt(Node& prompt, Cue SoundManager::*line) {
 void MainMenu::OnCreate() {
     Instance = this;
     if (!vehicldSelectRef) vehicldSelectRef = vehicleSelections.at(Career::VehicleType());
-    if (FirstTime("PrefsCleared")) vehicldSelectRef->ResetColorsForAllVehicles();
+    (void)FirstTime("PrefsCleared");
+    // Each vehicle wears the colour that it was last taken out in.
+    vehicldSelectRef->ResetColorsForAllVehicles();
 }
 
 void MainMenu::OnEnable() {
