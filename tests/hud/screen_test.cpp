@@ -51,6 +51,7 @@ TEST_F(Hud, GaugesFollowTheCar) {
     player.Touch("Brake");
     ASSERT_TRUE(player.WaitFor([&] { return car->Speed < -8.5f; }));
     EXPECT_EQ(hud->SpeedText->text, "8");
+    EXPECT_EQ(hud->GearTexts.at(0)->text, "R") << "an automatic box backs in its first gear";
 }
 
 TEST_F(Hud, NoticesFadeBlinkAndWaitForAPause) {

@@ -59,6 +59,7 @@ void EngineController::OnFrame() {
     CalculateSpeed();
     SimulateEngine();
     DoGearShifting();
+    ShowGear();
     DoEngineSounds();
     RotatePulleys();
 }
@@ -153,6 +154,19 @@ void EngineController::ShiftGear(bool Up) {
         NeutralGear = true;
     }
     if (carController && carController->Hud()) carController->Hud()->SetCurrentGear(ShownGear());
+}
+
+int EngineController::ShownGear() const {
+    constexpr float kBacking = 1;  // mph
+    const bool automatic = carController && carController->transmissionType != CustomVP::TransmissionType::Manual;
+    const bool backing = automatic && (carController->Throttle < 0 || carController->Speed < -kBacking);
+    return ReverseGear || backing ? -2 : NeutralGear ? -1 : Gear + 1;
+}
+
+void EngineController::ShowGear() {
+    const int shown = ShownGear();
+    if (shown == std::exchange(shownGear_, shown) || !carController || !carController->Hud()) return;
+    carController->Hud()->SetCurrentGear(shown);
 }
 
 bool EngineController::MovingBack() const {

@@ -43,8 +43,8 @@ public:
     float OverallRatio() const;
     void ShiftGear(bool Up);
     bool MovingBack() const;
-    /// -2 for reverse, -1 for neutral, and else from 1 up.
-    int ShownGear() const { return ReverseGear ? -2 : NeutralGear ? -1 : Gear + 1; }
+    /// -2 for reverse, -1 for neutral, and else from 1 up. An automatic box backs in its first gear, and shows reverse.
+    int ShownGear() const;
     void SetDiesel(bool isDiesel) { Diesel = isDiesel; }
 
     void OnCreate() override;
@@ -53,11 +53,15 @@ public:
     void OnDisable() override;
 
 private:
+    int shownGear_ = 0;
+
     void CalculateSpeed();
     void SimulateEngine();
     float FollowWheels();
     void DoGearShifting();
     void ShiftAutomatically();
+    /// Tells the gauge of a change, also one that no shift made.
+    void ShowGear();
     void RotatePulleys();
     void LoadEngineSounds();
     void DoEngineSounds() const;
