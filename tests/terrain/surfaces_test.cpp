@@ -150,6 +150,19 @@ TEST_F(Surfaces, WaterWashesTheBodyAndMufflesWithoutUnmuting) {
     }
 }
 
+TEST_F(Surfaces, WaterOverTheBodyHoldsATruckBackButAFordHardlyDoes) {
+    const float dry = SpeedAfter({100, 10}, 6);
+    Node& pond = Node::Create("Pond");
+    AddWater(pond, {60, 250}, manager.WaterMaterial);
+    for (const auto& [depth, least, most] : {std::tuple(0.4f, 0.9f, 1.0f), std::tuple(3.0f, 0.0f, 0.3f)}) {
+        pond.SetPosition({100, Patchwork::kLevel + depth, 128});
+        manager.FindWater();
+        const float wading = SpeedAfter({100, 10}, 6);
+        EXPECT_GE(wading, least * dry) << depth;
+        EXPECT_LE(wading, most * dry) << depth;
+    }
+}
+
 TEST_F(Surfaces, FuelBurnsOnlyWhileTimeRunsAndFailsTheLevelOnce) {
     int failures = 0;
     manager.fuel = {.FuelFillerBar = Node::Create("Bar").Add<ui::Image>(), .levelFail = [&] { ++failures; }};

@@ -117,6 +117,8 @@ private:
     void ProcessWheels(Car& car);
     void ProcessWheel(const Car& car, const WheelView& wheel, TireFxData& record);
     float DragOn(const Car& car) const;
+    float GroundDragOn(const Car& car) const;
+    float WaterDragOn(const Car& car) const;
     void LoadParticles();
     void DoParticles(const Car& car, const WheelView& wheel, const SurfaceMaterial& surface);
     int ParticleCount(ParticlesType type, const Car& car, const WheelView& wheel) const;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLeastQualityForEffects = 2;
 constexpr float kTrackedDragShare = 0.25f;
+constexpr float kSunkDrag = 3;  ///< Of a body that is wholly under water; it grows with the square of the share.
 constexpr float kThrowPitch = -45;
 constexpr float kRippleLift = 0.01f;
 // Shares of a whole coat, for each second of the frames that are processed.
@@ -55,10 +56,27 @@ void SurfaceManager::ProcessWheel(const Car& car, const WheelView& wheel, TireFx
 }
 
 float SurfaceManager::DragOn(const Car& car) const {
+    return GroundDragOn(car) + WaterDragOn(car);
+}
+
+float SurfaceManager::GroundDragOn(const Car& car) const {
     if (!SurfaceMaterialUnderCar || !car.Grounded) return 0;
     const float usual = SurfaceMaterialUnderCar->AddedDrag;
     const bool stamped = usual > 0 && CurrentMudTerrain && CurrentMudTerrain->drag != 0;
     return (stamped ? CurrentMudTerrain->drag : usual) * (car.tankController ? kTrackedDragShare : 1);
+}
+
+// Water that covers the body holds it back, so that no vehicle drives on under a lake as if on land.
+float SurfaceManager::WaterDragOn(const Car& car) const {
+    const std::optional<float> level = WaterLevelAtCar();
+    if (!level) return 0;
+    Bounds body;
+    for (const Collider* part : car.BodyColliders) {
+        if (part && part->Live()) body.Add(part->WorldBounds());
+    }
+    if (body.Empty() || body.Size().y <= 0) return 0;
+    const float sunk = Clamp01((*level - body.min.y) / body.Size().y);
+    return kSunkDrag * sunk * sunk;
 }
 
 void SurfaceManager::LoadParticles() {
