@@ -24,9 +24,15 @@ TEST_F(PlayerCamera, FollowsBehindAndSwingsRoundInReverse) {
     player.Release(S);
     player.Press(W, 4);
     EXPECT_LT(CameraFromCar().z, -4);
+    EXPECT_FALSE(player.Sees("Looking back"));
     player.Press(Q);
     player.Wait(1);
     EXPECT_GT(CameraFromCar().z, 4);
+    EXPECT_TRUE(player.Sees("Looking back")) << "it stays on, so it says so";
+    player.Press(Q);
+    player.Wait(1);
+    EXPECT_LT(CameraFromCar().z, -4);
+    EXPECT_FALSE(player.Sees("Looking back"));
 }
 
 /// Physics steps do not line up with frames, so a camera that showed them would judder by a fifth of its speed.

@@ -292,12 +292,21 @@ TEST_F(Hud, TheArrowPointsAtTheCheckpoint) {
     hud->CurrentCheckpoint = car->node.AddChild("Ahead", kForward * 30.0f);
     player.Frames(1);
     const Vec2 middle = hud->CheckpointArrow->element.ScreenRect().Center();
+    EXPECT_NEAR(AngleOf(*hud->CheckpointArrow), 0, 0.5f);
     hud->CurrentCheckpoint = car->node.AddChild("Gate", kRight * 30.0f);
     player.Frames(1);
-    EXPECT_NEAR(AngleOf(*hud->CheckpointArrow), -90, 0.01f);
+    // As seen from the camera, which stands behind the vehicle.
+    const Vec3 seen = Flat(hud->CurrentCheckpoint->Position() - camera->node.Position());
+    EXPECT_NEAR(AngleOf(*hud->CheckpointArrow), -Angle(seen, Flat(camera->node.Forward())), 2);
     EXPECT_TRUE(hud->RightSideArrow->ActiveSelf() && !hud->LeftSideArrow->ActiveSelf());
     // It turns about its middle rather than swinging round its anchor.
     EXPECT_LT(Distance(hud->CheckpointArrow->element.ScreenRect().Center(), middle), 1.0f);
+
+    // Looking back, the way ahead is behind the picture.
+    hud->CurrentCheckpoint = car->node.AddChild("Far ahead", kForward * 60.0f);
+    player.Press(KeyCode::Q);
+    player.Wait(1.5f);
+    EXPECT_GT(std::abs(AngleOf(*hud->CheckpointArrow)), 170);
 }
 
 TEST_F(Hud, NameLabelsFadeWithDistanceAndLeadTheDrone) {

@@ -94,6 +94,7 @@ public:
     Nodes TouchAccelerators, SlideAccelerators, EbrakeButtons, GearShifters;
     Ref<Node> CarExtras, FlipButton, RepairButton;
     Ref<Node> ViewButtons;                             ///< In the tool bar, and shown with `CarExtras`.
+    Ref<Node> LookBackSign;                            ///< Shown while the chase view looks back.
     Nodes GearButtons, DiffLockButtons, DriveButtons;  ///< One of each shows: that of the present position.
 
     void ToggleCarControls(bool Show);

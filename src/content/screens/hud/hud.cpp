@@ -66,6 +66,8 @@ void AddNotices(const HudLayout& screen) {
         screen.panel.Heading("").Named("Notification").FontSize(32).Centered().Outlined().At(kTop, {0, kNoticeDrop});
     // A tag of its own, since bare text over the sky and the start banner is hard to read.
     hub.RaceBetText = screen.topCenter.Badge("").FontSize(15).Hidden();
+    // Looking back is a switch, and the picture alone does not say that it is on.
+    hub.LookBackSign = screen.topCenter.Chip("undo-variant", "Looking back").Hidden();
 
     const Button password = screen.topLeft.Button("Password").WithIcon("lock").Glass().Tip("Hold to show");
     password.OnHold([&hub] { hub.RevealPassword(true); }, [&hub] { hub.RevealPassword(false); });

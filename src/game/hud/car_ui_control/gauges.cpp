@@ -41,8 +41,10 @@ void CarUIControl::UpdateThermometer(float TemperatureRatio) {
 }
 
 void CarUIControl::PointAtCheckpoint(const Node& car) {
-    CheckpointArrow->element.SetAngle(ArrowAngle(car, *CurrentCheckpoint));
+    // As the screen shows the way, or else from the driver's seat: from the vehicle, the arrow pointed the wrong way
+    // whenever the view looked back.
     const Camera* camera = Camera::Main();
+    CheckpointArrow->element.SetAngle(ArrowAngle(camera ? camera->node : car, *CurrentCheckpoint));
     if (!camera) return;
     const float across = camera->WorldToScreen(CurrentCheckpoint->Position()).x / float(camera->PixelSize().x);
     SetShown(LeftSideArrow, across < 0);

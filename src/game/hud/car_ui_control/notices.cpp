@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
+#include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
@@ -38,6 +39,8 @@ void CarUIControl::RevealPassword(bool reveal) {
 
 void CarUIControl::OnFrame() {
     FadeNotification();
+    const CameraController* camera = CameraController::Instance;
+    SetShown(LookBackSign, camera && camera->ForceRearView && camera->cameraMode == CameraMode::Follow);
     const CustomVP::CarController* car = PlayerVehicle::Car();
     if (!car) return;
     if (car->engine) UpdateGauges(*car);
