@@ -1,4 +1,5 @@
 // Many connections at once against a real relay on loopback: hoarders, and senders of messages that never end.
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <fstream>
 
 #include "protocol/room_messages.h"
+#include "server/web.h"
 #include "support/local_server.h"
 #include "support/room_guest.h"
 
@@ -67,7 +69,8 @@ public:
                 datagram.peerID =
                     htons(peer->outgoingPeerID | (peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
                 datagram.fragment = {
-                    .header = {.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE,
+                    .header = {.command =
+                                   ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
                                .channelID = 0,
                                .reliableSequenceNumber = htons(start)},
                     .startSequenceNumber = htons(start),
@@ -152,6 +155,66 @@ TEST(Crowd, MessagesThatNeverEndHoldLittleMemory) {
 
     RoomGuest newcomer(server.Address());
     EXPECT_GT(newcomer.Enter("room"), 0);
+}
+
+/// A connection from that loopback address, or -1.
+int Dial(const std::string& from, uint16_t port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{AF_INET, 0, {}};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    const sockaddr_in remote{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        connect(connection, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
+TEST(Crowd, SlowHttpClientsKeepNobodyWaiting) {
+    LocalServer server;
+    Player player;
+    ASSERT_TRUE(Ask(player, UploadOf("quarryAAAA", LevelText("Quarry"))).Ok());
+    std::vector<int> slow;
+    for (int i = 0; i < 500; ++i)
+        slow.push_back(Dial(fmt::format("127.0.{}.{}", 1 + i / 250, 1 + i % 250), server.Address().port));
+    ASSERT_THAT(slow, testing::Each(testing::Ge(0)));
+
+    const std::string head = "GET /status HTTP/1.1\r\nHost: a\r\n";
+    for (size_t byte = 0; byte < 4; ++byte) {
+        for (const int connection : slow) send(connection, &head[byte], 1, MSG_NOSIGNAL);
+        for (const char* path :
+             {"status", "GetMaps.php?meta&from=0&count=20&sortType=None&search=&favsList=&includeHidden=0"}) {
+            const auto start = Clock::now();
+            const Http::Reply reply = Ask(player, {.path = path});
+            EXPECT_LT(Clock::now() - start, 1s) << path;
+            EXPECT_TRUE(reply.Ok()) << path << ": " << reply.error;
+        }
+        std::this_thread::sleep_for(1s);
+    }
+
+    std::this_thread::sleep_for(2s);
+    int closed = 0;
+    for (const int connection : slow) {
+        char byte = 0;
+        closed += recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
+        close(connection);
+    }
+    EXPECT_EQ(closed, 500) << "a head has a few seconds to arrive";
+}
+
+TEST(Crowd, OneAddressHasAShareOfHttpConnections) {
+    LocalServer server;
+    std::vector<int> held;
+    for (int i = 0; i < 40; ++i) held.push_back(Dial("127.0.0.3", server.Address().port));
+    std::this_thread::sleep_for(200ms);
+    int refused = 0;
+    for (const int connection : held) {
+        char byte = 0;
+        refused += recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
+        close(connection);
+    }
+    EXPECT_EQ(refused, 8);
 }
 
 }  // namespace

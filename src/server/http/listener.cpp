@@ -4,10 +4,18 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
+#include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 
 #include <array>
+#include <mutex>
+#include <ranges>
+#include <unordered_map>
 
 #include "protocol/fields.h"
 #include "protocol/web.h"
@@ -19,71 +27,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kThreads = 32;
+constexpr size_t kWorkers = 8;
 constexpr size_t kMaxBodyBytes = protocol::kMaxMapBytes + (4 << 10);  // With room for the form around a map.
 constexpr size_t kMaxHeadBytes = 32 << 10;
-constexpr auto kMaxExchange = 60s;
+/// A game sends the head of a request at once; only a body may take its time.
+constexpr auto kMaxHeadTime = 5s;
 constexpr auto kMaxSilence = 10s;
+constexpr auto kMaxExchange = 60s;
 constexpr auto kMaxLinger = 2s;
-
-/// The socket of one exchange. The library's own would read a request of any length, however slowly it came.
-class Connection : public httplib::Stream {
-public:
-    Connection(int socket, const std::atomic<bool>& stopping) : socket_(socket), stopping_(stopping) {}
-    Connection(const Connection&) = delete;
-
-    /// Closing with bytes unread would reset the connection, and lose the refusal of an oversized upload.
-    ~Connection() override {
-        shutdown(socket_, SHUT_WR);
-        deadline_ = std::min(deadline_, Clock::now() + kMaxLinger);
-        while (unread && Refill()) {
-        }
-        close(socket_);
-    }
-
-    size_t allowance = kMaxHeadBytes;  ///< How much more may be read.
-    bool unread = false;               ///< The client is still sending a body that was turned down.
-
-    bool is_readable() const override { return !buffered_.empty() || Await(POLLIN); }
-    bool is_writable() const override { return Await(POLLOUT); }
-    ssize_t read(char* bytes, size_t size) override {
-        if (allowance == 0 || (buffered_.empty() && !Refill())) return -1;
-        const size_t count = buffered_.copy(bytes, std::min(size, allowance));
-        buffered_.remove_prefix(count);
-        allowance -= count;
-        return static_cast<ssize_t>(count);
-    }
-    ssize_t write(const char* bytes, size_t size) override {
-        return Await(POLLOUT) ? send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT) : -1;
-    }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return socket_; }
-
-private:
-    bool Await(short events) const {
-        constexpr int kSliceMilliseconds = 20;  // How soon a stop is noticed.
-        const auto end = std::min(deadline_, Clock::now() + kMaxSilence);
-        pollfd watched{socket_, events};
-        while (Clock::now() < end) {
-            if (poll(&watched, 1, kSliceMilliseconds) > 0) return true;
-            if (stopping_) break;
-        }
-        return false;
-    }
-
-    bool Refill() {
-        const ssize_t count = !stopping_ && Await(POLLIN) ? recv(socket_, buffer_.data(), buffer_.size(), 0) : 0;
-        buffered_ = {buffer_.data(), static_cast<size_t>(std::max<ssize_t>(count, 0))};
-        return !buffered_.empty();
-    }
-
-    int socket_;
-    const std::atomic<bool>& stopping_;
-    Clock::time_point deadline_ = Clock::now() + kMaxExchange;
-    std::array<char, 16 << 10> buffer_{};
-    std::string_view buffered_;
-};
+constexpr size_t kMaxClients = 2000;
+/// A household or a club may share an address, but never has many requests under way at once.
+constexpr size_t kMaxClientsPerAddress = 32;
+/// Of the bodies still arriving, over all clients.
+constexpr size_t kMaxArrivingBytes = 128 << 20;
 
 /// What is wrong with a request, as far as its head shows.
 std::optional<Refusal> Objection(const httplib::Request& request) {
@@ -96,6 +52,68 @@ std::optional<Refusal> Objection(const httplib::Request& request) {
     if (*length > kMaxBodyBytes) return Refusal(Status::TooLarge, "The upload is too large");
     return std::nullopt;
 }
+
+/// What the front needs of a head: how long the body is that it waits for, when there is one to take.
+struct Head {
+    size_t bytes = 0;
+    size_t bodyBytes = 0;
+    bool continueFirst = false;  ///< The client waits to be told to send it.
+};
+
+std::optional<Head> ReadHead(std::string_view text) {
+    size_t end = text.find("\r\n\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    Head head{.bytes = end + 4};
+    const auto lower = [](std::string_view from) {
+        std::string lowered(from);
+        for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return lowered;
+    };
+    std::optional<size_t> length;
+    bool plain = text.starts_with("POST ");
+    for (size_t line = text.find("\r\n") + 2; line < end;) {
+        const size_t next = text.find("\r\n", line);
+        const std::string_view field = text.substr(line, next - line);
+        line = next + 2;
+        const size_t colon = field.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string name = lower(field.substr(0, colon));
+        std::string_view value = field.substr(colon + 1);
+        while (value.starts_with(' ')) value.remove_prefix(1);
+        while (value.ends_with(' ')) value.remove_suffix(1);
+        if (name == "content-length") length = protocol::ParseNumber<size_t>(value);
+        if (name == "transfer-encoding" || name == "content-encoding") plain = false;
+        if (name == "expect") head.continueFirst = lower(value) == "100-continue";
+    }
+    // Anything else is turned down from its head alone.
+    if (plain && length && *length <= kMaxBodyBytes) head.bodyBytes = *length;
+    return head;
+}
+
+/// One exchange as the library sees it: the request from memory, and the reply into memory.
+class Exchange : public httplib::Stream {
+public:
+    Exchange(std::string_view request, std::string& reply) : request_(request), reply_(reply) {}
+
+    bool is_readable() const override { return !request_.empty(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, size_t size) override {
+        const size_t count = request_.copy(bytes, size);
+        request_.remove_prefix(count);
+        return count == 0 ? -1 : static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        reply_.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+private:
+    std::string_view request_;
+    std::string& reply_;
+};
 
 Request Translate(const httplib::Request& raw) {
     Request request{.post = raw.method == "POST",
@@ -119,6 +137,16 @@ void Fill(httplib::Response& response, const Reply& reply) {
     response.set_content(reply.body, reply.contentType);
 }
 
+std::string Busy() {
+    constexpr std::string_view kWhy = "The server is busy: try again in a moment";
+    return fmt::format(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
+        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+        kWhy.size(), kWhy);
+}
+
+/// One thread reads every request whole and sends every reply, so that a slow client holds only its bytes; a few
+/// workers answer the requests that have arrived.
 class HttpListener final : public Listener, private httplib::Server {
 public:
     explicit HttpListener(Listener::Handler handler) {
@@ -136,51 +164,230 @@ public:
             return HandlerResponse::Handled;
         });
         Post(".{1,64}", answer);
-        new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-        set_address_family(AF_INET);
-        set_tcp_nodelay(true);
-        // The default options would let a second server share the port.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
     }
 
     ~HttpListener() override {
-        if (!thread_.joinable()) return;
-        stopping_ = true;
-        stop();
-        thread_.join();
+        if (front_.joinable()) {
+            stopping_ = true;
+            front_.join();
+        }
+        workers_.shutdown();
+        for (const auto& [id, client] : clients_) close(client.socket);
+        if (listening_ >= 0) close(listening_);
+        if (wake_ >= 0) close(wake_);
     }
 
     bool Start(const ServerAddress& address) {
-        if (address.port == 0) port_ = bind_to_any_port(address.host);
-        if (address.port != 0 && bind_to_port(address.host, address.port)) port_ = address.port;
-        if (port_ <= 0) return false;
-        ::listen(svr_sock_, SOMAXCONN);  // The library's backlog is 5.
-        thread_ = std::thread([this] { listen_after_bind(); });
-        while (!is_running()) std::this_thread::yield();  // Until then, `stop` would do nothing.
+        addrinfo* found = nullptr;
+        const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+        if (getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &hints, &found) != 0) return false;
+        listening_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        // Unlike SO_REUSEPORT, this lets no second server share the port.
+        const int yes = 1;
+        setsockopt(listening_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        const bool bound =
+            ::bind(listening_, found->ai_addr, found->ai_addrlen) == 0 && ::listen(listening_, SOMAXCONN) == 0;
+        freeaddrinfo(found);
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        if (!bound || getsockname(listening_, reinterpret_cast<sockaddr*>(&local), &size) != 0) return false;
+        port_ = ntohs(local.sin_port);
+        // Were there no descriptor left to accept with, the waiting connection would wake the front at once, forever.
+        if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0)
+            maxClients_ = std::min<size_t>(kMaxClients, files.rlim_cur / 2);
+        wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        front_ = std::thread([this] { RunFront(); });
         return true;
     }
 
     uint16_t Port() const override { return port_; }
 
 private:
-    /// One request for each connection, so that an idle client holds no thread.
-    bool process_and_close_socket(socket_t socket) override {
-        Connection connection(socket, stopping_);
-        bool closed = false;
-        return process_request(connection, true, closed, [&](httplib::Request& head) {
-            head.ranges.clear();
-            head.headers.erase("Accept-Encoding");
-            connection.allowance = kMaxBodyBytes;
-            connection.unread = Objection(head).has_value();
+    struct Client {
+        enum class Phase { Reading, Working, Writing, Closing };
+        uint64_t id = 0;
+        int socket = -1;
+        uint32_t address = 0;
+        Phase phase = Phase::Reading;
+        std::string bytes;  ///< The request as it arrives, then the reply as it goes.
+        std::optional<Head> head;
+        size_t reserved = 0;  ///< Of `kMaxArrivingBytes`, for the body.
+        size_t written = 0;
+        Clock::time_point since;  ///< The start of the phase.
+        Clock::time_point heard;  ///< The last time the client made progress.
+    };
+
+    void RunFront() {
+        std::vector<pollfd> watched;
+        std::vector<uint64_t> ids;
+        while (!stopping_) {
+            watched.assign({{listening_, clients_.size() < maxClients_ ? short(POLLIN) : short(0)}, {wake_, POLLIN}});
+            ids.clear();
+            for (const auto& [id, client] : clients_) {
+                using enum Client::Phase;
+                const short events = client.phase == Writing ? POLLOUT : client.phase == Working ? 0 : POLLIN;
+                watched.push_back({client.socket, events});
+                ids.push_back(id);
+            }
+            poll(watched.data(), watched.size(), 20);
+            const auto now = Clock::now();
+            if (watched[0].revents & POLLIN) Accept(now);
+            if (watched[1].revents & POLLIN) TakeReplies(now);
+            for (size_t i = 0; i < ids.size(); ++i) {
+                const auto found = clients_.find(ids[i]);
+                if (found != clients_.end() && watched[i + 2].revents) Serve(found->second, now);
+            }
+            for (auto client = clients_.begin(); client != clients_.end();) {
+                client = Expired(client->second, now) ? clients_.erase(client) : std::next(client);
+            }
+        }
+    }
+
+    void Accept(Clock::time_point now) {
+        while (clients_.size() < maxClients_) {
+            sockaddr_in from{};
+            socklen_t size = sizeof from;
+            const int socket =
+                accept4(listening_, reinterpret_cast<sockaddr*>(&from), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) return;
+            if (std::ranges::count(clients_ | std::views::values, from.sin_addr.s_addr, &Client::address) >=
+                static_cast<std::ptrdiff_t>(kMaxClientsPerAddress)) {
+                close(socket);
+                continue;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            const uint64_t id = nextId_++;
+            clients_[id] = {.id = id, .socket = socket, .address = from.sin_addr.s_addr, .since = now, .heard = now};
+        }
+    }
+
+    void Serve(Client& client, Clock::time_point now) {
+        using enum Client::Phase;
+        if (client.phase == Working) return;
+        if (client.phase == Writing) {
+            const ssize_t count = send(client.socket, client.bytes.data() + client.written,
+                                       client.bytes.size() - client.written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0 && errno != EAGAIN && errno != EINTR) return Close(client);
+            if (count > 0) client.heard = now;
+            client.written += std::max<ssize_t>(count, 0);
+            if (client.written < client.bytes.size()) return;
+            // Closing with bytes unread would reset the connection, and could lose the refusal of an oversized upload.
+            shutdown(client.socket, SHUT_WR);
+            client = {.id = client.id,
+                      .socket = client.socket,
+                      .address = client.address,
+                      .phase = Closing,
+                      .since = now,
+                      .heard = now};
+            return;
+        }
+
+        std::array<char, 16 << 10> buffer{};
+        const ssize_t count = recv(client.socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (client.phase == Closing) return count > 0 ? void() : Close(client);
+        if (count <= 0) {
+            // The client has sent all it will: it is answered on what it sent.
+            return client.bytes.empty() || count < 0 ? Close(client) : Dispatch(client, now);
+        }
+        client.heard = now;
+        client.bytes.append(buffer.data(), count);
+        if (!client.head && (client.head = ReadHead(client.bytes)) && client.head->bodyBytes > 0) {
+            if (arriving_ + client.head->bodyBytes > kMaxArrivingBytes) return Answer(client, Busy(), now);
+            client.reserved = client.head->bodyBytes;
+            arriving_ += client.reserved;
+            if (client.head->continueFirst && client.bytes.size() == client.head->bytes) {
+                constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+                send(client.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+        if (!client.head) {
+            if (client.bytes.size() >= kMaxHeadBytes) Dispatch(client, now);  // To be turned down.
+            return;
+        }
+        const size_t whole = client.head->bytes + client.head->bodyBytes;
+        if (client.bytes.size() < whole) return;
+        client.bytes.resize(whole);
+        Dispatch(client, now);
+    }
+
+    void Dispatch(Client& client, Clock::time_point now) {
+        client.phase = Client::Phase::Working;
+        client.since = now;
+        workers_.enqueue([this, id = client.id, request = std::move(client.bytes)] {
+            std::string reply;
+            Exchange exchange(request, reply);
+            bool closed = false;
+            process_request(exchange, true, closed, [](httplib::Request& head) {
+                head.ranges.clear();
+                head.headers.erase("Accept-Encoding");
+                head.headers.erase("Expect");  // The front has answered it.
+            });
+            {
+                const std::scoped_lock lock(repliesMutex_);
+                replies_.emplace_back(id, std::move(reply));
+            }
+            const uint64_t one = 1;
+            [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
         });
     }
 
+    void TakeReplies(Clock::time_point now) {
+        uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
+        std::vector<std::pair<uint64_t, std::string>> taken;
+        {
+            const std::scoped_lock lock(repliesMutex_);
+            taken.swap(replies_);
+        }
+        for (auto& [id, reply] : taken) {
+            const auto found = clients_.find(id);
+            if (found != clients_.end()) Answer(found->second, std::move(reply), now);
+        }
+    }
+
+    void Answer(Client& client, std::string reply, Clock::time_point now) {
+        arriving_ -= std::exchange(client.reserved, 0);
+        client.bytes = std::move(reply);
+        client.written = 0;
+        client.phase = Client::Phase::Writing;
+        client.since = client.heard = now;
+        Serve(client, now);
+    }
+
+    void Close(Client& client) {
+        arriving_ -= std::exchange(client.reserved, 0);
+        close(std::exchange(client.socket, -1));
+    }
+
+    bool Expired(Client& client, Clock::time_point now) {
+        using enum Client::Phase;
+        if (client.socket < 0) return true;
+        const auto age = now - client.since;
+        const bool late = client.phase == Reading   ? age > (client.head ? kMaxExchange : kMaxHeadTime)
+                          : client.phase == Writing ? age > kMaxExchange
+                          : client.phase == Closing ? age > kMaxLinger
+                                                    : false;
+        if (!late && (client.phase == Working || now - client.heard <= kMaxSilence)) return false;
+        Close(client);
+        return true;
+    }
+
     int port_ = 0;
+    size_t maxClients_ = kMaxClients;
+    int listening_ = -1;
+    int wake_ = -1;
     std::atomic<bool> stopping_ = false;
-    std::thread thread_;
+    // Only the front touches these.
+    std::unordered_map<uint64_t, Client> clients_;
+    uint64_t nextId_ = 1;
+    size_t arriving_ = 0;
+    // Filled by the workers.
+    std::mutex repliesMutex_;
+    std::vector<std::pair<uint64_t, std::string>> replies_;
+    httplib::ThreadPool workers_{kWorkers};
+    std::thread front_;
 };
 
 }  // namespace
