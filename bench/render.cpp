@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "support/level_driver.h"
 #include "support/player.h"
 #include "support/test_track.h"
 
@@ -24,16 +25,9 @@ void ParkOthers() {
     }
 }
 
-void Draw(benchmark::State& state, int quality, bool crowded, const char* scene = "ProvingGround") {
-    Random::Shared() = Random(1);  // The same spawn point in every run.
-    Player player(scene);
-    player.Wait(1);
-    if (crowded) ParkOthers();
-    Screen::SetQuality(quality);
-    player.Wait(1);
+/// Times the drawing of one frame after another, as the game plays on.
+void TimeDrawing(benchmark::State& state, Player& player) {
     player.Look();
-    if (!crowded) player.Hold(KeyCode::W);
-
     // The median leaves out the frames that build a shader, and those that another program held up.
     std::vector<double> seconds;
     const std::clock_t processorAtStart = std::clock();
@@ -51,10 +45,33 @@ void Draw(benchmark::State& state, int quality, bool crowded, const char* scene 
     state.counters["triangles thousand"] = Renderer::LastFrame().triangles / 1000.0;
 }
 
+void Draw(benchmark::State& state, int quality, bool crowded, const char* scene = "ProvingGround") {
+    Random::Shared() = Random(1);  // The same spawn point in every run.
+    Player player(scene);
+    player.Wait(1);
+    if (crowded) ParkOthers();
+    Screen::SetQuality(quality);
+    player.Wait(1);
+    player.Look();
+    if (!crowded) player.Hold(KeyCode::W);
+    TimeDrawing(state, player);
+}
+
+/// A level of the jungle, as the career plays it.
+void DrawCareerLevel(benchmark::State& state) {
+    Player player;
+    StartLevel(player, 1, 4);
+    player.Look();
+    player.Hold(KeyCode::W);
+    TimeDrawing(state, player);
+}
+
 BENCHMARK_CAPTURE(Draw, quality3, 3, false)->Iterations(200);
 BENCHMARK_CAPTURE(Draw, quality3_five_vehicles, 3, true)->Iterations(200);
 BENCHMARK_CAPTURE(Draw, quality0, 0, false)->Iterations(200);
 BENCHMARK_CAPTURE(Draw, free_roam_quality3, 3, false, "Map1NG")->Iterations(200);
 BENCHMARK_CAPTURE(Draw, free_roam_quality0, 0, false, "Map1NG")->Iterations(200);
+BENCHMARK_CAPTURE(Draw, free_roam_quality5, 5, false, "Map1NG")->Iterations(200);
+BENCHMARK(DrawCareerLevel)->Name("Draw/career_level")->Iterations(200);
 
 }  // namespace

@@ -393,4 +393,18 @@ TEST_F(Ui, PicturesFillsMasksAndGroupAlphaReachTheScreen) {
     }
 }
 
+TEST_F(Ui, ControlsStaySharpAtEveryQualityThoughTheWorldBehindIsDrawnSmaller) {
+    constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+    Node::Create("Camera").Add<Camera>().background = kBlue;
+    screen.Plate(kRed).Size(101, 101).At(kit::kBottomLeft);
+    for (int level = 0; level <= Screen::kMaxQuality; ++level) {
+        Screen::SetQuality(level);
+        const Texture frame = player.Look();
+        EXPECT_EQ(frame.pixels(100, 50), Color32(kRed)) << level;
+        EXPECT_EQ(frame.pixels(101, 50), Color32(kBlue)) << level;
+        EXPECT_EQ(frame.pixels(50, 100), Color32(kRed)) << level;
+        EXPECT_EQ(frame.pixels(50, 101), Color32(kBlue)) << level;
+    }
+}
+
 }  // namespace
