@@ -22,7 +22,7 @@ bool Started();
 
 /// Every camera, into the picture that `Present` shows.
 void DrawFrame();
-/// Copies the picture to the window's back buffer.
+/// Copies the picture to the window's back buffer. From then on pictures are drawn there, and this does nothing.
 void Present();
 /// Waits until all that has been asked for is drawn.
 void Finish();

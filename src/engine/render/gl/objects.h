@@ -69,7 +69,8 @@ private:
 /// Somewhere to draw. It lasts as long as the context.
 class Target {
 public:
-    enum class Kind { Color, ColorAndDepth, ShadowMap };
+    /// A `Window` target is the window's own back buffer, which has no depth and no texture.
+    enum class Kind { Color, ColorAndDepth, ShadowMap, Window };
 
     explicit Target(Kind kind) : kind_(kind) {}
 

@@ -12,8 +12,16 @@ namespace {
 using namespace gl;
 
 bool started = false;
-Target frame(Target::Kind::ColorAndDepth);  ///< What is shown.
+Target frame(Target::Kind::ColorAndDepth);  ///< What is shown, until the window has shown a picture.
+Target window(Target::Kind::Window);
 Target world(Target::Kind::ColorAndDepth);  ///< The cameras' picture, when it is scaled, multisampled or blurred.
+/// Once a picture has been presented, the later ones are put together on the window itself: copying a whole picture
+/// there costs a processor that draws a few milliseconds a frame.
+bool onWindow = false;
+
+Target& Shown() {
+    return onWindow ? window : frame;
+}
 
 std::string GlText(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -54,7 +62,8 @@ void DrawScreenCameras(const std::vector<Camera*>& cameras) {
     const float scale = std::min(quality.renderScale, Screen::RenderScale());
     const Int2 size = glm::max(Int2(glm::round(Vec2(Screen::Size()) * scale)), 1);
     const Blur& blur = cameras.back()->blur;
-    const bool direct = size == Screen::Size() && quality.samples == 1 && !blur.enabled;
+    // The window has no depth of its own, so the cameras draw into a target of ours first.
+    const bool direct = !onWindow && size == Screen::Size() && quality.samples == 1 && !blur.enabled;
 
     // A camera hides those before it, unless its background is clear.
     size_t first = cameras.size() - 1;
@@ -63,13 +72,14 @@ void DrawScreenCameras(const std::vector<Camera*>& cameras) {
         DrawScene({cameras[i]->node.WorldPose(), *cameras[i], size}, quality, direct ? frame : world, i > first);
     if (direct) return;
 
+    // Samples are merged only between pictures of one size and format, which the window's need not be.
     const Target* picture = &world;
-    if (quality.samples > 1 && (blur.enabled || size != Screen::Size())) {
+    if (quality.samples > 1 && (blur.enabled || size != Screen::Size() || onWindow)) {
         static Target resolved(Target::Kind::Color);
         world.CopyTo(resolved, size);
         picture = &resolved;
     }
-    (blur.enabled ? Blurred(*picture, blur) : *picture).CopyTo(frame, Screen::Size());
+    (blur.enabled ? Blurred(*picture, blur) : *picture).CopyTo(Shown(), Screen::Size());
 }
 
 void DrawCameras() {
@@ -82,7 +92,7 @@ void DrawCameras() {
     }
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
     if (!cameras.empty() && Blackout::All().empty()) return DrawScreenCameras(cameras);
-    frame.Begin(Screen::Size());
+    Shown().Begin(Screen::Size());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -113,6 +123,7 @@ void DrawFrame() {
 }
 
 void Present() {
+    if (std::exchange(onWindow, true)) return;
     const Int2 size = frame.Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -125,7 +136,7 @@ void Finish() {
 
 Texture ReadFrame() {
     Texture picture;
-    picture.pixels = frame.Read();
+    picture.pixels = Shown().Read();
     for (Color32& pixel : picture.pixels.Values()) pixel.a = 255;
     return picture;
 }

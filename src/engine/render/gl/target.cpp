@@ -3,13 +3,13 @@
 namespace gl {
 
 void Target::Begin(Int2 size, int samples) {
-    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+    if (!framebuffer_ && kind_ != Kind::Window) glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size.x, size.y);
     if (size_ == size && samples_ == samples) return;
     size_ = size;
     samples_ = samples;
-    Allocate();
+    if (kind_ != Kind::Window) Allocate();
 }
 
 void Target::Allocate() {
