@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "content/world/scenery.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
@@ -97,8 +98,36 @@ TEST_F(PlayerCamera, TheCheckSeesWhatHidesTheVehicle) {
     box.DestroyNow();
     EXPECT_EQ(judge(), "fine");
 
+    // As a view would see it that did not leave out what is in the way.
     PlantAround(*field.terrain, eye);
+    camera->node.Require<Camera>().subject.reset();
     EXPECT_EQ(CameraCheck::Judge()->Describe(), "inside a plant, vehicle hidden");
+}
+
+/// A tree: a trunk that stops the camera, and a crown that does not.
+void PlantTree(const Terrain& ground, Vec3 at) {
+    ground.data->SetTreePrototypes({BulkModel("Plants/Broadleaf")});
+    const Vec3 place = (at - ground.node.Position()) / ground.data->Size();
+    ground.data->AddTree({.position = {place.x, 0, place.z}});
+}
+
+TEST_F(PlayerCamera, KeepsTheVehicleInSightInAWood) {
+    Start();
+    const Vec3 eye = camera->node.Position();
+    const Vec3 back = CameraFromCar();
+    for (const std::string obstacle : {"trunk", "thicket", "roof"}) {
+        Ref<Node> block;
+        if (obstacle == "trunk") PlantTree(*field.terrain, eye);
+        if (obstacle == "thicket") PlantAround(*field.terrain, eye);
+        if (obstacle == "roof") block = AddBlock(Vec3(0, back.y, back.z * 0.8f), {6, 0.3f, 6}).node;
+        player.Wait(1);
+        EXPECT_EQ(CameraCheck::Judge()->Describe(), "fine") << obstacle;
+        EXPECT_GT(Length(CameraFromCar()), 1) << obstacle;
+        field.terrain->data->SetTrees({});
+        if (block) block->Destroy();
+        player.Wait(1);
+        EXPECT_NEAR(Length(CameraFromCar()), Length(back), 0.1f) << "out again after the " << obstacle;
+    }
 }
 
 TEST_F(PlayerCamera, TheButtonGoesThroughTheViews) {

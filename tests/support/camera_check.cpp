@@ -15,17 +15,6 @@ namespace {
 
 constexpr float kLeafMargin = 0.1f;  // Nearer than this, a leaf is cut by the near plane and fills the picture.
 
-bool FollowsTheVehicle(CameraMode mode) {
-    switch (mode) {
-        case CameraMode::Free:
-        case CameraMode::Follow:
-        case CameraMode::Side:
-        case CameraMode::Photo:
-        case CameraMode::Cinematic: return true;
-        default: return false;
-    }
-}
-
 /// Whether a plant that is drawn stands on the way.
 bool PlantInTheWay(const Camera& camera, Vec3 from, Vec3 to) {
     return std::ranges::any_of(ShownPlants::Along(from, to), [&](const auto& crossed) {
@@ -64,8 +53,8 @@ std::optional<CameraCheck::Verdict> CameraCheck::Judge() {
     Node* vehicle = PlayerVehicle::Root();
     const Camera* camera = Camera::Main();
     const CameraController* controller = CameraController::Instance;
-    if (!vehicle || !camera || !controller || &controller->node != &camera->node ||
-        !FollowsTheVehicle(controller->cameraMode))
+    if (!vehicle || !camera || !controller || &controller->node != &camera->node || !controller->WatchesSubject() ||
+        controller->cameraMode == CameraMode::WinchTargetSelection)
         return std::nullopt;
     const Vec3 eye = camera->node.Position();
     Verdict verdict;

@@ -76,6 +76,8 @@ public:
 
     /// Null when there is nothing to look at.
     Node* target() const;
+    /// Whether the view is about the target, as from outside it.
+    bool WatchesSubject() const;
 
     /// Goes on to the next of the player's four views, and gives its name; nothing while the driver is thrown off.
     std::string SwitchCamera();
@@ -111,7 +113,7 @@ private:
     void StepChase(const Node& subject, const CustomVP::CarController& car);
     void OrbitVehicle(const Node& subject);
     Quat RaiseOverObstacles(Vec3 center);
-    void Orbit(Vec3 center, Quat wanted, float lookUp);
+    void Orbit(Vec3 center, Quat wanted, float lookUp, const Node* subject = nullptr);
     void StepDroneFollow();
     void StepDroneLook();
 

@@ -52,7 +52,22 @@ void CameraController::OnLateFrame() {
     ShakeAmount = MoveTowards(ShakeAmount, 0, kShakeDecay * Time::Delta());
     if (Input::Pressed(SlowMoToggleButton) && Input::DrivingKey(SlowMoToggleButton)) ToggleSlowMo();
     StepMode(*subject);
-    if (cameraMode != CameraMode::DroneLook) node.Require<Camera>().fieldOfView = CameraFieldView;
+    Camera& lens = node.Require<Camera>();
+    if (cameraMode != CameraMode::DroneLook) lens.fieldOfView = CameraFieldView;
+    // Plants that would hide the vehicle, or fill the picture, are left out of it.
+    lens.subject = WatchesSubject() ? std::optional(subject->Position()) : std::nullopt;
+}
+
+bool CameraController::WatchesSubject() const {
+    switch (cameraMode) {
+        case CameraMode::Free:
+        case CameraMode::Follow:
+        case CameraMode::Side:
+        case CameraMode::Photo:
+        case CameraMode::Cinematic:
+        case CameraMode::WinchTargetSelection: return true;
+        default: return false;
+    }
 }
 
 void CameraController::StepMode(const Node& subject) {

@@ -7,6 +7,7 @@
 #include "game/hud/camera_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/drone_controller.h"
+#include "game/vehicle/trailer_controller.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr float kSinkRadius = 0.7f;
 constexpr int kMostRisePerFrame = 20;  // Degrees.
 constexpr float kSinkSpeed = 50;       // Degrees a second.
 constexpr float kPitchTolerance = 3;
+constexpr float kBoomRadius = 0.3f;    // Of the room that the camera keeps round itself.
+constexpr float kShortestBoom = 1.5f;  // Metres. Nearer, the vehicle would fill the picture.
 
 constexpr float kDegreesPerPixel = 0.1f;
 constexpr float kStickDegreesPerSecond = 120;
@@ -41,6 +44,19 @@ bool Blocked(Vec3 position, float radius) {
                                    const Node* parent = touched->node.Parent();
                                    return !parent || parent->name != "Trunks";
                                });
+}
+
+/// How far the camera can stand from `center` along `way`, up to `distance`, with room round it. What belongs to the
+/// vehicle, or to the trailer that it pulls, does not count.
+float ClearReach(const Node& subject, Vec3 center, Vec3 way, float distance) {
+    const CustomVP::CarController* car = subject.Get<CustomVP::CarController>();
+    const Node* trailer = car && car->myTrailer && car->myTrailer->connected ? &car->myTrailer->node : nullptr;
+    for (const RaycastHit& hit : Physics::SphereCastAll({center, way}, kBoomRadius, distance)) {
+        const Node& touched = hit.collider->node;
+        if (!touched.IsUnder(subject) && !(trailer && touched.IsUnder(*trailer)))
+            return std::max(hit.distance, kShortestBoom);
+    }
+    return distance;
 }
 
 /// The fingers on the picture itself. One that holds a pedal or the joystick neither swipes nor pinches.
@@ -127,7 +143,7 @@ void CameraController::OrbitVehicle(const Node& subject) {
     }
     const Quat wanted = RaiseOverObstacles(subject.Position());
     if (cut) node.SetRotation(wanted * Euler(-LookUpAngle, 0, 0));
-    Orbit(subject.Position(), wanted, LookUpAngle);
+    Orbit(subject.Position(), wanted, LookUpAngle, &subject);
     if (ShakeAmount > 0) node.Move(Random::Shared().OnUnitSphere() * ShakeAmount * ShakeAmplitude);
 }
 
@@ -140,9 +156,12 @@ Quat CameraController::RaiseOverObstacles(Vec3 center) {
     return rotation();
 }
 
-void CameraController::Orbit(Vec3 center, Quat wanted, float lookUp) {
+void CameraController::Orbit(Vec3 center, Quat wanted, float lookUp, const Node* subject) {
     DistanceCam = Lerp(DistanceCam, DistanceCamTarget, kOrbitRate * Time::Delta());
     const Quat boom = Slerp(node.Rotation() * Euler(lookUp, 0, 0), wanted, kOrbitRate * Time::Delta());
+    // Whatever the rise has left between the vehicle and the camera, such as a trunk or a roof, draws the camera in.
+    // It eases out again at the orbit's own pace.
+    if (subject) DistanceCam = std::min(DistanceCam, ClearReach(*subject, center, boom * kBack, DistanceCam));
     node.SetWorldPose({center + boom * kBack * DistanceCam, boom * Euler(-lookUp, 0, 0)});
 }
 
