@@ -97,6 +97,7 @@ TEST(PlayerRoutes, TheFirstRunSetsTheRecordAndASlowerPlayerGetsSilver) {
 TEST(PlayerRoutes, EachLobbyShowsItsOwnRecordAndCancelLeavesNothingBehind) {
     LocalServer server;
     Player player;
+    UploadMap(player, PlainWithRoutes());  // The server keeps times only for the routes of its maps.
     Http::Send({.path = "RoutesHandlerNew.php?submit&playerID=Ann&time=12&routeID=" + kShort.routeID});
     Http::Send({.path = "RoutesHandlerNew.php?submit&playerID=Bob&time=90&routeID=" + kLong.routeID});
     ASSERT_TRUE(PlayCommunityMap(player, PlainWithRoutes()));

@@ -179,16 +179,60 @@ TEST_F(Maps, AnOversizedUploadIsRefusedInWords) {
 }
 
 TEST_F(Maps, ARouteKeepsItsLowestRealTime) {
-    const auto submit = [&](const std::string& name, const std::string& time) {
-        Get("RoutesHandlerNew.php?submit&playerID=" + Http::Escape(name) + "&routeID=routeAAAAA&time=" + time);
-        return Get("RoutesHandlerNew.php?record&routeID=routeAAAAA").body;
+    // Half a kilometre between its checkpoints, and another route of a few metres.
+    Upload(Id(0),
+           LevelText("Loops") + "Long loop|routeAAAAA|0;0;0|300;0;0|300;0;200|\nShort|routeBBBBB|0;0;0|2;0;0|\n");
+    const auto submit = [&](const std::string& name, const std::string& time, const char* route = "routeAAAAA") {
+        const auto reply = Get(
+            fmt::format("RoutesHandlerNew.php?submit&playerID={}&routeID={}&time={}", Http::Escape(name), route, time));
+        EXPECT_EQ(reply.Ok(), text::Contains(reply.body, "success")) << reply.body;
+        return Get(fmt::format("RoutesHandlerNew.php?record&routeID={}", route)).body;
     };
-    for (const char* time : {"0", "-3", "nan", "inf", "1e300", "1e-300", "soon", ""}) {
+    for (const char* time : {"0", "-3", "nan", "inf", "1e300", "1e-300", "1e-40", "3.3", "soon", ""}) {
         EXPECT_EQ(submit("Cheat", time), "\n0") << time;
     }
+    EXPECT_EQ(submit("Cheat", "9", "routeCCCCC"), "\n0") << "a route of no map";
+    EXPECT_EQ(submit("Ann", "0.9", "routeBBBBB"), "\n0") << "a second at least";
+    EXPECT_EQ(submit("Ann", "1.2", "routeBBBBB"), "Ann\n1.2");
     EXPECT_EQ(submit("Ann", "61.37"), "Ann\n61.37");
     EXPECT_EQ(submit("Bob", "61.37"), "Ann\n61.37");
     EXPECT_EQ(submit("C\ny", "9.5"), "Cy\n9.5");
+}
+
+TEST_F(Maps, OneAddressUnderEverFreshTokensMeetsItsLimits) {
+    const auto asNewPlayer = [&](int n) { Paths::SetData(player.DataFolder() / fmt::format("player {}", n)); };
+    const std::string huge = LevelText("Huge", "Eve", false) + std::string(protocol::kMaxMapBytes - 100, 'x');
+    std::map<int, int> statuses;
+    for (int n = 0; n < 50; ++n) {
+        asNewPlayer(n);
+        const Http::Reply reply = Upload(Id(n), huge);
+        ++statuses[reply.status];
+        if (!reply.Ok()) EXPECT_THAT(reply, IsRefusedWith(429));
+    }
+    EXPECT_THAT(statuses, ElementsAre(Pair(200, 8), Pair(429, 42))) << "32 MB at once";
+    EXPECT_THAT(Get("GetMaps.php?ID=" + Id(8)), IsRefusedWith(404));
+
+    statuses.clear();
+    for (int n = 0; n < 200; ++n) {
+        asNewPlayer(n);
+        ++statuses[Get("ChangeMapRating.php?amount=1&ID=" + Id(0)).status];
+    }
+    EXPECT_THAT(statuses, ElementsAre(Pair(200, 5), Pair(429, 195)));
+    asNewPlayer(0);
+    EXPECT_EQ(Get("ChangeMapRating.php?amount=1&ID=" + Id(0)).body, "success") << "a vote given before";
+    EXPECT_THAT(Listed({.ids = "blank999" + Id(0) + "999", .hidden = true}), ElementsAre(Id(0), "1"));
+    EXPECT_THAT(Page({.ids = "blank999" + Id(0) + "999", .hidden = true}), HasSubstr("|5|False|"));
+}
+
+TEST_F(Maps, ANewIdMustDifferFromEveryOtherInMoreThanCase) {
+    Upload("heronLakes", LevelText("First"));
+    BecomeAnotherPlayer();
+    for (const char* id : {"HeronLakes", "HERONLAKES"})
+        EXPECT_THAT(Upload(id, LevelText("Impostor")), IsRefusedWith(409));
+    EXPECT_TRUE(Upload("HeronLakez", LevelText("Another")).Ok());
+    Paths::SetData(player.DataFolder());
+    EXPECT_TRUE(Upload("heronLakes", LevelText("Changed")).Ok()) << "its owner may change it";
+    EXPECT_THAT(Listed({}), ElementsAre("heronLakes", "HeronLakez", "2"));
 }
 
 TEST_F(Maps, SuppliedMapsAreFeaturedOnceAndBelongToNobody) {

@@ -4,6 +4,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netdb.h>
@@ -93,7 +94,8 @@ std::optional<Head> ReadHead(std::string_view text) {
 /// One exchange as the library sees it: the request from memory, and the reply into memory.
 class Exchange : public httplib::Stream {
 public:
-    Exchange(std::string_view request, std::string& reply) : request_(request), reply_(reply) {}
+    Exchange(std::string_view request, std::string& reply, std::string address)
+        : request_(request), reply_(reply), address_(std::move(address)) {}
 
     bool is_readable() const override { return !request_.empty(); }
     bool is_writable() const override { return true; }
@@ -106,13 +108,14 @@ public:
         reply_.append(bytes, size);
         return static_cast<ssize_t>(size);
     }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = address_; }
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return INVALID_SOCKET; }
 
 private:
     std::string_view request_;
     std::string& reply_;
+    std::string address_;
 };
 
 Request Translate(const httplib::Request& raw) {
@@ -122,7 +125,8 @@ Request Translate(const httplib::Request& raw) {
                     .body = raw.body,
                     .token = raw.get_header_value(protocol::kTokenHeader),
                     .operatorToken = raw.get_header_value(protocol::kOperatorHeader),
-                    .session = raw.get_header_value(protocol::kSessionHeader)};
+                    .session = raw.get_header_value(protocol::kSessionHeader),
+                    .address = raw.remote_addr};
     // An upload has two parts named "file": a plain field, and the file itself.
     for (const auto& [name, part] : raw.files) {
         if (name != "file" || part.filename.empty()) continue;
@@ -315,22 +319,25 @@ private:
     void Dispatch(Client& client, Clock::time_point now) {
         client.phase = Client::Phase::Working;
         client.since = now;
-        workers_.enqueue([this, id = client.id, request = std::move(client.bytes)] {
-            std::string reply;
-            Exchange exchange(request, reply);
-            bool closed = false;
-            process_request(exchange, true, closed, [](httplib::Request& head) {
-                head.ranges.clear();
-                head.headers.erase("Accept-Encoding");
-                head.headers.erase("Expect");  // The front has answered it.
+        std::array<char, INET_ADDRSTRLEN> address{};
+        inet_ntop(AF_INET, &client.address, address.data(), address.size());
+        workers_.enqueue(
+            [this, id = client.id, request = std::move(client.bytes), address = std::string(address.data())] {
+                std::string reply;
+                Exchange exchange(request, reply, address);
+                bool closed = false;
+                process_request(exchange, true, closed, [](httplib::Request& head) {
+                    head.ranges.clear();
+                    head.headers.erase("Accept-Encoding");
+                    head.headers.erase("Expect");  // The front has answered it.
+                });
+                {
+                    const std::scoped_lock lock(repliesMutex_);
+                    replies_.emplace_back(id, std::move(reply));
+                }
+                const uint64_t one = 1;
+                [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
             });
-            {
-                const std::scoped_lock lock(repliesMutex_);
-                replies_.emplace_back(id, std::move(reply));
-            }
-            const uint64_t one = 1;
-            [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
-        });
     }
 
     void TakeReplies(Clock::time_point now) {

@@ -13,7 +13,9 @@ enum class Status {
     Unauthorized = 401,
     Forbidden = 403,
     NotFound = 404,
+    Conflict = 409,
     TooLarge = 413,
+    TooMany = 429,
     Failed = 500,
 };
 
@@ -26,6 +28,7 @@ struct Request {
     std::string token;
     std::string operatorToken;
     std::string session;
+    std::string address;  ///< The client's, as text.
 
     bool Has(const std::string& key) const { return query.contains(key); }
     /// Empty when it is absent.

@@ -12,6 +12,26 @@ namespace server {
 namespace {
 
 constexpr int kMaxPageSize = 1000;
+
+// What one address may do, far beyond one player's use: a map is some 100 KB, and takes an evening or more to make.
+constexpr double kNewMapsAtOnce = 60;
+constexpr double kNewMapsPerHour = 30;
+constexpr double kUploadBytesAtOnce = 32 << 20;
+constexpr double kUploadBytesPerHour = 32 << 20;
+constexpr double kVotesAtOnce = 120;
+constexpr double kVotesPerHour = 120;
+/// Those who share an address, a household say, each have their vote.
+constexpr double kVotesOnAMap = 5;
+constexpr double kVotesOnAMapPerHour = kVotesOnAMap / 24;
+constexpr double kTimesAtOnce = 60;
+constexpr double kTimesPerHour = 240;
+
+/// Takes one of the allowance, or turns the request down.
+void Take(Allowance& allowance, const std::string& key, double amount, const char* refusal) {
+    const auto now = Allowance::Clock::now();
+    if (!allowance.Has(key, amount, now)) throw Refusal(Status::TooMany, refusal);
+    allowance.Spend(key, amount, now);
+}
 constexpr std::string_view kPictures = "/LevelPics/";
 const Reply kSuccess{"success"};
 
@@ -52,7 +72,13 @@ std::optional<std::vector<std::string>> ReadIdList(std::string_view list) {
 }  // namespace
 
 MapService::MapService(MapStore& store, const std::string& operatorToken)
-    : store_(store), operatorDigest_(operatorToken.empty() ? "" : protocol::Digest(operatorToken)) {}
+    : store_(store),
+      operatorDigest_(operatorToken.empty() ? "" : protocol::Digest(operatorToken)),
+      newMaps_(kNewMapsAtOnce, kNewMapsPerHour),
+      uploadBytes_(kUploadBytesAtOnce, kUploadBytesPerHour),
+      votes_(kVotesAtOnce, kVotesPerHour),
+      votesOnAMap_(kVotesOnAMap, kVotesOnAMapPerHour),
+      times_(kTimesAtOnce, kTimesPerHour) {}
 
 Reply MapService::Handle(const Request& request) {
     const std::string_view path = request.path;
@@ -89,7 +115,17 @@ Reply MapService::Upload(const Request& request) {
     const auto header = MapHeader::Read(request.body);
     if (!header) throw Refusal(Status::BadRequest, "That is not a map");
     RequireRightToChange(request, id);
-    store_.Save(id, *header, request.body, Caller(request));
+    const std::string owner = Caller(request);
+    const bool isNew = !store_.Owner(id);
+    // So that no map can pass for another in the list. Those from before keep their ids.
+    if (isNew && store_.IdTakenInAnyCase(id)) throw Refusal(Status::Conflict, "Another map has that id");
+    if (isNew && !newMaps_.Has(request.address, 1, Allowance::Clock::now())) {
+        throw Refusal(Status::TooMany, "Too many new maps from your address: try again later");
+    }
+    Take(uploadBytes_, request.address, static_cast<double>(request.body.size()),
+         "Too many uploads from your address: try again later");
+    if (isNew) newMaps_.Spend(request.address, 1, Allowance::Clock::now());
+    store_.Save(id, *header, request.body, owner);
     return kSuccess;
 }
 
@@ -105,7 +141,14 @@ Reply MapService::Vote(const Request& request) {
     const std::string amount = request.Value("amount");
     if (amount != "1" && amount != "-1") throw Refusal(Status::BadRequest, "A vote is 1 or -1");
     Found(store_.Owner(id));
-    store_.Vote(id, Caller(request), amount == "1" ? 1 : -1);
+    const std::string voter = Caller(request);
+    if (store_.HasVoted(id, voter)) return kSuccess;  // Only the first counts.
+    if (!votesOnAMap_.Has(request.address + " " + id, 1, Allowance::Clock::now())) {
+        throw Refusal(Status::TooMany, "Enough votes on this map have come from your address");
+    }
+    Take(votes_, request.address, 1, "Too many votes from your address: try again later");
+    votesOnAMap_.Spend(request.address + " " + id, 1, Allowance::Clock::now());
+    store_.Vote(id, voter, amount == "1" ? 1 : -1);
     return kSuccess;
 }
 
@@ -136,6 +179,10 @@ Reply MapService::Route(const Request& request) {
     const std::string time = request.Value("time");
     const float seconds = protocol::ParseNumber<float>(time).value_or(0);
     if (!std::isfinite(seconds) || seconds <= 0) throw Refusal(Status::BadRequest, "A time is a number above 0");
+    Take(times_, request.address, 1, "Too many times from your address: try again later");
+    const auto fastest = store_.FastestRun(route);
+    if (!fastest) throw Refusal(Status::NotFound, "No map has that route");
+    if (seconds < *fastest) throw Refusal(Status::BadRequest, "Nobody drives that route so fast");
     store_.SubmitTime(route, {request.Value("playerID"), protocol::ParseNumber<double>(time).value()});
     return kSuccess;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/http/allowance.h"
 #include "server/http/request.h"
 #include "server/maps/map_store.h"
 
@@ -28,6 +29,12 @@ private:
 
     MapStore& store_;
     std::string operatorDigest_;
+    // By address. A token is free to make, so it does not tell players apart.
+    Allowance newMaps_;
+    Allowance uploadBytes_;
+    Allowance votes_;
+    Allowance votesOnAMap_;  ///< By address and map.
+    Allowance times_;
 };
 
 }  // namespace server

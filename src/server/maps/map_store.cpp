@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -30,6 +31,11 @@ constexpr const char* kSchema = R"(
         id TEXT REFERENCES maps(id) ON DELETE CASCADE, voter TEXT, PRIMARY KEY(id, voter)) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS supplied_maps(id TEXT PRIMARY KEY) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS route_records(id TEXT PRIMARY KEY, holder TEXT NOT NULL, seconds REAL NOT NULL);
+    CREATE TABLE IF NOT EXISTS map_routes(
+        route TEXT NOT NULL, map TEXT NOT NULL REFERENCES maps(id) ON DELETE CASCADE, fastest REAL NOT NULL,
+        PRIMARY KEY(route, map)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS map_routes_of_map ON map_routes(map);
+    CREATE INDEX IF NOT EXISTS maps_id_any_case ON maps(id COLLATE NOCASE);
 
     CREATE INDEX IF NOT EXISTS maps_hidden ON maps(serial) WHERE NOT visible;
     CREATE INDEX IF NOT EXISTS maps_featured ON maps(serial) WHERE visible AND featured;
@@ -77,6 +83,50 @@ std::string ReadWhole(const fs::path& file) {
     return {std::istreambuf_iterator(stream), {}};
 }
 
+/// No vehicle covers ground faster than this, even falling; a route takes it at least along the straight lines between
+/// its checkpoints.
+constexpr double kFastestMetresPerSecond = 150;
+constexpr double kFastestRoute = 1;  // Seconds, however short.
+
+struct RouteInMap {
+    std::string id;
+    double fastest = kFastestRoute;
+};
+
+/// The routes of a level text: lines of a name, the id, and then the checkpoints as x;y;z.
+std::vector<RouteInMap> RoutesOf(std::string_view levelText) {
+    std::vector<RouteInMap> routes;
+    for (size_t start = 0; start < levelText.size();) {
+        const size_t end = std::min(levelText.find('\n', start), levelText.size());
+        const std::string_view line = levelText.substr(start, end - start);
+        start = end + 1;
+        const size_t first = line.find('|');
+        const size_t second = line.find('|', first + 1);
+        if (first == line.npos || second == line.npos || !protocol::IsId(line.substr(first + 1, second - first - 1)))
+            continue;
+        RouteInMap route{std::string(line.substr(first + 1, second - first - 1))};
+        std::optional<std::array<double, 3>> last;
+        double metres = 0;
+        for (size_t at = second + 1; at < line.size();) {
+            const size_t next = std::min(line.find('|', at), line.size());
+            std::array<double, 3> point{};
+            std::string_view field = line.substr(at, next - at);
+            at = next + 1;
+            for (double& coordinate : point) {
+                const size_t cut = std::min(field.find(';'), field.size());
+                coordinate = protocol::ParseNumber<double>(field.substr(0, cut)).value_or(0);
+                field.remove_prefix(std::min(cut + 1, field.size()));
+            }
+            if (last) metres += std::hypot((*last)[0] - point[0], (*last)[1] - point[1], (*last)[2] - point[2]);
+            last = point;
+        }
+        if (!last) continue;
+        if (std::isfinite(metres)) route.fastest = std::max(kFastestRoute, metres / kFastestMetresPerSecond);
+        routes.push_back(std::move(route));
+    }
+    return routes;
+}
+
 std::optional<std::string> FirstText(const Database::Rows& rows) {
     return rows ? std::optional(rows.Text(0)) : std::nullopt;
 }
@@ -98,7 +148,13 @@ std::optional<MapHeader> MapHeader::Read(std::string_view levelText) {
 }
 
 MapStore::MapStore(Database& database) : db_(database) {
+    const bool routesKnown = !!db_.Run("SELECT 1 FROM sqlite_master WHERE name = 'map_routes'");
     db_.Script(kSchema);
+    if (routesKnown) return;
+    Database::Transaction transaction(db_);
+    for (auto row = db_.Run("SELECT id, level FROM map_contents"); row; row.Next())
+        KeepRoutes(row.Text(0), row.Text(1));
+    transaction.Commit();
 }
 
 std::optional<MapPage> MapStore::List(const MapQuery& query) {
@@ -147,7 +203,24 @@ void MapStore::Save(const std::string& id, const MapHeader& header, std::string_
     db_.Run(R"(INSERT INTO map_contents(id, owner, description, level) VALUES(?1, ?2, ?3, ?4)
                ON CONFLICT(id) DO UPDATE SET description = ?3, level = ?4)",
             id, owner, header.description, levelText);
+    KeepRoutes(id, levelText);
     transaction.Commit();
+}
+
+bool MapStore::IdTakenInAnyCase(const std::string& id) {
+    return !!db_.Run("SELECT 1 FROM maps WHERE id = ? COLLATE NOCASE", id);
+}
+
+void MapStore::KeepRoutes(const std::string& id, std::string_view levelText) {
+    db_.Run("DELETE FROM map_routes WHERE map = ?", id);
+    for (const RouteInMap& route : RoutesOf(levelText)) {
+        db_.Run("INSERT OR IGNORE INTO map_routes VALUES(?, ?, ?)", route.id, id, route.fastest);
+    }
+}
+
+std::optional<double> MapStore::FastestRun(const std::string& route) {
+    const auto row = db_.Run("SELECT min(fastest) FROM map_routes WHERE route = ? HAVING count(*) > 0", route);
+    return row ? std::optional(row.Real(0)) : std::nullopt;
 }
 
 void MapStore::Remove(const std::string& id) {
@@ -156,6 +229,10 @@ void MapStore::Remove(const std::string& id) {
 
 void MapStore::SetFeatured(const std::string& id, bool featured) {
     db_.Run("UPDATE maps SET featured = ? WHERE id = ?", featured, id);
+}
+
+bool MapStore::HasVoted(const std::string& id, const std::string& voter) {
+    return !!db_.Run("SELECT 1 FROM votes WHERE id = ? AND voter = ?", id, voter);
 }
 
 void MapStore::Vote(const std::string& id, const std::string& voter, int amount) {

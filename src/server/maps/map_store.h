@@ -49,10 +49,13 @@ public:
     /// The digest of the token that first uploaded it; empty for a map that came with the server.
     std::optional<std::string> Owner(const std::string& id);
 
+    /// Whether a map has this id, whatever the case of its letters.
+    bool IdTakenInAnyCase(const std::string& id);
     /// A map that exists keeps its owner, rating and place in the upload order.
     void Save(const std::string& id, const MapHeader& header, std::string_view levelText, const std::string& owner);
     void Remove(const std::string& id);
     void SetFeatured(const std::string& id, bool featured);
+    bool HasVoted(const std::string& id, const std::string& voter);
     /// Only a voter's first vote on a map counts.
     void Vote(const std::string& id, const std::string& voter, int amount);
 
@@ -66,8 +69,12 @@ public:
     };
     Record RouteRecord(const std::string& route);
     void SubmitTime(const std::string& route, const Record& run);
+    /// The least time in which a route of some map can be driven; nothing when no map has it.
+    std::optional<double> FastestRun(const std::string& route);
 
 private:
+    void KeepRoutes(const std::string& id, std::string_view levelText);
+
     Database& db_;
 };
 
