@@ -173,6 +173,35 @@ TEST_F(CareerMenu, TheFrontierOnlyRisesAndOnlyInTheCurrentMode) {
     EXPECT_EQ(Career::Level(), 0);
 }
 
+TEST_F(CareerMenu, ArrowsGoOnFromWhatWasChosenAndBackReturnsToWhereTheyCameFrom) {
+    const auto focused = [] { return ui::Focus() ? ui::Focus()->node.name : "nothing"; };
+    const auto press = [&](KeyCode key) {
+        player.Press(key);
+        player.Wait(1);
+        return focused();
+    };
+    using enum KeyCode;
+    DatabaseManager::SetModeLevelsUnlocked(1, 1);
+    Open(0);
+    TapAll({"Play", "Ranchhand"});
+    EXPECT_EQ(press(Right), "Trailwarden");
+
+    Tap("Select");
+    ASSERT_TRUE(player.WaitFor([&] { return player.CanTap("Jungle"); }));
+    for (const KeyCode key : {Right, Left}) press(key);
+    ASSERT_EQ(focused(), "Rock Park");
+    press(Enter);
+    ASSERT_TRUE(player.WaitFor([&] { return player.CanTap("Start"); }));
+    EXPECT_EQ(press(Escape), "Rock Park");
+
+    Tap("Jungle");
+    ASSERT_TRUE(player.WaitFor([&] { return player.CanTap("Start"); }));
+    EXPECT_EQ(press(Right), "Level 2") << "from the level that is marked";
+    EXPECT_EQ(press(Right), "Level 2") << "the next level is locked, and Start lies in another row";
+    EXPECT_EQ(press(Down), "Advert") << "the offer of level 3, the nearest control of the row below";
+    EXPECT_EQ(press(Up), "Level 2");
+}
+
 TEST_F(CareerMenu, StoredNonsenseFallsBackToTheFirstChoice) {
     for (const char* key : {"CurrentVehicletype", "CurrentVehicle", "Mode", "avatar", "flag", "day", "RewardUnlocked"})
         Prefs::SetInt(key, 77);

@@ -21,6 +21,9 @@ public:
     bool interactable = true;  ///< If not, it is drawn faint.
     bool focusable = true;
     bool takesFirstFocus = false;
+    /// Shown while this is the one chosen of its row. With nothing focused or worked there yet, the arrows start from
+    /// the chosen control.
+    const Node* choiceMark = nullptr;
 
     /// Shown, interactable along with every group above it, and not behind a modal canvas.
     bool Usable() const;

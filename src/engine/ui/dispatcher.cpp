@@ -114,7 +114,9 @@ void Dispatcher::HandleTouch(const Touch& touch) {
     const bool rested = Distance(touch.position, finger.start) <= kRestingPixels && control->Usable();
     const bool inside = rested || UsableControlAt(HitTest(touch.position)) == control;
     LetGo(finger);
-    if (inside && control) control->OnClick();
+    if (!inside || !control) return;
+    Remember(*control, true);
+    control->OnClick();
 }
 
 void Dispatcher::Begin(Finger& finger) {

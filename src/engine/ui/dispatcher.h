@@ -48,6 +48,10 @@ private:
     void Press(KeyCode key, Control& control);
     void Navigate(Vec2 arrow, const std::vector<Control*>& controls);
     Vec2 ReadArrow();
+    /// Notes a control that was worked, or that had the focus when it went away.
+    void Remember(Control& control, bool worked = false);
+    /// The one of `controls` that was worked or left last, if any.
+    Control* Recall(const std::vector<Control*>& controls) const;
 
     std::vector<Ref<Control>> HeldControls() const;
     static void Hold(Control& control);
@@ -55,6 +59,8 @@ private:
 
     std::map<int, Finger> fingers_;
     std::map<KeyCode, Ref<Control>> keyHolds_;
+    std::vector<Ref<Control>> trail_;  ///< Most recent last.
+    Ref<Control> worked_;
     std::array<int, size_t(KeyCode::Count)> framesHeld_{};
     int framesStickHeld_ = 0;
     bool holdingBack_ = false;

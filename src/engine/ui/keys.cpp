@@ -12,6 +12,7 @@ constexpr int kNeverRepeats = std::numeric_limits<int>::min();
 constexpr float kStickThreshold = 0.6f;
 /// How much worse a step to the side is than one ahead, when the focus looks for a neighbour.
 constexpr float kSidewaysCost = 4;
+constexpr size_t kTrailLength = 16;
 
 bool Repeats(int framesHeld) {
     return framesHeld == 1 || (framesHeld >= kFramesBeforeRepeat && framesHeld % kFramesBetweenRepeats == 0);
@@ -42,6 +43,14 @@ Control* First(const std::vector<Control*>& controls) {
     return preferred != controls.end() ? *preferred : controls.empty() ? nullptr : controls.front();
 }
 
+/// The topmost of those that show as chosen.
+Control* Chosen(const std::vector<Control*>& controls) {
+    const auto chosen = std::ranges::find_if(controls | std::views::reverse, [](const Control* control) {
+        return control->choiceMark && control->choiceMark->ActiveSelf();
+    });
+    return chosen != controls.rend() ? *chosen : nullptr;
+}
+
 Control* Next(const std::vector<Control*>& controls, const Control* from) {
     const auto found = std::ranges::find(controls, from);
     if (found == controls.end()) return First(controls);
@@ -59,6 +68,8 @@ Control* Neighbour(const std::vector<Control*>& controls, Control& from, Vec2 ar
         const Vec2 step = there.Center() - here.Center();
         if (step[along] * arrow[along] <= std::max(here.Size()[along], there.Size()[along]) / 2) continue;
         const Vec2 gap = glm::max(glm::abs(step) - (here.Size() + there.Size()) / 2.0f, 0.0f);
+        // Left and right keep to the row; up and down may reach across to the nearest control of the next one.
+        if (along == 0 && gap.y > 0) continue;
         const float cost = gap[along] + kSidewaysCost * gap[1 - along] + Length(step) / 100;
         if (cost < lowestCost) std::tie(best, lowestCost) = std::pair(control, cost);
     }
@@ -99,7 +110,15 @@ void Dispatcher::HandleKeys() {
         if (const auto hold = keyHolds_.extract(key); hold && hold.mapped()) Release(*hold.mapped());
     }
     if (edited) return Type();
-    if (focused && !focused->Usable()) SetFocus(First(Focusable(UsableControls())));
+    if (focused && !focused->Usable()) {
+        // While a page is still coming in there is nothing to take the focus yet, and it waits.
+        const std::vector<Control*> controls = Focusable(UsableControls());
+        if (!controls.empty()) {
+            Remember(*focused);
+            Control* recalled = Recall(controls);
+            SetFocus(recalled ? recalled : First(controls));
+        }
+    }
 
     for (const KeyCode key : pressed) {
         const std::vector<Control*> controls = UsableControls();
@@ -142,11 +161,32 @@ bool Dispatcher::PressBoundKey(KeyCode key, const std::vector<Control*>& control
 void Dispatcher::Press(KeyCode key, Control& control) {
     keyHolds_[key] = control;
     Hold(control);
-    if (keyHolds_[key]) control.OnClick();
+    if (!keyHolds_[key]) return;
+    Remember(control, true);
+    control.OnClick();
+}
+
+void Dispatcher::Remember(Control& control, bool worked) {
+    if (worked) worked_ = control;
+    std::erase_if(trail_, [&](const Ref<Control>& passed) { return !passed || passed.Get() == &control; });
+    trail_.emplace_back(control);
+    if (trail_.size() > kTrailLength) trail_.erase(trail_.begin());
+}
+
+Control* Dispatcher::Recall(const std::vector<Control*>& controls) const {
+    for (const Ref<Control>& passed : trail_ | std::views::reverse) {
+        if (passed && std::ranges::count(controls, passed.Get()) > 0) return passed.Get();
+    }
+    return nullptr;
 }
 
 void Dispatcher::Navigate(Vec2 arrow, const std::vector<Control*>& controls) {
-    if (!focused || std::ranges::count(controls, focused.Get()) == 0) return SetFocus(First(controls));
+    if (!focused || std::ranges::count(controls, focused.Get()) == 0) {
+        // Without a focus, the arrows start from what was worked last, such as the card that was tapped, or else from
+        // the card that shows as chosen.
+        Control* start = std::ranges::count(controls, worked_.Get()) > 0 ? worked_.Get() : Chosen(controls);
+        return SetFocus(start ? Neighbour(controls, *start, arrow) : First(controls));
+    }
     if (!focused->OnArrow(arrow)) SetFocus(Neighbour(controls, *focused, arrow));
 }
 

@@ -92,6 +92,7 @@ kit::Box ChosenMark(const kit::Parent& parent, float radius) {
     const auto frame = parent.Plate(TheTheme().accent.WithAlpha(0.12f), radius).Named("Chosen").Fill(Vec2(-2));
     frame->border = 3;
     frame->borderColor = TheTheme().accent;
+    if (auto* control = parent.node.Get<ui::Control>()) control->choiceMark = &frame.node;
     return frame->element;
 }
 
