@@ -32,7 +32,7 @@ TEST_P(EveryLevel, IsWonByTheAutopilotWithTimeToSpare) {
     M_GameManager& level = StartLevel(player, mode, index);
     if (Career::IsTutorial(mode, index)) {
         player.Tap("Go");
-        player.Tap("Got it");
+        TapWhenReady(player, "Got it");
     }
     const int coinsBefore = DatabaseManager::GetCoins();
     int frames = 0;

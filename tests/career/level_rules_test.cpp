@@ -170,6 +170,21 @@ TEST_F(LevelRules, ARespawnSetsATumblingVehicleDownUprightAtTheCheckpoint) {
     EXPECT_GT(Dot(Car().node.Up(), kUp), 0.9f);
 }
 
+TEST_F(LevelRules, HomeTakesTheVehicleBackToTheStartBeforeTheFirstCheckpointEvenInTheTutorial) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        StartLevel(player, 1, level);
+        player.Wait(1);
+        const Vec3 start = Car().node.Position();
+        SkipTo(player, 60);
+        player.Press(KeyCode::Home);
+        player.Frames(2);
+        EXPECT_TRUE(player.Sees("Back to the last checkpoint"));
+        player.Wait(2.6f);
+        EXPECT_LT(Distance(Car().node.Position(), start), 1.5f);
+    }
+}
+
 TEST_F(LevelRules, TheRespawnKeyDoesNothingOnceTheLevelHasEnded) {
     for (const bool won : {false, true}) {
         SCOPED_TRACE(won);

@@ -83,6 +83,7 @@ TEST(LevelPanels, OfAFirstWin) {
     Shoot(player, "level_objective");
     CloseObjective(player);
     player.Tap("Go");
+    WaitToTap(player, "Got it");
     Shoot(player, "level_brake_prompt");
     Screen::SetSize({1024, 768});
     Shoot(player, "level_brake_prompt_1024x768");

@@ -23,11 +23,18 @@ void LearnThePedals(Player& player, const M_GameManager& level) {
     EXPECT_FALSE(player.CanTap("Brake"));
     EXPECT_FALSE(player.CanTap("Steer left"));
 
-    player.Press(KeyCode::W, 1);
-    EXPECT_TRUE(player.Sees("Brake and steer"));
-    EXPECT_NEAR(level.playerCarController->Speed, 0, 0.5f);
-    player.Tap("Brake");
+    // The pedal that answers the first prompt drives on, and the brake is taught on the move, where it stops.
+    const Vec3 start = level.PlayerCar->Position();
+    player.Hold(KeyCode::W);
+    ASSERT_TRUE(player.WaitFor([&] { return player.Sees("Brake and steer"); }, 6));
+    EXPECT_GT(level.playerCarController->Speed, 10);
     EXPECT_EQ(Time::Scale(), 1);
+    player.Release(KeyCode::W);
+    player.Hold(KeyCode::S);
+    EXPECT_TRUE(player.WaitFor([&] { return level.playerCarController->Speed < 1; }, 4));
+    player.Release(KeyCode::S);
+    EXPECT_FALSE(player.Sees("Brake and steer"));
+    EXPECT_GT(Dot(level.PlayerCar->Position() - start, level.PlayerCar->Forward()), 10) << "it backed past the start";
     player.Press(KeyCode::W, 2);
     EXPECT_GT(level.playerCarController->Speed, 10);
 }

@@ -137,7 +137,9 @@ void HandOverControls(const HudLayout& screen, M_GameManager& level) {
     level.GearButton = screen.rangeSwitch;
     level.LowGear = screen.hub.GearButtons.at(0);
     level.HighGear = screen.hub.GearButtons.at(1);
+    // The way back to the last checkpoint is there from the start, even while the tutorial brings in the rest.
     level.ExtraButtons = screen.extras;
+    std::erase(level.ExtraButtons, screen.respawn);
     screen.left->SetActive(false);
     screen.right->SetActive(false);
 }

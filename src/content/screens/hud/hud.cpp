@@ -51,7 +51,7 @@ void AddViewButtons(HudLayout& screen) {
     const kit::Box row = screen.toolbar.Row().Named("Views");
     screen.extras.push_back(ToolButton(row, "video", "Camera", {C, PadY}, [&hub] { hub.SwitchCamera(); }));
     screen.extras.push_back(ToolButton(row, "undo-variant", "Look back", Q, [&hub] { hub.ToggleRearView(); }));
-    screen.extras.push_back(
+    screen.respawn = screen.extras.emplace_back(
         ToolButton(row, "backup-restore", "Respawn", {Home, PadBack}, [&hub] { hub.RespawnCar(); }));
     const Button fold = ToolButton(row, "speedometer", "Gauges", H, [&hub] { hub.ToggleGauge(); });
     hub.HideGaugeImage = fold.Icon("menu-right", 18).Muted().At(kTop, {0, -2});

@@ -34,6 +34,7 @@ struct HudLayout {
     Ref<Node> rangeSwitch;          ///< Holds the hub's two `GearButtons`.
     Ref<Node> changeControls;       ///< In a level. Child 0 is the picture for the arrows, and child 1 for the wheel.
     std::vector<Ref<Node>> extras;  ///< The other switches, the winch and the view buttons.
+    Ref<Node> respawn;              ///< One of `extras`.
 };
 
 HudLayout AddHud(const std::optional<LevelHudActions>& level = {});

@@ -202,6 +202,7 @@ private:
     void ApplyStoredControls() const;
     void StartTutorial();
     void ShowBrakeButton(bool shown) const;
+    Routine BrakeLessonOnTheMove();
 
     bool IgnoreSpeedOnce = false;  ///< The vehicle has been up to speed, so crawling now means that it labours.
     float timmerForGear = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/career/level/game_manager.h"
 #include "game/foundation/sound_manager.h"
+#include "game/vehicle/car_controller.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ constexpr const char* kBrake = "BrakeTutComplete";
 constexpr const char* kSteering = "LeftRightTutComplete";
 constexpr const char* kGear = "GearButtonTutComplete";
 constexpr std::array kSteps{kRace, kBrake, kSteering, kGear};
-constexpr float kAllButStopped = 1e-7f;
+// The brake is taught on the move, where it stops the vehicle; from a standstill it would reverse it.
+constexpr float kBrakeLessonSpeed = 12;  // mph
+constexpr float kBrakeLessonWait = 5;    // Game seconds, for whoever never gets up to that speed.
 
 bool Done(const char* step) {
     return Prefs::GetInt(step) != 0;
@@ -64,11 +67,20 @@ void M_GameManager::CheckForRaceTutorial() {
     SetShown(ExtraButtons, std::ranges::all_of(kSteps, Done));
 }
 
+// The pedal that answers the drive prompt goes on driving: the world does not stop under it.
 void M_GameManager::RaceTutorialComplete() {
     if (!Complete(kRace)) return;
-    CheckForBrakeButtonTutorial();
+    Start(BrakeLessonOnTheMove());
     StopTimer = false;
     RaceTut->SetActive(false);
+}
+
+Routine M_GameManager::BrakeLessonOnTheMove() {
+    const float until = Time::Now() + kBrakeLessonWait;
+    co_await Until([this, until] {
+        return Time::Now() >= until || (playerCarController && playerCarController->Speed >= kBrakeLessonSpeed);
+    });
+    CheckForBrakeButtonTutorial();
 }
 
 void M_GameManager::CheckForBrakeButtonTutorial() const {
@@ -76,13 +88,11 @@ void M_GameManager::CheckForBrakeButtonTutorial() const {
     SoundManager::Say(&SoundManager::Dialogue06);
     ShowBrakeButton(true);
     SetShown({BrakeTut, LeftButton, RightButton}, true);
-    Time::SetScale(kAllButStopped);
 }
 
 void M_GameManager::BrakeTutorialComplete() const {
     if (!Complete(kBrake)) return;
     Complete(kSteering);
-    Time::SetScale(1);
     BrakeTut->SetActive(false);
     CheckPointTut->SetActive(true);
 }
