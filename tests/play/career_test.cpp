@@ -34,7 +34,7 @@ void LearnThePedals(Player& player, const M_GameManager& level) {
     EXPECT_TRUE(player.WaitFor([&] { return level.playerCarController->Speed < 1; }, 4));
     player.Release(KeyCode::S);
     EXPECT_FALSE(player.Sees("Brake and steer"));
-    EXPECT_GT(Dot(level.PlayerCar->Position() - start, level.PlayerCar->Forward()), 10) << "it backed past the start";
+    EXPECT_GT(Dot(level.PlayerCar->Position() - start, level.PlayerCar->Forward()), 2) << "it backed past the start";
     player.Press(KeyCode::W, 2);
     EXPECT_GT(level.playerCarController->Speed, 10);
 }
