@@ -153,6 +153,23 @@ TEST_F(PlayerCamera, TheButtonGoesThroughTheViews) {
     EXPECT_EQ(Time::Scale(), 0.3f);
 }
 
+TEST_F(PlayerCamera, ADragLooksRoundTheChaseViewEveryTime) {
+    Start();
+    const auto yaw = [&] { return Angle(Flat(CameraFromCar()), kBack); };
+    for (int drag = 0; drag < 2; ++drag) {
+        player.Drag({500, 400}, {860, 400});
+        player.Wait(1);
+        EXPECT_NEAR(yaw(), 90, 10) << drag;
+        player.Wait(2);
+        EXPECT_NEAR(yaw(), 90, 10) << "it holds while the vehicle stands";
+        player.Press(KeyCode::W, 3);
+        EXPECT_LT(yaw(), 10) << "and turns back once it drives on";
+        player.Hold(KeyCode::S);
+        ASSERT_TRUE(player.WaitFor([&] { return std::abs(car->Speed) < 0.5f; })) << car->Speed;
+        player.Release(KeyCode::S);
+    }
+}
+
 TEST_F(PlayerCamera, TheFreeViewTurnsAndZooms) {
     Start();
     player.Tap("Camera");

@@ -106,7 +106,10 @@ private:
     IKDriverController* driver() const;
     void StepMode(const Node& subject);
 
+    Vec2 TurnInput(const std::vector<Touch>& fingers, float swipeGain) const;
     void Navigate(float swipeGain);
+    /// A drag or the right stick turns the chase view for a look round.
+    void LookAround(const CustomVP::CarController& car);
     void Zoom(float nearest, float farthest);
     void SettlePitch();
     void StepFree(const Node& subject, float farthest);
@@ -131,6 +134,8 @@ private:
     float CurrentYAngle = 0;
     float swing = 0;  ///< `AngleX`, eased in the chase views.
     float swingSpeed = 0;
+    Vec2 lookAround;  ///< Yaw and pitch, added to the chase view's.
+    float lookedAroundAt = 0;
     float droneAngleX = 0;
     Vec3 CinematicCameraPoint;
     Vec3 movingSpeed;

@@ -30,6 +30,9 @@ constexpr float kBoomRadius = 0.3f;    // Of the room that the camera keeps roun
 constexpr float kShortestBoom = 1.5f;  // Metres. Nearer, the vehicle would fill the picture.
 
 constexpr float kDegreesPerPixel = 0.1f;
+constexpr float kLookAroundHold = 1;   // Seconds after a look round in the chase view before it turns back,
+constexpr float kLookAroundSpeed = 2;  // mph, once the vehicle moves,
+constexpr float kLookBackRate = 120;   // degrees a second.
 constexpr float kStickDegreesPerSecond = 120;
 constexpr float kDroneSwipeGain = 2;
 constexpr float kPinchToDistance = 0.5f;
@@ -72,11 +75,17 @@ float WheelNotches() {
 
 }  // namespace
 
-void CameraController::Navigate(float swipeGain) {
-    const std::vector<Touch> fingers = SwipingFingers();
+/// Degrees of yaw and pitch, from the right stick and a single finger (or the mouse) on the picture.
+Vec2 CameraController::TurnInput(const std::vector<Touch>& fingers, float swipeGain) const {
     Vec2 turn = Vec2(Input::DrivingAxis(PadAxis::RightX), Input::DrivingAxis(PadAxis::RightY)) *
                 kStickDegreesPerSecond * Time::kFrame;
     if (fingers.size() == 1) turn += fingers[0].delta * kDegreesPerPixel * SwipeSpeed * swipeGain;
+    return turn;
+}
+
+void CameraController::Navigate(float swipeGain) {
+    const std::vector<Touch> fingers = SwipingFingers();
+    const Vec2 turn = TurnInput(fingers, swipeGain);
     if (turn != Vec2()) {
         AngleX += turn.x;
         droneAngleX += turn.x;
@@ -118,12 +127,29 @@ void CameraController::StepChase(const Node& subject, const CustomVP::CarControl
     } else if (car.Speed >= 0 || drivingOn || AngleX != kFacingBack) {
         AngleX = 0;
     }
-    swing = SmoothDamp(swing, swing + DeltaAngle(swing, AngleX), swingSpeed, kSwingSmoothTime, Time::Delta());
-    desiredYAngle = car.FollowYAngle;
+    LookAround(car);
+    const float aim = AngleX + lookAround.x;
+    swing = SmoothDamp(swing, swing + DeltaAngle(swing, aim), swingSpeed, kSwingSmoothTime, Time::Delta());
+    desiredYAngle = car.FollowYAngle + lookAround.y;
     DistanceCamTarget = car.FollowDistance;
     if (orbited != &subject) TargetYAngle = desiredYAngle;
     SettlePitch();
     OrbitVehicle(subject);
+}
+
+void CameraController::LookAround(const CustomVP::CarController& car) {
+    const std::vector<Touch> fingers = SwipingFingers();
+    const Vec2 turn = TurnInput(fingers, 1);
+    if (turn != Vec2() || fingers.size() == 1) {
+        lookAround = {lookAround.x + turn.x,
+                      Clamp(lookAround.y - turn.y, kLowestPitch - car.FollowYAngle, 0.0f + YMax)};
+        lookedAroundAt = Time::Now();
+    } else if (std::abs(car.Speed) > kLookAroundSpeed && Time::Now() - lookedAroundAt > kLookAroundHold) {
+        // Once the vehicle moves on, the view goes back behind it.
+        lookAround = {MoveTowards(lookAround.x, 0, kLookBackRate * Time::Delta()),
+                      MoveTowards(lookAround.y, 0, kLookBackRate * Time::Delta())};
+    }
+    lookAround.x = DeltaAngle(0, lookAround.x);
 }
 
 void CameraController::OrbitVehicle(const Node& subject) {
