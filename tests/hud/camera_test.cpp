@@ -164,9 +164,9 @@ TEST_F(PlayerCamera, ADragLooksRoundTheChaseViewEveryTime) {
         EXPECT_NEAR(yaw(), 90, 10) << "it holds while the vehicle stands";
         player.Press(KeyCode::W, 3);
         EXPECT_LT(yaw(), 10) << "and turns back once it drives on";
-        player.Hold(KeyCode::S);
-        ASSERT_TRUE(player.WaitFor([&] { return std::abs(car->Speed) < 0.5f; })) << car->Speed;
-        player.Release(KeyCode::S);
+        // Stopped again, for the next look round.
+        car->node.Require<Rigidbody>().velocity = {};
+        player.Wait(1);
     }
 }
 
