@@ -70,6 +70,40 @@ TEST_P(OpenMap, SpawnsAndCratesStandClear) {
     EXPECT_THAT(counts, testing::ElementsAre(testing::Ge(4), testing::Ge(4), testing::Ge(6), 5));
 }
 
+TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndOfARespawn) {
+    Roamer player;
+    player.Enter("MapDesertNG");
+    StashManager::Instance->SetEnabled(false);
+    const RacingManager& races = *RacingManager::Instance;
+    const Route& route = Roamer::RouteNamed("Route2");
+    ASSERT_GE(route.SpawnedCheckpoints.size(), 3);
+    player.OpenLobby(route);
+    player.Tap("Start");
+    ASSERT_TRUE(player.WaitFor([&] { return races.RaceTimerEnabled; }, 5));
+    const auto driveBy = [&](int gate, float aside) {
+        const Node& at = *route.SpawnedCheckpoints.at(gate);
+        player.ParkAt(at.Position() - at.Forward() * 15.0f + at.Right() * aside, at.Forward());
+        player.Hold(KeyCode::W);
+        player.Wait(4);
+        player.Release(KeyCode::W);
+    };
+    // Through the right tower of the first gate, and a metre and a half beyond the left one of the second.
+    for (const auto& [gate, aside] : {std::pair(0, 3.7f), std::pair(1, -5.2f)}) {
+        driveBy(gate, aside);
+        EXPECT_EQ(races.CurrentCheckpoint, gate + 1) << aside;
+    }
+    const Node& third = *route.SpawnedCheckpoints.at(2);
+    player.ParkAt(third.Position() - third.Forward() * 15.0f + third.Right() * 16.0f, third.Forward());
+    player.Hold(KeyCode::W);
+    EXPECT_TRUE(player.WaitFor([&] { return player.Sees("Missed the checkpoint: turn back for it"); }, 8));
+    player.Release(KeyCode::W);
+    EXPECT_EQ(races.CurrentCheckpoint, 2);
+
+    player.Press(KeyCode::Home);
+    EXPECT_FALSE(races.InRace);
+    EXPECT_TRUE(player.Sees("Respawned, so the route is over"));
+}
+
 struct RouteEvent : testing::Test {
     /// By way of the menu, which logs in.
     void Arrive() {

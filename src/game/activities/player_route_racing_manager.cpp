@@ -61,6 +61,7 @@ void PlayerRouteRacingManager::OnFrame() {
     if (!PlayerVehicle::Root()) return;
     CheckNextCheckpoint();
     TickClock();
+    missWatch_.Follow(RaceTimerEnabled ? currentRoute->checkpoints.at(currentCheckpointID).Get() : nullptr);
 }
 
 void PlayerRouteRacingManager::OnDisable() {

@@ -54,4 +54,5 @@ private:
     LevelWebHandler& webHandler();
 
     Task recordRequest_;  ///< Always for `currentRoute`.
+    MissWatch missWatch_;
 };

@@ -64,6 +64,23 @@ void Pay(int money, int gold, int xp) {
 
 }  // namespace Race
 
+void MissWatch::Follow(Node* gate) {
+    constexpr float kNear = 25;      // Metres from the gate, as is the next.
+    constexpr float kDrivenOn = 12;  // Farther from it than at the nearest.
+    if (gate != gate_.Get()) {
+        gate_ = gate;
+        nearest_ = kInfinity;
+        told_ = false;
+    }
+    const Node* vehicle = PlayerVehicle::Root();
+    if (!gate || !vehicle || told_) return;
+    const float distance = Distance(Flat(vehicle->Position() - gate->Position()), {});
+    nearest_ = std::min(nearest_, distance);
+    if (nearest_ > kNear || distance < nearest_ + kDrivenOn) return;
+    told_ = true;
+    Race::Announce("Missed the checkpoint: turn back for it", gate);
+}
+
 bool GateProgress::PassGate(const Checkpoint& gate, Route& route) {
     if (gate.ID != CurrentCheckpoint) return false;
     AllCheckpointsPassed = ++CurrentCheckpoint >= std::ssize(route.SpawnedCheckpoints);

@@ -43,6 +43,18 @@ struct GateProgress {
     bool ReachedFinish(const Route& route, float metres) const;
 };
 
+/// Tells the player once when they drive on past the gate that is due without going through it.
+class MissWatch {
+public:
+    /// For each frame of a run, with the gate that is due; none after the last.
+    void Follow(Node* gate);
+
+private:
+    Ref<Node> gate_;
+    float nearest_ = kInfinity;
+    bool told_ = false;
+};
+
 /// A run against the clock. The HUD's Start, Cancel and Continue buttons reach every one in the scene, so each does
 /// nothing unless it has a route at hand.
 class TimedRace : public Component {

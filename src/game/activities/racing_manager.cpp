@@ -46,6 +46,8 @@ void RacingManager::OnFrame() {
     if (InRace) {
         CheckFinish();
         TickClock();
+        const bool gateDue = RaceTimerEnabled && !AllCheckpointsPassed;
+        missWatch_.Follow(gateDue ? ActiveRoute->Target(CurrentCheckpoint) : nullptr);
     } else if (Time::FrameCount() % kFramesBetweenSearches == 0 && GameState::GameType != GameType::TrailRace) {
         const bool huntingLockbox = StashManager::Instance && StashManager::Instance->LockboxActive();
         SetLobby(huntingLockbox || PlayerVehicle::FlyingDrone() ? nullptr : NearestRoute());
@@ -97,7 +99,10 @@ void RacingManager::BeginLap(int lap) {
 }
 
 void RacingManager::CollidedWithCheckpoint(const Checkpoint& gate) {
-    if (ActiveRoute && PassGate(gate, *ActiveRoute)) CheckpointSound->Play();
+    if (!ActiveRoute) return;
+    if (PassGate(gate, *ActiveRoute)) return CheckpointSound->Play();
+    if (RaceTimerEnabled && gate.ID > CurrentCheckpoint)
+        Race::Announce("Missed a checkpoint: go back for it", ActiveRoute->Target(CurrentCheckpoint));
 }
 
 void RacingManager::CheckFinish() {

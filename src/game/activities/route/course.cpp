@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr Vec3 kGateSize{5, 10, 1};
+// As wide as the gate's towers and a vehicle's width beyond each, so that whoever drives through one still counts.
+constexpr Vec3 kGateSize{12, 10, 1};
 
 void SetShown(const Route::Nodes& parts, bool shown) {
     for (Node* part : parts) {

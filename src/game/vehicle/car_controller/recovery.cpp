@@ -22,7 +22,10 @@ void CarController::FlipCar() {
 
 void CarController::RespawnCar(const Pose& spawnPoint, bool customMap) {
     if (DontPreventFromSliding || loadedOnOtherPlayerTrailer) return;
-    if (RacingManager::Instance) RacingManager::Instance->CancelRace();
+    if (RacingManager::Instance && RacingManager::Instance->InRace) {
+        RacingManager::Instance->CancelRace();
+        notified("Respawned, so the route is over");
+    }
     node.SetWorldPose(spawnPoint);
     Utility::AlignVehicleByGround(node, customMap);
     const bool hasMount = myTrailer && bodyPartsSwitcher && bodyPartsSwitcher->TrailerMountPos(myTrailer->gooseneck);
