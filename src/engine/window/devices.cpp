@@ -97,10 +97,12 @@ void FeedMouseMotion(const SDL_MouseMotionEvent& event, Vec2 windowSize) {
     if (event.state & SDL_BUTTON_LMASK) Input::Feed::Finger(0, pixel, true);
 }
 
-/// A finger gets the lowest number that is free, so a lone one is finger 0, like the mouse.
+/// A finger gets the lowest number that is free, so a lone one is finger 0, like the mouse. A touchpad's fingers are
+/// left to the mouse pointer that they move.
 void FeedFinger(const SDL_TouchFingerEvent& event) {
     static std::array<std::optional<SDL_FingerID>, 10> fingers;
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     auto slot = std::ranges::find(fingers, std::optional(event.fingerId));
     if (slot == fingers.end() && event.type == SDL_FINGERDOWN)
         slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
