@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/activities/player_route.h"
 #include "game/activities/player_route_racing_manager.h"
+#include "game/editor/level_editor_tools.h"
 #include "game/foundation/game_state.h"
 #include "game/hud/car_ui_control.h"
 #include "game/hud/race_texts.h"
@@ -92,6 +94,29 @@ TEST(PlayerRoutes, TheFirstRunSetsTheRecordAndASlowerPlayerGetsSilver) {
     EXPECT_EQ(StoredRecord(second, kLong), record);
     second.Tap("Continue");
     EXPECT_TRUE(PlayerVehicle::Car()->vehicleIsActive);
+}
+
+TEST(PlayerRoutes, TheStartOfEachCanBeSeenFromAfarUntilItIsRaced) {
+    LocalServer server;
+    Player player;
+    UploadMap(player, PlainWithRoutes());
+    ASSERT_TRUE(PlayCommunityMap(player, PlainWithRoutes()));
+    const auto beamHeight = [](const PlayerRoute& route) {
+        float top = 0;
+        for (const LineRenderer* beam : route.routeIndicator->GetAllInChildren<LineRenderer>()) {
+            for (const Vec3& point : beam->points) top = std::max(top, point.y);
+        }
+        return route.routeIndicator->ActiveInHierarchy() ? top : 0;
+    };
+    const auto routes = LevelEditorTools::RoutesParent().GetAllInChildren<PlayerRoute>();
+    ASSERT_EQ(routes.size(), 2);
+    for (const PlayerRoute* route : routes) EXPECT_GT(beamHeight(*route), 40) << route->routeName;
+
+    JumpTo(player, kShort.checkpoints[0]);
+    ASSERT_TRUE(player.WaitFor([&] { return player.CanTap("Start"); }, 5));
+    player.Tap("Start");
+    const PlayerRoute& raced = routes[0]->routeName == kShort.routeName ? *routes[0] : *routes[1];
+    EXPECT_EQ(beamHeight(raced), 0);
 }
 
 TEST(PlayerRoutes, EachLobbyShowsItsOwnRecordAndCancelLeavesNothingBehind) {

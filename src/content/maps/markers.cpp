@@ -1,4 +1,5 @@
 // Spawn points, the gates of routes, and the marker of a mud patch.
+#include "content/activities/signs.h"
 #include "content/maps/props.h"
 #include "content/world/models/models.h"
 #include "engine/physics/collider.h"
@@ -55,7 +56,10 @@ TemplatePtr Gate(const std::string& name, const Look& first, const Look& second,
     });
 }
 
+/// Seen from afar, as a route's start has to be found before it can be driven.
 void RouteSign(Node& root) {
+    signs::AddBeam(root, kGreen.color, 4, 3, 80);
+    signs::AddFloatingBadge(root, "flag-checkered", kGreen.color, 9, 2.2f);
     AddMesh(root, Assets::Cached<Mesh>("Maps/RouteSign", [] {
                 constexpr float kTop = 6;
                 constexpr int kSquares = 22;
