@@ -120,6 +120,28 @@ TEST_F(Range, ABikesSecondWheelIsItsRearForTyreGripAndDuties) {
     EXPECT_TRUE(!rear.steer && rear.handbrake && rear.power && !rear.inverseSteer);
 }
 
+TEST_F(Range, AnEngineWithoutItsCarReadsTheSameSpeedFromHowItMoves) {
+    Node& copy = Node::Create("Copy");
+    const EngineController& engine = copy.Add<EngineController>();
+    constexpr float kMetresASecond = 10;
+    for (int frame = 0; frame < 120; ++frame) {
+        copy.Move(kForward * (kMetresASecond * Time::kFrame));
+        player.Frames(1);
+    }
+    EXPECT_NEAR(engine.Speed, kMetresASecond * CustomVP::kMphPerMetrePerSecond, 0.05f);
+}
+
+TEST_F(Range, TheEngineFollowsTheDrivenWheelsPastASlotWithoutOne) {
+    Spawn();
+    car->SetDrive(1);
+    const Ref<CustomVP::WheelComponent> missing = std::exchange(car->wheels[0].wc, {});
+    for (size_t slot = 1; slot < 4; ++slot) car->wheels[slot].wc->rpm = slot == 1 ? 100 : 0;
+    for (int frame = 0; frame < 300; ++frame) car->engine->OnFrame();
+    const float tread = 100 * car->wheels[1].wc->wheelRadius;
+    EXPECT_NEAR(car->engine->RPM, EngineController::minRpm + 2 * tread * car->engine->OverallRatio(), 1);
+    car->wheels[0].wc = missing;
+}
+
 TEST_F(Handling, InTheAirThePedalsPitchItAndStuntsAreCalledOut) {
     const auto throwUp = [&](Vec3 spin, float seconds) {
         Spawn();

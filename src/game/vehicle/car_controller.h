@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "game/vehicle/gears.h"
+#include "game/vehicle/speed_units.h"
 #include "game/vehicle/vehicle_type.h"
 #include "game/vehicle/wheel/wheel_component.h"
 #include "game/vehicle/wheel/wheel_view.h"
@@ -17,8 +18,6 @@ class VehicleDataManager;
 enum class PowerPartType;
 
 namespace CustomVP {
-
-inline constexpr float kMphPerMetrePerSecond = 2.23f;
 
 enum class TransmissionType { AT, Manual };
 

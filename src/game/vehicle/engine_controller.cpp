@@ -74,13 +74,13 @@ float EngineController::OverallRatio() const {
 }
 
 void EngineController::CalculateSpeed() {
-    constexpr float kMphFromMotion = 2.33f;
     constexpr float kSpeedRate = 20;  // mph a second
     if (carController) {
         Speed = std::abs(carController->Speed);
     } else if (Time::Delta() > 0) {
         const Vec3 moved = ProjectOnPlane(node.Position() - std::exchange(lastPos, node.Position()), node.Up());
-        Speed = MoveTowards(Speed, Length(moved) / Time::Delta() * kMphFromMotion, kSpeedRate * Time::Delta());
+        Speed = MoveTowards(Speed, Length(moved) / Time::Delta() * CustomVP::kMphPerMetrePerSecond,
+                            kSpeedRate * Time::Delta());
     }
 }
 
@@ -101,14 +101,19 @@ float EngineController::FollowWheels() {
 
     float sum = 0;
     int driven = 0;
-    const std::vector<WheelView> wheels = car.AllWheels();
-    for (size_t i = 0; i < wheels.size(); ++i) {
-        const WheelView& wheel = wheels[i];
-        if (!wheel.Cast()) continue;
+    const auto follow = [&](const WheelView& wheel, bool drives) {
+        if (!wheel.Cast()) return;
         wheel.Cast()->rpmLimit = kSpinLimit / wheel.Radius() / OverallRatio();
-        if (!wheel.IsRoadWheel() && !car.wheels.at(i).power) continue;
+        if (!drives) return;
         sum += wheel.Rpm() * wheel.Radius();
         ++driven;
+    };
+    if (car.tankController) {
+        for (const WheelView& roadWheel : car.AllWheels()) follow(roadWheel, true);
+    } else {
+        for (const CustomVP::_Wheel& slot : car.wheels) {
+            if (slot.wc) follow(*slot.wc, slot.power);
+        }
     }
     const float tread = driven > 0 ? std::abs(sum) / float(driven) : 0;
     const auto slipsBeyond = [&](float ratio) { return car.Grounded && tread / 2.5f > ratio * Speed; };

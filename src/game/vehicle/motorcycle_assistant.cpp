@@ -3,10 +3,10 @@
 #include "engine/scene/time.h"
 #include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/driver_input.h"
+#include "game/vehicle/speed_units.h"
 
 namespace {
 
-constexpr float kKmhPerMetrePerSecond = 3.6f;
 constexpr float kStandSpeed = 2;  // In the unit of `speed`, as are the next two.
 constexpr float kFullLeanSpeed = 20;
 constexpr float kRollingBackSpeed = -1;
@@ -39,7 +39,7 @@ void MotorcycleAssistant::OnPhysicsStep() {
     if (multiplayer || !rb || !FrontWC || !RearWC) return;
     fullyGrounded = FrontWC->IsGrounded && RearWC->IsGrounded;
     halfGrounded = FrontWC->IsGrounded || RearWC->IsGrounded;
-    speed = Dot(rb->velocity, node.Forward()) * kKmhPerMetrePerSecond;
+    speed = Dot(rb->velocity, node.Forward()) * CustomVP::kKmhPerMetrePerSecond;
     rb->angularDrag = halfGrounded ? angularDrag : 0;
     ReadInput();
 

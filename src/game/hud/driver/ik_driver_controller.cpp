@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kLeanPerAcceleration = 1.0f / 50;  // Metres for each m/s².
 constexpr float kLeanSmoothTime = 0.2f;
-constexpr float kStandingSpeed = 2 / 3.6f;  // m/s
-constexpr float kFootSpeed = 2;             // m/s
-constexpr float kFootTurnSpeed = 100;       // Degrees a second.
+constexpr float kStandingSpeed = 2 / CustomVP::kKmhPerMetrePerSecond;  // m/s
+constexpr float kFootSpeed = 2;                                        // m/s
+constexpr float kFootTurnSpeed = 100;                                  // Degrees a second.
 
 constexpr float kHeadRadius = 0.2f;
 constexpr float kFrontalAngle = 40;
