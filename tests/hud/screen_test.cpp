@@ -8,6 +8,7 @@
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/name_labels.h"
 #include "game/vehicle/drone_controller.h"
+#include "game/vehicle/engine_controller.h"
 #include "game/vehicle/lights_controller.h"
 #include "game/vehicle/trailer_controller.h"
 #include "game/vehicle/winch/winch_manager.h"
@@ -204,6 +205,15 @@ TEST_F(Hud, PauseSilencesAndLeadsOut) {
     FromPause("Leave");
     EXPECT_TRUE(player.WaitForScene("Menu"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Hud, AVehicleWithoutANetworkViewStillFliesItsDrone) {
+    Start();
+    VehicleLoader::Instance->playerTView = nullptr;
+    FromPause("Launch drone");
+    EXPECT_TRUE(VehicleLoader::Instance->droneMode && PlayerVehicle::FlyingDrone());
+    EXPECT_FALSE(VehicleLoader::Instance->playerEngine->Enabled());
+    EXPECT_EQ(camera->cameraMode, CameraMode::DroneFollow);
 }
 
 TEST_F(Hud, FliesTheDroneAndDrivesOn) {

@@ -163,7 +163,7 @@ void VehicleLoader::CreateChosenVehicle(bool swapping) {
     if (!WantsTrailer(swapping)) return;
     if (!swapping) ParkTrailer();
     playerCarController->myTrailer = trailer_;
-    if (trailer_) playerTView->SpawnTrailer(trailer_->node.name);
+    if (trailer_ && playerTView) playerTView->SpawnTrailer(trailer_->node.name);
     LoadTrailer();
 }
 
@@ -184,7 +184,7 @@ void VehicleLoader::CreateDrone() {
     const int chosen = DataStore::GetInt("SelectedDrone");
     const int id = DroneController::TemplateOf(chosen) ? chosen : 0;
     Node& drone = Instantiate(DroneController::TemplateOf(id), Pose{playerVehicle->Position()});
-    playerTView->SpawnDrone(id);
+    if (playerTView) playerTView->SpawnDrone(id);
     playerDrone = drone.Require<DroneController>();
     drone.SetActive(false);
 }
@@ -216,7 +216,7 @@ void VehicleLoader::LoadTrailer() {
     if (!load || !trailer_) return;
     carOnTrailer = CreateStoredVehicle(load->id, trailer_->node.WorldPose());
     auto& data = carOnTrailer->Require<VehicleDataManager>();
-    playerTView->SpawnTraileredCar(data.RecordText());
+    if (playerTView) playerTView->SpawnTraileredCar(data.RecordText());
     data.LoadOnTrailer(*trailer_, true);
 }
 
@@ -238,7 +238,7 @@ void VehicleLoader::EnterDroneMode() {
         {playerVehicle->Position() + kUp * kDroneLaunchHeight, LookRotation(Flat(playerVehicle->Forward()))});
     playerDrone->node.SetActive(true);
     PlayerVehicle::SetFlownDrone(playerDrone);
-    playerTView->SendDroneModeChanged(true);
+    if (playerTView) playerTView->SendDroneModeChanged(true);
     if (playerEngine) playerEngine->SetEnabled(false);
     if (CameraController::Instance) CameraController::Instance->SetDroneCamera(*playerDrone);
 }
