@@ -93,6 +93,17 @@ TEST_F(GarageRooms, TheDynosPeakFollowsThePowerModelAndRisesWithAnUpgrade) {
     EXPECT_GT(RunDyno(), stock * 1.1f);
 }
 
+TEST_F(GarageRooms, AVehicleWithoutWheelSlotsIsNotRunOnTheDyno) {
+    player.Tap("Dyno");
+    DynoRoomController& dyno = *DynoRoomController::Instance;
+    CarController& wheelless = Tested();
+    wheelless.wheels.clear();
+    EXPECT_NO_THROW(dyno.InitializeDyno(wheelless.node));
+    dyno.StartDyno();
+    player.Wait(1);
+    EXPECT_FALSE(dyno.Running());
+}
+
 TEST_F(GarageRooms, OnTheTreadmillTheVehicleStaysInPlaceWhileItsWheelsWork) {
     player.Tap("Test");
     player.Tap("Running");

@@ -28,10 +28,14 @@ void SlideUnder(Node& stand, const CustomVP::_Wheel& slot) {
 void DynoRoomController::InitializeDyno(Node& Vehicle) {
     dynoRoutine.Stop();
     DynoRatio = 0;
-    car = PutOnTestStand(Vehicle, *CarPos);
-    car->engine->SetEnabled(true);
-    SlideUnder(*FrontDynoStand, car->wheels.at(0));
-    SlideUnder(*RearDynoStand, car->wheels.back());
+    CustomVP::CarController& placed = PutOnTestStand(Vehicle, *CarPos);
+    placed.engine->SetEnabled(true);
+    // Without a wheel there is nothing to put on the rollers, and nothing for a run to turn.
+    car = nullptr;
+    if (placed.wheels.empty()) return;
+    SlideUnder(*FrontDynoStand, placed.wheels.front());
+    SlideUnder(*RearDynoStand, placed.wheels.back());
+    car = placed;
 }
 
 void DynoRoomController::StartDyno() {
