@@ -119,6 +119,17 @@ TEST(PlayerRoutes, TheStartOfEachCanBeSeenFromAfarUntilItIsRaced) {
     EXPECT_EQ(beamHeight(raced), 0);
 }
 
+TEST(PlayerRoutes, WithoutTheDrivingScreenARouteStillGetsItsRecord) {
+    LocalServer server;
+    Player player;
+    Http::Send({.path = "RoutesHandlerNew.php?submit&playerID=Ann&time=12&routeID=" + kShort.routeID});
+    ASSERT_TRUE(PlayCommunityMap(player, PlainWithRoutes()));
+    CarUIControl::Instance->node.DestroyNow();
+    JumpTo(player, kShort.checkpoints[0]);
+    ASSERT_TRUE(player.WaitOnline([] { return Races().currentRoute && Races().currentRoute->routeRecord > 0; }));
+    EXPECT_EQ(Races().currentRoute->routeRecordKeeper, "Ann");
+}
+
 TEST(PlayerRoutes, EachLobbyShowsItsOwnRecordAndCancelLeavesNothingBehind) {
     LocalServer server;
     Player player;

@@ -84,9 +84,10 @@ void PlayerRouteRacingManager::SetCurrentRoute(PlayerRoute* route) {
     if (currentRoute == route) return;
     currentRoute = route;
     recordRequest_.Stop();
-    if (CarUIControl::Instance) CarUIControl::Instance->HidePlayerRouteInfo();
+    CarUIControl* hud = CarUIControl::Instance;
+    if (hud) hud->HidePlayerRouteInfo();
     if (!route) return;
-    CarUIControl::Instance->DisplayPlayerRouteInfo(route->routeName);
+    if (hud) hud->DisplayPlayerRouteInfo(route->routeName);
     recordRequest_ =
         webHandler().DownloadRouteRecord(route->routeID, [this](const std::string& reply) { OnRecordLoaded(reply); });
 }
@@ -104,8 +105,9 @@ void PlayerRouteRacingManager::OnRecordLoaded(const std::string& reply) {
     const auto money = [&](auto level) {
         return float(PlayerRouteAward::At(level, currentRoute->RouteLength()).money);
     };
-    CarUIControl::Instance->DisplayPlayerRouteValues(time(Bronze), time(Silver), time(Gold), money(Completion),
-                                                     money(Bronze), money(Silver), money(Gold), record);
+    if (CarUIControl* hud = CarUIControl::Instance)
+        hud->DisplayPlayerRouteValues(time(Bronze), time(Silver), time(Gold), money(Completion), money(Bronze),
+                                      money(Silver), money(Gold), record);
 }
 
 void PlayerRouteRacingManager::StartRace() {
