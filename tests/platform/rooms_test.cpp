@@ -175,6 +175,25 @@ TEST_F(RoomsClient, OthersSeeThisPlayersViewCallsAndStream) {
     EXPECT_TRUE(player.WaitOnline([&] { return !bob.Got<protocol::DestroyView>().empty(); }));
 }
 
+TEST_F(RoomsClient, WhatArrivesWhileLeavingIsNotBuilt) {
+    Connect(0);
+    Rooms::Create("room", {});
+    Expect({"created", "joined"});
+    RoomGuest bob(server.Address());
+    bob.Send(SetProfile{.profile = {"Bob"}});
+    const int kart = bob.Enter("room") * protocol::kViewsPerPlayer + 1;
+    Expect({"Bob entered"});
+    bob.Send(CreateView{kart, "Test/Kart", {1, 2, 3}});
+    bob.Send(Packet{.view = kart, .values = {Vec3(4, 5, 6)}});
+    Scene::Register("Elsewhere", [] {});
+    Rooms::Leave();
+    Scene::Load("Elsewhere");
+    Expect({"left", "lobby of 1"});
+    player.Frames(5);
+    EXPECT_THAT(Scene::FindAll<Kart>(), IsEmpty());
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST_F(RoomsClient, PlayersShareTheirPropertiesAndTheOldestIsMaster) {
     auto ann = std::make_optional<RoomGuest>(server.Address());
     ann->Enter("room");
