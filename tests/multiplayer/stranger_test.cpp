@@ -1,10 +1,13 @@
 // One game, and a scripted player who sends whatever it likes.
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/paths.h"
 #include "engine/ui/ui.h"
+#include "game/foundation/layers.h"
 #include "game/garage/fleet.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/garage/vehicle_loader.h"
@@ -71,6 +74,19 @@ struct Stranger : testing::Test {
     int mine = 0, his = 0;
     Ref<VantorTransformView> copy;
 };
+
+TEST_F(Stranger, ABodyWithoutAViewRamsNobodyAndFillsNoLog) {
+    const std::filesystem::path file = testing::TempDir() + "ramming.log";
+    Log::OpenFile(file);
+    Node& load = Node::Create("Load");
+    load.SetLayer(kVehicleLayer);
+    load.SetPosition(PlayerVehicle::Root()->Position() - PlayerVehicle::Root()->Forward() * 4.0f);
+    auto& body = load.Add<BoxCollider>().Set({2, 1, 4});
+    RammingChecker& guard = *PlayerVehicle::Get<RammingChecker>();
+    for (int touch = 0; touch < 3; ++touch) guard.OnContactBegin({.collider = &body});
+    EXPECT_THAT(guard.rammingVehicles, testing::IsEmpty());
+    EXPECT_THAT(Paths::ReadFile(file), testing::Not(testing::HasSubstr("View is null!")));
+}
 
 TEST_F(Stranger, ForgedAndMalformedCallsDoNothing) {
     Call(his, "OtherCarAttachedToUs", OnePlayer, {"2"s});

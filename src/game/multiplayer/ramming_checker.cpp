@@ -32,8 +32,10 @@ void RammingChecker::OnContactBegin(const Contact& contact) {
     if (!Enabled() || ShowingRammingMessage() || !contact.collider) return;
     if (contact.collider->node.Layer() != kVehicleLayer) return;
     const auto* other = contact.collider->node.GetInParents<VantorTransformView>();
-    if (!other) return Log::Warning("View is null!");
-    if (Angle(node.Forward(), other->node.Position() - node.Position()) < kLeastAngle) return;
+    const Vec3 toOther = (other ? other->node : contact.collider->node).Position() - node.Position();
+    if (Length(toOther) == 0 || Angle(node.Forward(), toOther) < kLeastAngle) return;
+    // A drone, or a load that rides on a trailer, touches without a view of its own: a detail, not a warning.
+    if (!other) return Log::Detail("View is null!");
 
     RammingVehicle* record = FindRecord(other->View().Id());
     if (!record) return rammingVehicles.push_back({other->View().Id(), other->OwnerName()});
