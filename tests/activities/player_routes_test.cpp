@@ -122,6 +122,7 @@ TEST(PlayerRoutes, TheStartOfEachCanBeSeenFromAfarUntilItIsRaced) {
 TEST(PlayerRoutes, WithoutTheDrivingScreenARouteStillGetsItsRecord) {
     LocalServer server;
     Player player;
+    UploadMap(player, PlainWithRoutes());
     Http::Send({.path = "RoutesHandlerNew.php?submit&playerID=Ann&time=12&routeID=" + kShort.routeID});
     ASSERT_TRUE(PlayCommunityMap(player, PlainWithRoutes()));
     CarUIControl::Instance->node.DestroyNow();

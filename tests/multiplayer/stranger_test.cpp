@@ -77,6 +77,7 @@ struct Stranger : testing::Test {
 
 TEST_F(Stranger, ABodyWithoutAViewRamsNobodyAndFillsNoLog) {
     const std::filesystem::path file = testing::TempDir() + "ramming.log";
+    std::filesystem::remove(file);
     Log::OpenFile(file);
     Node& load = Node::Create("Load");
     load.SetLayer(kVehicleLayer);
