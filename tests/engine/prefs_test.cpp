@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -87,10 +88,90 @@ TEST_F(PrefsTest, AFullDiskIsLoggedAndLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &full);
     Prefs::SetInt("coins", 2);
     Prefs::SetString("large", std::string(1 << 20, 'x'));
-    Prefs::Close();
+    EXPECT_FALSE(Prefs::Close()) << "a loss is not reported as success";
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(log.Contains("Cannot save"));
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+/// Plays for that long, a frame and a stored change every 50 ms, and gives the last value stored.
+int Play(Player& player, std::chrono::milliseconds time, int& played) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        Prefs::SetInt("played", ++played);
+        player.Frames(1);
+        std::this_thread::sleep_for(50ms);
+    }
+    return played;
+}
+
+/// What another program finds in the file.
+int StoredPlay(const std::filesystem::path& file) {
+    const auto values = PrefsFile(file).Load();
+    const auto found = values.find("played");
+    return found == values.end() ? 0 : std::get<int>(found->second);
+}
+
+TEST_F(PrefsTest, AFileLockedAtTheStartIsWrittenOnceItIsFree) {
+    Prefs::SetInt("coins", 40);
+    Prefs::SetInt("played", -1);
+    ASSERT_TRUE(Prefs::Close());
+
+    int locked[2];
+    ASSERT_EQ(pipe(locked), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        [[maybe_unused]] const auto told = write(locked[1], "x", 1);
+        std::this_thread::sleep_for(3s);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+
+    int played = 0;
+    EXPECT_EQ(Prefs::GetInt("coins"), 0) << "the session starts without the file";
+    Play(player, 500ms, played);
+    EXPECT_FALSE(Prefs::Saving());
+    waitpid(other, nullptr, 0);
+    const int aSecondAgo = Play(player, 1s, played);
+    Play(player, 1s, played);
+    EXPECT_TRUE(Prefs::Saving());
+    EXPECT_GE(StoredPlay(file), aSecondAgo) << "at most a second is lost";
+    EXPECT_EQ(Prefs::GetInt("coins"), 40) << "what earlier sessions stored is back";
+    EXPECT_EQ(Prefs::GetInt("played"), played) << "and what this one changed stays";
+}
+
+TEST_F(PrefsTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    int played = 0;
+    Prefs::SetInt("coins", 5);
+    Play(player, 500ms, played);
+    EXPECT_FALSE(Prefs::Saving()) << "a first start on a full disk";
+    setrlimit(RLIMIT_FSIZE, &before);
+    int aSecondAgo = Play(player, 1s, played);
+    Play(player, 1s, played);
+    EXPECT_TRUE(Prefs::Saving());
+    EXPECT_GE(StoredPlay(file), aSecondAgo);
+
+    full.rlim_cur = std::filesystem::file_size(file) + 4096;
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs::SetString("large", std::string(1 << 20, 'x'));
+    Play(player, 1s, played);
+    EXPECT_FALSE(Prefs::Saving()) << "full while playing";
+    setrlimit(RLIMIT_FSIZE, &before);
+    aSecondAgo = Play(player, 1s, played);
+    Play(player, 1s, played);
+    EXPECT_TRUE(Prefs::Saving());
+    EXPECT_GE(StoredPlay(file), aSecondAgo);
+    EXPECT_TRUE(Prefs::Close());
+    EXPECT_EQ(Prefs::GetString("large").size(), 1u << 20);
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
 TEST_F(PrefsTest, AGarbledFileIsSetAsideAndTheGameStarts) {

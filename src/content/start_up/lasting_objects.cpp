@@ -1,9 +1,11 @@
 #include "content/start_up/lasting_objects.h"
 
 #include "content/screens/adverts/house_cards.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/kit/kit.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/yaml.h"
 #include "game/career/level/game_manager.h"
 #include "game/career/progress.h"
@@ -90,6 +92,19 @@ void CreateServices() {
     if (!Screen::ThisMachine().softwareGraphics) setup.minimumResolution = kWidthThatStrainsAGraphicsCard;
 }
 
+/// A line at the edge of every screen while progress cannot be stored; the log says why.
+void CreateSavingNotice() {
+    const kit::Box layer = kit::Canvas(Node::Create("SavingNotice"), kit::kToastOrder - 1);
+    layer->takesPointer = false;
+    layer.node.KeepAcrossScenes();
+    const kit::Box line = layer.Row().Named("Line").Backed().Pad(12, 6).Gap(8).At(ui::anchor::kBottom, {0, 8});
+    line.Icon("alert", 20).Tint(kit::TheTheme().bad);
+    line.Text("Progress is not being saved").FontSize(18);
+    Node& shown = line.node;
+    shown.SetActive(false);
+    kit::EachFrame(layer.node, [&shown] { shown.SetActive(!Prefs::Saving()); });
+}
+
 void CreateRoomManager() {
     auto& rooms = Node::Create("MultiplayerManager").Add<MultiplayerManager>();
     rooms.droppedOut.Add([](const std::string& why) { kit::Toast(why, "lan-disconnect"); });
@@ -106,4 +121,5 @@ void CreateLastingObjects() {
     CreateAdverts();
     CreateServices();
     CreateRoomManager();
+    CreateSavingNotice();
 }

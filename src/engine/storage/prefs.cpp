@@ -4,9 +4,11 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_file.h"
 
@@ -23,16 +25,21 @@ void KeepUnder(Values& newer, Values older) {
     newer.merge(older);
 }
 
-/// Every value, in memory, and a thread that keeps the file in step with it.
+/// Every value, in memory, and a thread that keeps the file in step with it. When the file cannot be opened, or a write
+/// fails, nothing is dropped: the changes wait in memory, and the thread tries again until it can store them.
 class Store {
 public:
     Store()
         : file(Paths::Data() / "preferences.db"),
           values(file.Load()),
-          writer_([this](std::stop_token stop) { Write(stop); }) {}
+          saving_(file.IsOpen()),
+          writer_([this](std::stop_token stop) { Write(stop); }) {
+        if (!file.IsOpen()) Log::Warning("Progress is kept in memory until the saved data can be opened");
+    }
     ~Store() { HandOver(); }
 
     void Set(const std::string& key, const Value& value) {
+        changed_.insert(key);
         const auto found = values.find(key);
         if (value == (found == values.end() ? Value() : found->second)) return;
         thisFrame_[key] = values[key] = value;
@@ -40,10 +47,24 @@ public:
     }
 
     void HandOver() {
-        if (thisFrame_.empty()) return;
         const std::scoped_lock lock(mutex_);
+        // A file that opened late holds what earlier sessions stored. What this one has changed stays as it is.
+        for (auto& [key, value] : std::exchange(arrived_, {})) {
+            if (!changed_.contains(key)) values[key] = std::move(value);
+        }
+        if (thisFrame_.empty()) return;
         KeepUnder(thisFrame_, std::move(unwritten_));
         unwritten_ = std::exchange(thisFrame_, {});
+    }
+
+    bool Saving() const { return saving_; }
+    /// Whether everything reached the file. Waits a little for a lock or a full disk to pass.
+    bool Finish() {
+        HandOver();
+        writer_.request_stop();
+        wake_.notify_all();
+        writer_.join();
+        return everythingStored_;
     }
 
     PrefsFile file;
@@ -51,20 +72,43 @@ public:
 
 private:
     void Write(const std::stop_token& stop) {
+        constexpr auto kPatienceAtTheEnd = std::chrono::seconds(3);
+        std::optional<std::chrono::steady_clock::time_point> giveUp;
         std::unique_lock lock(mutex_);
-        for (bool last = false; !last;) {
-            wake_.wait_for(lock, stop, kWriteInterval, [] { return false; });
-            last = stop.stop_requested();
+        while (true) {
+            if (!stop.stop_requested()) wake_.wait_for(lock, stop, kWriteInterval, [] { return false; });
             Values changes = std::exchange(unwritten_, {});
             lock.unlock();
-            const bool stored = changes.empty() || file.Store(changes);
+            std::optional<Values> opened;
+            if (!file.IsOpen()) opened = file.Load();
+            const bool stored = file.IsOpen() && (changes.empty() || file.Store(changes));
             lock.lock();
+            if (opened && file.IsOpen()) {
+                Log::Info("The saved data could be opened at last");
+                arrived_ = std::move(*opened);
+            }
             if (!stored) KeepUnder(unwritten_, std::move(changes));
+            saving_ = stored;
+            everythingStored_ = stored && unwritten_.empty();
+            if (!stop.stop_requested()) continue;
+
+            // The last changes are in. A lock or a full disk may yet pass.
+            const auto now = std::chrono::steady_clock::now();
+            if (!giveUp) giveUp = now + kPatienceAtTheEnd;
+            if (everythingStored_ || now >= *giveUp) break;
+            lock.unlock();
+            std::this_thread::sleep_for(kWriteInterval);
+            lock.lock();
         }
+        if (!everythingStored_) Log::Error("The changes since the saved data was last written are lost");
     }
 
     Values thisFrame_;
     Values unwritten_;
+    Values arrived_;                 ///< From a file that has opened late, for the main thread.
+    std::set<std::string> changed_;  ///< Every key written this session.
+    std::atomic<bool> saving_;
+    bool everythingStored_ = false;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::jthread writer_;
@@ -148,8 +192,14 @@ void EndFrame() {
     if (store) store->HandOver();
 }
 
-void Close() {
+bool Saving() {
+    return !store || store->Saving();
+}
+
+bool Close() {
+    const bool stored = !store || store->Finish();
     store.reset();
+    return stored;
 }
 
 }  // namespace Prefs

@@ -1,5 +1,6 @@
 // The player's stored preferences: typed values by key. A read of the wrong type gives the default.
-// A frame's writes are stored together, in the background, within a second and at quit.
+// A frame's writes are stored together, in the background, within a second and at quit. While the file cannot be
+// opened or written, they wait in memory and are stored once it can be.
 #pragma once
 
 #include <filesystem>
@@ -29,9 +30,13 @@ void ListenToReads(std::function<void(const std::string& key, const std::type_in
 /// Where an unreadable file was put as the game started, for telling the player.
 std::optional<std::filesystem::path> SetAsideFile();
 
+/// False while what changes cannot be stored, for telling the player.
+bool Saving();
+
 // For the loop.
 void EndFrame();
-/// Stores what is left and waits for that. The next use opens the file again.
-void Close();
+/// Stores what is left and waits for that, a few seconds at most; false if some of it could not be stored. The next
+/// use opens the file again.
+bool Close();
 
 }  // namespace Prefs

@@ -68,10 +68,14 @@ private:
 
 PrefsFile::Values PrefsFile::Load() {
     try {
-        return Read();
+        Values values = Read();
+        failing_ = false;
+        return values;
     } catch (const DatabaseError& error) {
         Close();
-        Log::Error("Cannot read the saved data in {}: {}", path_.string(), error.what());
+        if (!std::exchange(failing_, true)) {
+            Log::Error("Cannot read the saved data in {}: {}", path_.string(), error.what());
+        }
         const bool damaged = error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB || error.code == SQLITE_ERROR;
         if (!damaged || setAside) return {};
     }

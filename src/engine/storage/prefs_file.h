@@ -19,8 +19,10 @@ public:
     PrefsFile(const PrefsFile&) = delete;
     ~PrefsFile() { Close(); }
 
-    /// A damaged file is set aside and a new one begun. One that merely cannot be reached is never written to.
+    /// A damaged file is set aside and a new one begun. One that merely cannot be reached, for a lock or a full disk,
+    /// gives nothing and stays closed; a later `Load` tries again.
     Values Load();
+    bool IsOpen() const { return database_ != nullptr; }
     /// All of the changes or none.
     bool Store(const Values& changes);
 
