@@ -97,7 +97,7 @@ void CreateSavingNotice() {
     const kit::Box layer = kit::Canvas(Node::Create("SavingNotice"), kit::kToastOrder - 1);
     layer->takesPointer = false;
     layer.node.KeepAcrossScenes();
-    const kit::Box line = layer.Row().Named("Line").Backed().Pad(12, 6).Gap(8).At(ui::anchor::kBottom, {0, 8});
+    const kit::Box line = layer.Row().Named("Line").Backed().Pad(12, 6).Gap(8).At(ui::anchor::kTop, {0, 8});
     line.Icon("alert", 20).Tint(kit::TheTheme().bad);
     line.Text("Progress is not being saved").FontSize(18);
     Node& shown = line.node;
