@@ -2,8 +2,10 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
+#include "game/garage/vehicle_data_manager.h"
 #include "game/hud/camera_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/drone_controller.h"
@@ -53,13 +55,56 @@ bool Blocked(Vec3 position, float radius) {
 /// vehicle, or to the trailer that it pulls, does not count.
 float ClearReach(const Node& subject, Vec3 center, Vec3 way, float distance) {
     const CustomVP::CarController* car = subject.Get<CustomVP::CarController>();
-    const Node* trailer = car && car->myTrailer && car->myTrailer->connected ? &car->myTrailer->node : nullptr;
+    const TrailerController* trailer =
+        car && car->myTrailer && car->myTrailer->connected ? car->myTrailer.Get() : nullptr;
+    const auto towed = [&](const Node& touched) {
+        return trailer && (touched.IsUnder(trailer->node) ||
+                           (trailer->loadedVehicle && touched.IsUnder(trailer->loadedVehicle->node)));
+    };
     for (const RaycastHit& hit : Physics::SphereCastAll({center, way}, kBoomRadius, distance)) {
         const Node& touched = hit.collider->node;
-        if (!touched.IsUnder(subject) && !(trailer && touched.IsUnder(*trailer)))
-            return std::max(hit.distance, kShortestBoom);
+        if (!touched.IsUnder(subject) && !towed(touched)) return std::max(hit.distance, kShortestBoom);
     }
     return distance;
+}
+
+/// How much further back, and how high, the chase view must stand to see the vehicle over what it pulls.
+struct TowView {
+    float extraDistance = 0;
+    float lowestPitch = -90;
+};
+
+TowView ViewOverTow(const Node& subject, const CustomVP::CarController& car, Vec3 eye) {
+    constexpr float kClearance = 0.6f;  // Metres over the top of the load, where the sight line passes.
+    constexpr float kNearest = 1;       // A corner nearer than this is under the camera, not before it.
+    constexpr float kHighestPitch = 40;
+    const TrailerController* trailer = car.myTrailer && car.myTrailer->connected ? car.myTrailer.Get() : nullptr;
+    if (!trailer) return {};
+    const Vec3 center = subject.Position();
+    // From the side that the camera is on, which lags behind the vehicle in a bend while the trailer swings out.
+    const Vec3 seen = Flat(eye - center);
+    const Vec3 back = Length(seen) > kNearest ? Normalized(seen) : -Normalized(Flat(subject.Forward()));
+    const auto reachBack = [&](const Bounds& box, auto&& each) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            each(Dot(point - center, back), point.y - center.y);
+        }
+    };
+    float ownReach = 0;
+    reachBack(ShownBounds(car.node), [&](float reach, float) { ownReach = std::max(ownReach, reach); });
+    std::vector<Bounds> loads{ShownBounds(trailer->node)};
+    if (trailer->loadedVehicle) loads.push_back(ShownBounds(trailer->loadedVehicle->node));
+    TowView view;
+    for (const Bounds& load : loads) {
+        reachBack(load, [&](float reach, float height) {
+            view.extraDistance = std::max(view.extraDistance, reach - ownReach);
+            if (reach > kNearest)
+                view.lowestPitch = std::max(view.lowestPitch, std::atan2(height + kClearance, reach) * kRadToDeg);
+        });
+    }
+    view.lowestPitch = std::min(view.lowestPitch, kHighestPitch);
+    return view;
 }
 
 /// The fingers on the picture itself. One that holds a pedal or the joystick neither swipes nor pinches.
@@ -130,8 +175,9 @@ void CameraController::StepChase(const Node& subject, const CustomVP::CarControl
     LookAround(car);
     const float aim = AngleX + lookAround.x;
     swing = SmoothDamp(swing, swing + DeltaAngle(swing, aim), swingSpeed, kSwingSmoothTime, Time::Delta());
-    desiredYAngle = car.FollowYAngle + lookAround.y;
-    DistanceCamTarget = car.FollowDistance;
+    const TowView tow = ViewOverTow(subject, car, node.Position());
+    desiredYAngle = std::max(car.FollowYAngle, tow.lowestPitch) + lookAround.y;
+    DistanceCamTarget = car.FollowDistance + tow.extraDistance;
     if (orbited != &subject) TargetYAngle = desiredYAngle;
     SettlePitch();
     OrbitVehicle(subject);
