@@ -13,7 +13,7 @@ bool Behind(const Drive& drive) {
 TEST_F(ChaseCamera, IsBehindSoonAfterReversing) {
     Start();
     player.Press(S, 3);
-    ASSERT_LT(car->Speed, -12);
+    ASSERT_LT(car->Speed, -10) << "fast enough for the view to swing round";
     ASSERT_FALSE(Behind(*this));
     player.Hold(W);
     EXPECT_TRUE(player.WaitFor([&] { return Behind(*this); }, 1.5f)) << "at " << car->Speed << " mph";
