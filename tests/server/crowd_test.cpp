@@ -171,6 +171,17 @@ int Dial(const std::string& from, uint16_t port) {
     return connection;
 }
 
+/// How many of the connections the server has closed; all are closed after.
+int CloseCountingClosed(const std::vector<int>& connections) {
+    int closed = 0;
+    for (const int connection : connections) {
+        char byte = 0;
+        closed += recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
+        close(connection);
+    }
+    return closed;
+}
+
 TEST(Crowd, SlowHttpClientsKeepNobodyWaiting) {
     LocalServer server;
     Player player;
@@ -194,13 +205,7 @@ TEST(Crowd, SlowHttpClientsKeepNobodyWaiting) {
     }
 
     std::this_thread::sleep_for(2s);
-    int closed = 0;
-    for (const int connection : slow) {
-        char byte = 0;
-        closed += recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
-        close(connection);
-    }
-    EXPECT_EQ(closed, 500) << "a head has a few seconds to arrive";
+    EXPECT_EQ(CloseCountingClosed(slow), 500) << "a head has a few seconds to arrive";
 }
 
 TEST(Crowd, OneAddressHasAShareOfHttpConnections) {
@@ -208,13 +213,7 @@ TEST(Crowd, OneAddressHasAShareOfHttpConnections) {
     std::vector<int> held;
     for (int i = 0; i < 40; ++i) held.push_back(Dial("127.0.0.3", server.Address().port));
     std::this_thread::sleep_for(200ms);
-    int refused = 0;
-    for (const int connection : held) {
-        char byte = 0;
-        refused += recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
-        close(connection);
-    }
-    EXPECT_EQ(refused, 8);
+    EXPECT_EQ(CloseCountingClosed(held), 8);
 }
 
 }  // namespace
