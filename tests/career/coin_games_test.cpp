@@ -5,6 +5,7 @@
 #include "game/career/rewards/reward_manager.h"
 #include "game/career/rewards/slot_machine.h"
 #include "game/career/rewards/spin_wheel.h"
+#include "game/garage/fleet.h"
 
 using namespace std::chrono_literals;
 
@@ -13,25 +14,32 @@ namespace {
 using CoinGames = MenuVisit;
 
 TEST_F(CoinGames, SevenDailyClaimsPayTheirTableAndAnEarlyOneNothing) {
-    const std::pair<int, const char*> kDays[] = {{1000, nullptr},
-                                                 {0, "PremiumVehiclesUnlocked3"},
-                                                 {5000, nullptr},
-                                                 {0, "TrucksUnlocked3"},
-                                                 {25000, nullptr},
-                                                 {5000, "SBSUnlocked5"},
-                                                 {0, "VehicleType3Vehicle9Color4"}};
+    struct Day {
+        int coins;
+        const char* key;
+        const FleetEntry* vehicle;
+    };
+    const Day kDays[] = {{1000, nullptr, nullptr},
+                         {0, "PremiumVehiclesUnlocked3", &Fleet::Career(1, 3)},
+                         {5000, nullptr, nullptr},
+                         {0, "TrucksUnlocked3", &Fleet::Career(0, 3)},
+                         {25000, nullptr, nullptr},
+                         {5000, "SBSUnlocked5", &Fleet::Career(3, 5)},
+                         {0, "VehicleType3Vehicle9Color4", nullptr}};
     Open(0);
-    for (const auto& [coins, key] : kDays) {
+    for (const auto& [coins, key, vehicle] : kDays) {
         const int before = Coins();
         EXPECT_FALSE(key && Prefs::HasKey(key));
-        TapAll({"Daily", "Claim", "Collect"});
+        TapAll({"Daily", "Claim"});
+        if (vehicle) EXPECT_TRUE(player.Sees(vehicle->name + " Has Been Unlocked")) << key;
+        Tap("Collect");
         EXPECT_EQ(Coins() - before, coins);
         EXPECT_TRUE(!key || Prefs::GetInt(key) == 1);
 
         Pass(18h + 56min + 51s);
         Tap("Daily");
-        if (&coins == &kDays[6].first) break;
-        EXPECT_TRUE(player.Sees("Wait For Reward \n5:3:9"));
+        if (key == kDays[6].key) break;
+        EXPECT_TRUE(player.Sees("Wait For Reward \n5:03:09"));
         EXPECT_FALSE(player.CanTap("Claim"));
         Scene::FindFirst<DailyRewardNew>()->onCalim();
         EXPECT_EQ(Coins() - before, coins);

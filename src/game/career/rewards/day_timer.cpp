@@ -32,7 +32,7 @@ void DayTimer::Restart() const {
 Routine CountDown(DayTimer timer, Ref<ui::Text> label) {
     while (!timer.Over()) {
         const std::chrono::hh_mm_ss left(timer.Remaining());
-        label->text = fmt::format("Wait For Reward \n{}:{}:{}", left.hours().count(), left.minutes().count(),
+        label->text = fmt::format("Wait For Reward \n{}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
                                   left.seconds().count());
         co_await Seconds(1);
     }

@@ -48,7 +48,9 @@ void Prize::Pay() const {
 }
 
 std::string Prize::Announcement(std::string_view verb) const {
-    return text.empty() ? fmt::format("You {} {} Coins", verb, coins) : text;
+    if (!text.empty()) return text;
+    if (vehicle) return fmt::format("{} Has Been Unlocked", vehicle->name);
+    return fmt::format("You {} {} Coins", verb, coins);
 }
 
 const PrizeTables& PrizeTables::Get() {

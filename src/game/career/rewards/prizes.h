@@ -16,7 +16,7 @@ struct Prize {
     std::string picture;
 
     void Pay() const;
-    /// Its own text, or else "You `verb` 500 Coins".
+    /// Its own text, or else the name of the vehicle it unlocks, or else "You `verb` 500 Coins".
     std::string Announcement(std::string_view verb) const;
 };
 
