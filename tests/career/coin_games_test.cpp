@@ -13,6 +13,10 @@ namespace {
 
 using CoinGames = MenuVisit;
 
+Vec2 Across(const Node& node) {
+    return node.Require<ui::Element>().ScreenPosition();
+}
+
 TEST_F(CoinGames, SevenDailyClaimsPayTheirTableAndAnEarlyOneNothing) {
     struct Day {
         int coins;
@@ -68,12 +72,27 @@ TEST_F(CoinGames, TheWheelStopsOnTheSliceThatItPays) {
         Tap("Take prize");
         EXPECT_EQ(Coins() - coins, kCoins[slice]);
         EXPECT_EQ(FreeSpins::Count() - spins, slice == 4 || slice == 10 ? 0 : -1);
-        const auto across = [](Node& node) { return node.Require<ui::Element>().ScreenPosition(); };
-        const Vec2 icon = across(*wheel.wheel->FindDeep(fmt::format("item icon {}", slice))) - across(*wheel.wheel);
+        const Vec2 icon = Across(*wheel.wheel->FindDeep(fmt::format("item icon {}", slice))) - Across(*wheel.wheel);
         EXPECT_NEAR(icon.x, 0, 4) << slice;
         EXPECT_GT(icon.y, 0);
     }
     EXPECT_FALSE(Prefs::HasKey("SavedDate")) << "the daily board has a wait of its own";
+}
+
+TEST_F(CoinGames, AFastStopStillRestsOnTheMiddleOfTheSliceThatItPays) {
+    Prefs::SetInt("MyFreeSpins", 20);
+    Open(0);
+    Tap("Wheel");
+    SpinWheelManager& wheel = *SpinWheelManager::instance;
+    wheel.spinSpeed = wheel.minSpinSpeed = 2000;  // Far more than a slice in a frame.
+    for (const int slice : {0, 3, 7}) {
+        for (int i = 0; i < 12; ++i) wheel.items[i].chance = i == slice;
+        Tap("Spin");
+        Tap("Take prize");
+        const Vec2 icon = Across(*wheel.wheel->FindDeep(fmt::format("item icon {}", slice))) - Across(*wheel.wheel);
+        EXPECT_NEAR(icon.x, 0, 1) << slice;
+        EXPECT_GT(icon.y, 0) << slice;
+    }
 }
 
 TEST_F(CoinGames, SpinsComeDailyOrForAnAdvertAndARefusedOneIsFree) {

@@ -72,6 +72,8 @@ void SpinWheelManager::SlowDown() {
     rotationSpin -= Time::Delta() * Lerp(spinSpeed, minSpinSpeed, travelled / (kSlowingTurns * 360 - finalRotation));
     if (mSpinCount < spinRounds) return CountTurn();
     if (rotationSpin > finalRotation) return;
+    // However far the last frame took it, it comes to rest on the middle of the slice that it pays.
+    rotationSpin = finalRotation;
     isSpinningFianl = false;
     OnFinishedSpin();
 }
