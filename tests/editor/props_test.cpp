@@ -44,6 +44,21 @@ TEST(Props, EachIsPickedByARayAndComesBackFromItsText) {
     }
 }
 
+TEST(Props, TheStakesOnAStuntBankAreDrivenThroughButItsTopHoldsAVehicleUp) {
+    MapBench bench;
+    for (const auto& [name, along, top] : {std::tuple("Table top", -5.0f, 2.5f), std::tuple("Whoops", 9.6f, 0.6f)}) {
+        SCOPED_TRACE(name);
+        const Vec3 base{100, 251, 100};
+        Prop& bank = Place(name, base);
+        bank.BakeProp();
+        // Across the bank, through a pair of stakes, a little above the top.
+        const Vec3 from = base + Vec3(-10, top + 0.5f, along);
+        EXPECT_FALSE(Physics::Raycast({from, kRight}, 20)) << "a stake stands in the way";
+        EXPECT_NEAR(Below(base + Vec3(0, 0, along)).point.y, base.y + top, 0.2f);
+        PropsParent().DestroyNow();
+    }
+}
+
 TEST(Props, RoadsEaseTogetherBendToMeetAndLetGo) {
     MapBench bench;
     Prop& first = Place("Road", {100, 251, 100});

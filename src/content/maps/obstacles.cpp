@@ -69,19 +69,27 @@ Mesh BigRamp() {
     return ramp.Build();
 }
 
-Mesh TableTop() {
+Mesh TableTopBank() {
     const Outline profile{{-15, -0.3f}, {-12, 0.15f}, {-9, 0.95f}, {-5, 2.5f},
                           {3, 2.5f},    {7, 1.7f},    {12, 0.4f},  {16, -0.3f}};
-    return Staked(Earthwork(profile, 3.4f), 3.4f, {{-5, 2.5f}, {3, 2.5f}});
+    return Earthwork(profile, 3.4f);
 }
 
-Mesh Whoops() {
+Mesh TableTop() {
+    return Staked(TableTopBank(), 3.4f, {{-5, 2.5f}, {3, 2.5f}});
+}
+
+Mesh WhoopsBank() {
     constexpr int kPoints = 30;
     Outline profile;
     for (int i = 0; i <= kPoints; ++i)
         profile.emplace_back(0.8f * (float(i) - std::floor(kPoints / 2.0f)),
                              0.3f - 0.36f * std::cos(float(i) * kPi / 3));
-    return Staked(Earthwork(profile, 3.4f), 3.4f, {{-9.6f, 0.6f}, {9.6f, 0.6f}});
+    return Earthwork(profile, 3.4f);
+}
+
+Mesh Whoops() {
+    return Staked(WhoopsBank(), 3.4f, {{-9.6f, 0.6f}, {9.6f, 0.6f}});
 }
 
 Mesh LogSteps() {

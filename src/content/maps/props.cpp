@@ -18,17 +18,19 @@ struct Model {
     std::string name;  ///< Of a mesh among the assets.
     Solid solid = Solid::Hull;
     float scale = 1;
-    Mesh (*make)() = nullptr;  ///< For one that is not registered.
+    Mesh (*make)() = nullptr;   ///< For one that is not registered.
+    Mesh (*stops)() = nullptr;  ///< What stops a vehicle, where that is less than what is seen.
 
     bool IsStone() const { return name.starts_with("Rocks/"); }
     MeshPtr Load() const { return make ? Assets::Cached<Mesh>(name, make) : Assets::Require<Mesh>(name); }
+    MeshPtr LoadSolid() const { return stops ? Assets::Cached<Mesh>(name + "/Solid", stops) : Load(); }
 };
 
 Node& AddModel(Node& root, const Model& model) {
     Node& body = root.AddChild("Model");
     body.SetLocalScale(Vec3(model.scale));
     AddMesh(body, model.Load(), model.IsStone() ? StoneMaterial() : nullptr);
-    body.Add<MeshCollider>().Set(model.Load(), model.solid == Solid::Hull).material =
+    body.Add<MeshCollider>().Set(model.LoadSolid(), model.solid == Solid::Hull).material =
         Assets::Require<PhysicsMaterial>(model.IsStone() ? "Physics/Rock" : "Physics/Hard");
     return body;
 }
@@ -154,8 +156,9 @@ void AddProps(LevelEditorResources& resources) {
     const auto log = add("Log", Crawl, Leaning({"Trail/Log", Solid::Hull, 1.2f}));
     add("Kicker", Stunt, Rigid({"Trail/Ramp"}));
     add("Big ramp", Stunt, Rigid({"Maps/BigRamp", Solid::Exact, 1, BigRamp}));
-    add("Table top", Stunt, Rigid({"Maps/TableTop", Solid::Exact, 1, TableTop}));
-    add("Whoops", Stunt, Rigid({"Maps/Whoops", Solid::Exact, 1, Whoops}));
+    // The stakes along their tops are markers that give way.
+    add("Table top", Stunt, Rigid({"Maps/TableTop", Solid::Exact, 1, TableTop, TableTopBank}));
+    add("Whoops", Stunt, Rigid({"Maps/Whoops", Solid::Exact, 1, Whoops, WhoopsBank}));
     add("Cabin", Building, Rigid({"Landmarks/Cabin"}, 2));
     add("Lookout", Building, Rigid({"Landmarks/Lookout"}, 2));
     add("Water tower", Building, Rigid({"Landmarks/WaterTower"}, 2));

@@ -27,6 +27,9 @@ void BridgeRamp(Prop& prop);
 Mesh BigRamp();
 Mesh TableTop();
 Mesh Whoops();
+/// The same banks without the stakes that mark them, which a vehicle drives through.
+Mesh TableTopBank();
+Mesh WhoopsBank();
 Mesh LogSteps();
 Mesh RockBed();
 
