@@ -11,7 +11,7 @@
 /// Samples, -1..1, left and right in turn when there are two channels. Not changed once it has been played. A
 /// two-channel clip is heard as a wide bed: its distance still counts, but not its direction.
 struct AudioClip {
-    static constexpr int kRate = 32000;
+    static constexpr int kRate = 48000;
 
     std::vector<float> samples;
     std::string name;
