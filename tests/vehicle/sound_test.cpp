@@ -49,9 +49,14 @@ TEST_F(VehicleSound, EveryLoopClosesWithoutAClickAndEachVoiceIsItsOwn) {
             pitches.push_back(Brightness(voice->med.onClip->samples));
         }
         for (const Ref<AudioSource>& source : sound.GetAll<AudioSource>()) {
-            const std::vector<float>& loop = source->clip->samples;
-            EXPECT_LT(SeamKink(loop), 1) << name;
-            EXPECT_GT(Rms(loop), 0.01f) << name;
+            const AudioClip& clip = *source->clip;
+            for (int channel = 0; channel < clip.channels; ++channel) {
+                std::vector<float> loop;
+                for (size_t i = size_t(channel); i < clip.samples.size(); i += size_t(clip.channels))
+                    loop.push_back(clip.samples[i]);
+                EXPECT_LT(SeamKink(loop), 1) << name;
+                EXPECT_GT(Rms(loop), 0.01f) << name;
+            }
         }
     }
     std::ranges::sort(pitches);

@@ -1,6 +1,7 @@
 #include "content/ground/ground.h"
 #include "engine/audio/synth.h"
 #include "engine/math/noise.h"
+#include "engine/math/random.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particles.h"
 #include "engine/scene/assets.h"
@@ -24,8 +25,31 @@ AudioClip Thunder(int seed) {
         .Clip();
 }
 
+/// Rain on leaves and on the roof for one ear: a hiss that comes and goes with the wind, and heavy drops in it.
+synth::Sound RainSide(int seed) {
+    constexpr float kLoop = 8;
+    constexpr int kDrops = 500;
+    const auto gusts = [seed](float t) {
+        const float phase = float(seed) * 1.7f;
+        return 0.65f + 0.2f * std::sin(2 * kPi * t / kLoop + phase) +
+               0.15f * std::sin(2 * kPi * 3 * t / kLoop + 2 * phase);
+    };
+    synth::Sound rain = synth::Noise(kLoop + 0.3f, seed)
+                            .BandPass(3200, 0.5f)
+                            .Mix(synth::Noise(kLoop + 0.3f, seed + 2).LowPass(500), 0, 0.8f)
+                            .Looped(0.3f)
+                            .Shaped(gusts);
+    Random random(seed + 10);
+    for (int i = 0; i < kDrops; ++i) {
+        const float hertz = random.Float(1200, 3800);
+        rain.MixAround(synth::Sweep(hertz, hertz * 0.7f, 0.03f).Decay(0.008f).Faded(0.003f, 0.01f),
+                       random.Float(0, kLoop), random.Float(0.05f, 0.3f));
+    }
+    return rain;
+}
+
 AudioClip RainNoise() {
-    return synth::Noise(3).BandPass(3200, 0.5f).Mix(synth::Noise(3, 2).LowPass(500), 0, 0.8f).Looped(0.3f).Clip(0.3f);
+    return synth::Stereo(RainSide(1), RainSide(2), 0.3f);
 }
 
 WeatherConrollerResources LoadResources() {

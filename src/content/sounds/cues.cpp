@@ -22,8 +22,16 @@ Sound Run(const std::vector<int>& notes, float gap, float ring) {
     return run;
 }
 
+/// A soft tap: the body's note, and a little of the blow, which is kept under the hiss of a speaker.
 Sound Knock(float fromHertz, float toHertz, float seconds) {
-    return Sweep(fromHertz, toHertz, seconds).Decay(seconds / 4).Mix(synth::Noise(0.02f).Decay(0.004f), 0, 0.2f);
+    return Sweep(fromHertz, toHertz, seconds)
+        .Decay(seconds / 4)
+        .Mix(synth::Noise(0.03f).LowPass(1200).LowPass(1200).LowPass(1200).Decay(0.006f).Faded(0.004f, 0.01f), 0, 0.3f);
+}
+
+/// A wooden mallet on a bar: the note, and a brief knock an octave up.
+Sound Mallet(float hertz, float seconds) {
+    return Tone(hertz, seconds).Decay(seconds / 5).Mix(Tone(hertz * 2, seconds / 3).Decay(seconds / 15), 0, 0.15f);
 }
 
 Sound Air(float seconds, float hertz) {
@@ -52,36 +60,34 @@ Sound Refuel() {
     return bubbles;
 }
 
-/// A few hummed syllables, as over a radio, with a tune of its own for each line.
-Sound Voice(int line) {
-    constexpr std::array kPitches{57, 59, 62, 64, 66};
+/// A prompt comes up: three soft mallet notes that rise to a tone of the chord, a little tune for each line. Its
+/// words are on the screen.
+Sound Prompt(int line) {
+    constexpr std::array kPitches{74, 76, 78, 81, 83, 86};
     Random random(line);
-    Sound voice = Chime(Note(81), 0.2f);
-    float at = 0.2f;
-    for (int syllables = random.Int(4, 7); syllables > 0; --syllables) {
-        const float hertz = Note(random.Pick(kPitches));
-        const float seconds = random.Float(0.08f, 0.16f);
-        const float vowel = random.Float(500, 1100);
-        voice.Mix(Sweep(hertz, hertz * 0.94f, seconds, Wave::Saw).BandPass(vowel, 2.5f).Faded(0.015f, 0.04f), at, 2);
-        at += seconds + 0.025f;
+    Sound prompt;
+    int note = kPitches[size_t(random.Int(0, 3))];
+    for (int i = 0; i < 3; ++i) {
+        prompt.Mix(Mallet(Note(float(note)), 0.5f), 0.09f * float(i), i == 2 ? 1 : 0.7f);
+        note = kPitches[std::min(size_t(random.Int(0, 3)) + size_t(i + 1), kPitches.size() - 1)];
     }
-    return voice;
+    return prompt.Mix(Tone(Note(62), 0.7f).Faded(0.05f, 0.5f), 0.18f, 0.15f);
 }
 
 void Register(std::string_view name, float peak, std::function<Sound()> make) {
-    Assets::Register<AudioClip>(Cue::AssetName(name), [=] { return make().Faded(0.001f, 0.01f).Clip(peak); });
+    Assets::Register<AudioClip>(Cue::AssetName(name), [=] { return make().Faded(0.005f, 0.01f).Clip(peak); });
 }
 
 }  // namespace
 
 void RegisterCues() {
-    Register("Click", 0.4f, [] { return Knock(Note(86), Note(81), 0.07f); });
+    Register("Click", 0.4f, [] { return Knock(Note(81), Note(74), 0.07f); });
     Register("Back", 0.4f, [] { return Knock(Note(74), Note(66), 0.11f); });
-    Register("Tick", 0.2f, [] { return Knock(Note(98), Note(93), 0.025f); });
+    Register("Tick", 0.2f, [] { return Knock(Note(81), Note(78), 0.04f); });
     Register("Open", 0.35f, [] { return Run({69, 74}, 0.06f, 0.25f); });
     Register("Confirm", 0.45f, [] { return Run({74, 81}, 0.07f, 0.4f); });
     Register("Start", 0.55f, [] { return Run({62, 69, 74}, 0.07f, 0.6f).Mix(Knock(130, 55, 0.3f)); });
-    Register("Beep", 0.35f, [] { return Tone(Note(81), 0.16f, Wave::Triangle).Faded(0.005f, 0.04f); });
+    Register("Beep", 0.4f, [] { return Mallet(Note(81), 0.35f).Mix(Mallet(Note(88), 0.45f), 0.08f, 0.8f); });
     Register("Swipe", 0.3f, [] { return Air(0.18f, 1800); });
     Register("Whoosh", 0.4f, [] { return Air(0.45f, 800); });
 
@@ -94,10 +100,13 @@ void RegisterCues() {
     Register("Win", 0.7f, Win);
     Register("Fail", 0.55f, Fail);
 
-    Register("Hit", 0.7f, [] { return Knock(160, 60, 0.25f).Mix(synth::Noise(0.2f).LowPass(1500).Decay(0.04f)); });
+    Register("Hit", 0.7f, [] {
+        return Knock(160, 60, 0.25f)
+            .Mix(synth::Noise(0.2f).LowPass(1500).LowPass(1500).LowPass(1500).Decay(0.04f), 0, 2);
+    });
     Register("Landing", 0.6f, [] { return Knock(95, 45, 0.4f).Mix(Sweep(520, 380, 0.3f).Decay(0.07f), 0.06f, 0.15f); });
     Register("Blast", 0.85f, [] { return Knock(80, 28, 1).Mix(synth::Noise(1.6f).LowPass(600).Decay(0.35f), 0, 4); });
 
     for (int line = 1; line <= kVoiceLines; ++line)
-        Register(fmt::format("Voice{}", line), 0.4f, [line] { return Voice(line); });
+        Register(fmt::format("Voice{}", line), 0.4f, [line] { return Prompt(line); });
 }

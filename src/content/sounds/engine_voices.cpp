@@ -18,8 +18,8 @@ constexpr float kLoopSeconds = 6;
 constexpr std::array<float, 4> kBandRpm{EngineController::minRpm, 1400, 2500, 4400};
 /// Where two bands cross, each share of the speed on either side of their meeting point over which they fade.
 constexpr float kCrossing = 0.1f;
-/// Above this nothing is made: a pipe's roar and an intake's hiss are lower.
-constexpr float kHighest = 4200;
+/// Above this nothing is made: a pipe's roar and an intake's hiss are lower, even with the loop pitched up a third.
+constexpr float kHighest = 3800;
 
 struct Voice {
     std::vector<float> firing;
@@ -146,7 +146,7 @@ Sound Running(const Voice& given, float rpm, bool loaded) {
             .HighPass(35);
     });
     // A faint hiss of moving metal and air, which never lets the engine fall quite silent between firings.
-    constexpr float kHiss = 0.012f;
+    constexpr float kHiss = 0.03f;
     const Sound hiss = synth::Noise(kLoopSeconds + 1, RoundToInt(rpm) + 9).Periodic([](const Sound& s) {
         return s.HighPass(2500).LowPass(9000);
     });

@@ -9,7 +9,8 @@ namespace {
 using synth::Sound;
 using synth::Sweep;
 
-constexpr float kLoopSeconds = 2;
+constexpr float kLoopSeconds = 4;
+constexpr float kHighest = 4500;  // Hertz; a knock or a grain above this would be heard as a click.
 
 Sound Thud(float fromHertz, float toHertz, float seconds) {
     return Sweep(fromHertz, toHertz, seconds).Decay(seconds / 4);
@@ -17,19 +18,35 @@ Sound Thud(float fromHertz, float toHertz, float seconds) {
 
 /// Struck metal, ringing at pitches that are no chord.
 Sound Clank(float hertz, float seconds) {
-    const Sound blow = synth::Noise(seconds).Decay(seconds / 6);
+    const Sound blow = synth::Noise(seconds).Decay(seconds / 6).LowPass(kHighest).Faded(0.003f, 0.01f);
     return blow.BandPass(hertz, 14).Mix(blow.BandPass(hertz * 1.72f, 18)).Mix(blow.BandPass(hertz * 2.9f, 18), 0, 0.6f);
 }
 
-Sound Hiss(float hertz, float q) {
-    return synth::Noise(kLoopSeconds).Periodic([=](const Sound& noise) {
+Sound Hiss(float hertz, float q, int seed) {
+    return synth::Noise(kLoopSeconds, seed).Periodic([=](const Sound& noise) {
         return noise.BandPass(hertz, q).LowPass(2 * hertz);
     });
 }
 
+/// A level that wanders between `1 - depth` and 1 about `often` times a second, and comes round with the loop.
+std::function<float(float)> Swells(int seed, float often, float depth) {
+    Random random(seed);
+    std::vector<Vec3> waves;  // cycles round the loop, phase, share
+    const int most = std::max(2, RoundToInt(often * kLoopSeconds));
+    for (int cycles = 1; cycles <= most; ++cycles)
+        waves.push_back({float(cycles), random.Float(0, 2 * kPi), random.Value()});
+    float total = 0;
+    for (const Vec3& wave : waves) total += wave.z;
+    return [waves, total, depth](float t) {
+        float sum = 0;
+        for (const Vec3& wave : waves) sum += wave.z * std::sin(2 * kPi * wave.x * t / kLoopSeconds + wave.y);
+        return 1 - depth * (0.5f + 0.5f * sum / total);
+    };
+}
+
 /// Strews `grain(0..1)` over a loop.
-Sound Strewn(Sound bed, int count, float gain, const std::function<Sound(float)>& grain) {
-    Random random(count);
+Sound Strewn(Sound bed, int count, float gain, int seed, const std::function<Sound(float)>& grain) {
+    Random random(count * 31 + seed);
     for (int i = 0; i < count; ++i) {
         const Sound one = grain(random.Value());
         const float start = random.Float(0, kLoopSeconds);
@@ -38,37 +55,67 @@ Sound Strewn(Sound bed, int count, float gain, const std::function<Sound(float)>
     return bed;
 }
 
-Sound Skid() {
-    return Hiss(820, 28).Mix(Hiss(1230, 30), 0, 0.7f).Mix(Hiss(1700, 24), 0, 0.3f).Mix(Hiss(600, 1), 0, 0.12f);
-}
-
-Sound Gravel() {
-    return Strewn(Hiss(110, 0.8f).Mix(Hiss(900, 0.7f), 0, 0.15f), 260, 0.25f,
-                  [](float size) { return synth::Noise(0.03f).Decay(0.005f).BandPass(Lerp(700, 3000, size), 3); });
-}
-
-Sound Mud() {
-    return Strewn(Hiss(260, 1), 46, 0.6f, [](float size) {
-        const float hertz = Lerp(350, 1100, size);
-        return synth::Noise(0.14f, RoundToInt(hertz))
-            .BandPass(hertz, 4)
-            .Faded(0.03f, 0.1f)
-            .Mix(Sweep(hertz / 4, hertz / 2, 0.08f).Decay(0.025f), 0.03f, 0.25f);
+/// Rubber scrubbing over the ground: a rough band of noise that chatters as the tread sticks and slips, and a squeal
+/// that never settles on one note.
+Sound Skid(int seed) {
+    const Sound chatter = synth::Noise(kLoopSeconds, seed + 40).Periodic([](const Sound& s) { return s.LowPass(35); });
+    Sound shake = synth::Generate(kLoopSeconds, [](float) { return 1.0f; });
+    float largest = 1e-6f;
+    for (const float sample : chatter.samples) largest = std::max(largest, std::abs(sample));
+    for (size_t i = 0; i < shake.samples.size(); ++i) shake.samples[i] = 0.55f + 0.45f * chatter.samples[i] / largest;
+    Sound scrub = Hiss(1300, 0.9f, seed).Mix(Hiss(650, 1.2f, seed + 10), 0, 0.6f);
+    Sound squeal = Hiss(980, 9, seed + 20).Mix(Hiss(1460, 11, seed + 30), 0, 0.5f);
+    for (size_t i = 0; i < scrub.samples.size(); ++i) {
+        scrub.samples[i] *= shake.samples[i];
+        squeal.samples[i] *= shake.samples[(i + shake.samples.size() / 3) % shake.samples.size()];
+    }
+    return scrub.Mix(squeal, 0, 0.5f).Shaped(Swells(seed, 1.5f, 0.4f)).Periodic([](const Sound& s) {
+        return s.LowPass(kHighest);
     });
 }
 
-Sound Splash() {
-    return Strewn(Hiss(1500, 0.6f).Mix(Hiss(350, 1)), 120, 0.22f,
-                  [](float size) { return Sweep(Lerp(450, 1500, size), Lerp(750, 2400, size), 0.05f).Decay(0.014f); });
+Sound Gravel(int seed) {
+    return Strewn(Hiss(110, 0.8f, seed).Mix(Hiss(900, 0.7f, seed + 1), 0, 0.15f), 300, 0.25f, seed,
+                  [](float size) {
+                      return synth::Noise(0.03f).Decay(0.005f).BandPass(Lerp(700, 3000, size), 3).LowPass(kHighest);
+                  })
+        .Shaped(Swells(seed, 2, 0.35f));
+}
+
+/// Tyres churning wet clay: sucking pops and slaps over a thick slurry, well above the engine's growl.
+Sound Mud(int seed) {
+    const Sound slurry = Hiss(420, 0.8f, seed).Mix(Hiss(1100, 1.2f, seed + 1), 0, 0.5f);
+    return Strewn(slurry.Shaped(Swells(seed, 3, 0.6f)), 110, 0.9f, seed,
+                  [](float size) {
+                      const float hertz = Lerp(380, 1500, size);
+                      return synth::Noise(0.14f, RoundToInt(hertz))
+                          .BandPass(hertz, 3)
+                          .Faded(0.02f, 0.09f)
+                          .Mix(Sweep(hertz / 2, hertz / 4, 0.09f).Decay(0.03f), 0.02f, 0.4f);
+                  })
+        .Periodic([](const Sound& s) { return s.LowPass(kHighest); });
+}
+
+/// Water thrown off the tyres: a rushing that surges with each wave, with drops and gulps in it.
+Sound Splash(int seed) {
+    const Sound rush = Hiss(1500, 0.6f, seed).Mix(Hiss(350, 1, seed + 1)).Shaped(Swells(seed, 3, 0.7f));
+    return Strewn(
+               rush, 160, 0.22f, seed,
+               [](float size) {
+                   return Sweep(Lerp(450, 1500, size), Lerp(750, 2400, size), 0.05f).Decay(0.014f).Faded(0.004f, 0.01f);
+               })
+        .Periodic([](const Sound& s) { return s.LowPass(6000); });
 }
 
 enum class Plays { Once, Always };
 
-void Register(const std::string& path, Plays plays, float peak, const std::function<Sound()>& make) {
+void Register(const std::string& path, Plays plays, float peak, const std::function<Sound(int)>& make) {
     RegisterTemplate(path, [=](Node& root) {
         auto& source = root.Add<AudioSource>();
-        source.clip = Assets::Cached<AudioClip>(path, [&] { return make().Clip(peak); });
         source.loop = source.playOnAwake = plays == Plays::Always;
+        // A bed under the whole vehicle is heard wide, from both sides at once; a knock from one place.
+        source.clip = Assets::Cached<AudioClip>(
+            path, [&] { return source.loop ? synth::Stereo(make(1), make(2), peak) : make(1).Clip(peak); });
         source.volume = source.loop ? 0 : 1;
         source.spatialBlend = 1;
         source.minDistance = 6;
@@ -80,12 +127,21 @@ void Register(const std::string& path, Plays plays, float peak, const std::funct
 
 void RegisterVehicleSounds() {
     using enum Plays;
-    Register("Sounds/GearShift", Once, 0.25f, [] { return Clank(900, 0.08f).Mix(Thud(150, 80, 0.14f), 0.04f, 0.25f); });
-    Register("Sounds/Hit", Once, 0.7f,
-             [] { return Thud(120, 45, 0.45f).Mix(Clank(330, 0.6f), 0, 7).Mix(Clank(740, 0.25f), 0.07f, 2); });
-    Register("Sounds/WheelBump", Once, 0.45f, [] { return Thud(95, 50, 0.25f).Mix(Clank(480, 0.16f), 0.01f, 1.5f); });
-    Register("Sounds/Skid", Always, 0.3f, Skid);
+    Register("Sounds/GearShift", Once, 0.25f, [](int) {
+        return Clank(900, 0.08f)
+            .Mix(Thud(150, 80, 0.14f), 0.04f, 0.25f)
+            .LowPass(2000)
+            .LowPass(2000)
+            .LowPass(2000)
+            .Faded(0.006f, 0.02f);
+    });
+    Register("Sounds/Hit", Once, 0.9f, [](int) {
+        return Thud(120, 45, 0.45f).Mix(Clank(330, 0.6f), 0, 7).Mix(Clank(740, 0.25f), 0.07f, 2).LowPass(kHighest);
+    });
+    Register("Sounds/WheelBump", Once, 0.45f,
+             [](int) { return Thud(95, 50, 0.25f).Mix(Clank(480, 0.16f), 0.01f, 1.5f).LowPass(2500).LowPass(2500); });
+    Register("Sounds/Skid", Always, 0.35f, Skid);
     Register("Sounds/Offroad", Always, 0.9f, Gravel);
-    Register("Sounds/MudSound", Always, 0.35f, Mud);
-    Register("Sounds/WaterSplash", Always, 0.7f, Splash);
+    Register("Sounds/MudSound", Always, 0.8f, Mud);
+    Register("Sounds/WaterSplash", Always, 0.8f, Splash);
 }

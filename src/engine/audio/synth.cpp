@@ -115,6 +115,15 @@ AudioClip Sound::Clip(float peak) const {
     return clip;
 }
 
+AudioClip Stereo(const Sound& left, const Sound& right, float peak) {
+    const size_t length = std::min(left.samples.size(), right.samples.size());
+    Sound both;
+    for (size_t i = 0; i < length; ++i) both.samples.insert(both.samples.end(), {left.samples[i], right.samples[i]});
+    AudioClip clip = both.Clip(peak);
+    clip.channels = 2;
+    return clip;
+}
+
 Sound Generate(float seconds, const std::function<float(float)>& valueAt) {
     Sound level(seconds);
     std::ranges::fill(level.samples, 1.0f);

@@ -43,6 +43,9 @@ public:
     AudioClip Clip(float peak = 0.8f) const;
 };
 
+/// A clip of two channels, for a bed that surrounds the listener: `left` and `right` are best made alike but apart,
+/// from different seeds. Both are scaled together so that the largest sample is `peak`.
+AudioClip Stereo(const Sound& left, const Sound& right, float peak = 0.8f);
 /// From `valueAt(seconds)`.
 Sound Generate(float seconds, const std::function<float(float)>& valueAt);
 /// Glides from one pitch to the other.

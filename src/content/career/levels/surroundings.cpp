@@ -15,25 +15,32 @@ using namespace synth;
 
 constexpr float kLoop = 10;  // Seconds.
 
-Sound Wind(float hertz, float q) {
-    const auto gusts = [](float t) {
-        return 0.6f + 0.25f * std::sin(2 * kPi * t / kLoop) + 0.15f * std::sin(6 * kPi * t / kLoop);
+/// Each ear hears its own gusts: `seed` 1 is the left and 2 the right.
+Sound Wind(float hertz, float q, int seed) {
+    const float phase = float(seed) * 2.1f;
+    const auto gusts = [phase](float t) {
+        return 0.6f + 0.25f * std::sin(2 * kPi * t / kLoop + phase) + 0.15f * std::sin(6 * kPi * t / kLoop + 2 * phase);
     };
-    return Noise(kLoop + 1).BandPass(hertz, q).Looped(1).Shaped(gusts);
+    return Noise(kLoop + 1, seed).BandPass(hertz, q).Looped(1).Shaped(gusts);
 }
 
-AudioClip JungleSound() {
-    Sound jungle = Wind(500, 0.7f);
-    const auto shrill = [](float t) { return 0.5f + 0.5f * std::sin(2 * kPi * 14 * t); };
-    jungle.Mix(Wind(5200, 14).Shaped(shrill), 0, 0.8f);
-    Random random(1);
+/// The same place for both ears, each from its own seed, so that it surrounds the listener.
+AudioClip AllRound(const std::function<Sound(int)>& side, float peak) {
+    return Stereo(side(1), side(2), peak);
+}
+
+Sound JungleSide(int seed) {
+    Sound jungle = Wind(500, 0.7f, seed);
+    const auto shrill = [seed](float t) { return 0.5f + 0.5f * std::sin(2 * kPi * (14 + float(seed)) * t); };
+    jungle.Mix(Wind(5200, 14, seed).Shaped(shrill), 0, 0.8f);
+    Random random(seed);
     for (int call = 0; call < 7; ++call) {
         const float start = random.Float(0, kLoop);
         const float pitch = random.Float(1500, 3000);
         const Sound chirp = Sweep(pitch, pitch * random.Float(0.7f, 1.4f), 0.11f).Faded(0.02f, 0.06f);
         for (int note = 0; note < 2 + call % 3; ++note) jungle.MixAround(chirp, start + 0.16f * float(note), 0.3f);
     }
-    return jungle.Clip(0.12f);
+    return jungle;
 }
 
 /// They circle over the way ahead of the start.
@@ -68,9 +75,12 @@ void AddDrift(Node& camera, const char* name, Color color, float rate, float siz
 }  // namespace
 
 void RegisterSurroundings() {
-    Assets::Register<AudioClip>(kJungleSound, JungleSound);
-    Assets::Register<AudioClip>(kDesertSound, [] { return Wind(320, 0.9f).Clip(0.1f); });
-    Assets::Register<AudioClip>(kSnowSound, [] { return Wind(260, 1).Mix(Wind(720, 9), 0, 1.5f).Clip(0.12f); });
+    Assets::Register<AudioClip>(kJungleSound, [] { return AllRound(JungleSide, 0.12f); });
+    Assets::Register<AudioClip>(kDesertSound,
+                                [] { return AllRound([](int seed) { return Wind(320, 0.9f, seed); }, 0.1f); });
+    Assets::Register<AudioClip>(kSnowSound, [] {
+        return AllRound([](int seed) { return Wind(260, 1, seed).Mix(Wind(720, 9, seed), 0, 1.5f); }, 0.12f);
+    });
     RegisterTemplate("Assets/MuddyJungle", [](Node& root) { AddBirds(root, Color::Hex(0xe8402c), 7, 20, 1.5f); });
     RegisterTemplate("Assets/Desert and Snow", [](Node& root) { AddBirds(root, Color::Hex(0x2c2624), 3, 26, 2.8f); });
 }
