@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/vehicle/drone_controller.h"
@@ -73,6 +74,22 @@ TEST_F(Winch, PullsTowardsTheChosenTree) {
     ExpectPullTowards({4, 0, 17});
     Tap("ToggleWinch");
     EXPECT_FALSE(winch.WinchAttached || car->DontPreventFromSliding);
+}
+
+TEST_F(Winch, AMarkerBesideTheVehicleStaysSmallOnTheScreen) {
+    for (const Vec3& tree : {Vec3(2.5f, 0, -1), {-2.5f, 0, 1}, {0, 0, 16}}) Plant(tree);
+    Tap("ToggleWinch");
+    player.Wait(1);
+    int shown = 0;
+    for (const Sprite* mark : Scene::FindAll<Sprite>()) {
+        if (!mark->node.ActiveInHierarchy() || !mark->node.Parent()->Get<WinchTarget>()) continue;
+        ++shown;
+        const Vec3 middle = mark->node.Position();
+        const float across = Distance(Vec2(camera->WorldToScreen(middle)),
+                                      Vec2(camera->WorldToScreen(middle + camera->node.Right() * mark->size.x)));
+        EXPECT_LE(across, 60) << "pixels, " << Distance(middle, camera->node.Position()) << " m away";
+    }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(Winch, OnlyAFreshStillTapWithinReachDropsTheAnchor) {

@@ -1,6 +1,7 @@
 #include "content/equipment/equipment.h"
 #include "content/equipment/looks.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -88,13 +89,30 @@ void BuildAnchor(Node& root) {
     root.Add<DigIn>();
 }
 
+/// Keeps a marker no larger on the screen than a button, so that one beside the vehicle neither fills the picture nor
+/// lies over the gauges. Far away it has its full size.
+struct ScreenSized : Component {
+    static constexpr float kMostPixels = 56;
+    float most = 1;  ///< Metres.
+
+    void OnLateFrame() override {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const float metresPerPixel = 2 * std::tan(camera->fieldOfView * kDegToRad / 2) / float(camera->PixelSize().y);
+        const float distance = Distance(camera->node.Position(), node.Position());
+        node.Require<Sprite>().size = Vec2(std::min(most, kMostPixels * metresPerPixel * distance));
+    }
+};
+
 void BuildTarget(Node& root) {
     root.Add<WinchTarget>();
-    auto& sight = root.AddChild("Sight").Add<Sprite>();
+    Node& mark = root.AddChild("Sight");
+    auto& sight = mark.Add<Sprite>();
     sight.texture = Emblem("Other/WinchSight", 128, Sight);
     sight.size = Vec2(1.8f);
     sight.facesCamera = true;
     sight.material->onTop = true;  // The point it marks is inside a trunk or a vehicle.
+    mark.Add<ScreenSized>().most = sight.size.x;
 }
 
 void BuildReachDisc(Node& root) {
