@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "key_pilot.h"
 #include "support/remote_player.h"
 
 namespace {
@@ -32,6 +33,7 @@ public:
 
 int main(int argc, char** argv) {
     RemotePlayer::ServeIfAsked(argc, argv);
+    DriveOnKeysIfAsked(argc, argv);
     setenv("LP_NUM_THREADS", "8", 0);  // Mesa's software rasteriser: figures from different machines can be compared.
     Log::PrintFrom(Log::Level::Warning);
     benchmark::Initialize(&argc, argv);

@@ -9,10 +9,9 @@ namespace {
 using CustomVP::CarController;
 using CustomVP::kMphPerMetrePerSecond;
 
-constexpr float kDeadZone = 0.15f;    // The part of a stick's or trigger's travel that does nothing.
-constexpr float kFullLockAngle = 28;  // Degrees off the aim.
-constexpr float kCrawl = 3;           // m/s
-constexpr float kCornering = 3;       // m/s², as is `kSlowing`.
+constexpr float kDeadZone = 0.15f;  // The part of a stick's or trigger's travel that does nothing.
+constexpr float kCrawl = 3;         // m/s
+constexpr float kCornering = 3;     // m/s², as is `kSlowing`.
 constexpr float kSlowing = 2.5f;
 constexpr float kLookAhead = 4;  // Metres, and as many more as it covers in `kLookAheadTime`.
 constexpr float kLookAheadTime = 0.35f;
@@ -41,7 +40,7 @@ bool Autopilot::DriveUntil(const std::function<bool()>& done, float seconds) {
             return done();
         },
         seconds);
-    LetGo();
+    Press({});
     return happened;
 }
 
@@ -50,30 +49,36 @@ bool Autopilot::Arrived() const {
     return next_ == route_.size() && car && BrakeToStand(*car) == 0;
 }
 
-void Autopilot::Press(float steering, float pedals) {
+void Autopilot::Press(Controls controls) {
     const auto travel = [](float amount) { return Lerp(kDeadZone, 1, amount); };
-    Input::Feed::Pad(PadAxis::LeftX, Sign(steering) * travel(std::abs(steering)));
-    Input::Feed::Pad(PadAxis::RightTrigger, travel(pedals));
-    Input::Feed::Pad(PadAxis::LeftTrigger, travel(-pedals));
+    Input::Feed::Pad(PadAxis::LeftX, Sign(controls.steering) * travel(std::abs(controls.steering)));
+    Input::Feed::Pad(PadAxis::RightTrigger, travel(controls.pedals));
+    Input::Feed::Pad(PadAxis::LeftTrigger, travel(-controls.pedals));
 }
 
 void Autopilot::Step() {
+    Press(Decide(Time::Delta()));
+}
+
+Autopilot::Controls Autopilot::Decide(float elapsed) {
     const CarController* car = PlayerVehicle::Car();
-    if (!car || !car->vehicleIsActive) return LetGo();
+    if (!car || !car->vehicleIsActive) return {};
     const Vec3 here = Flat(car->node.Position());
     PassPoints(here);
-    if (next_ == route_.size()) return Press(0, BrakeToStand(*car));
+    if (next_ == route_.size()) return {0, BrakeToStand(*car)};
 
     const float speed = car->Speed / kMphPerMetrePerSecond;
     const float turn = SignedAngle(Flat(car->node.Forward()), Aim(here, speed) - here, kUp);
-    WatchProgress(*car, turn);
-    if (car->FlyingTime > 0.2f) return LetGo();  // In the air, the controls would tumble it.
+    WatchProgress(*car, turn, elapsed);
+    if (car->FlyingTime > 0.2f) return {};  // In the air, the controls would tumble it.
     // Tracks turn the same way whichever way they roll.
-    if (backingFor_ > 0) return Press(turn / kFullLockAngle * (car->tankController ? 1 : -1), speed > -kCrawl ? -1 : 0);
+    if (backingFor_ > 0)
+        return {turn / kFullLockAngle * (car->tankController ? 1 : -1), speed > -kCrawl ? -1.0f : 0, true};
 
     const float wanted = std::min(SafeSpeed(here), Lerp(topSpeed / kMphPerMetrePerSecond, kCrawl, std::abs(turn) / 60));
     const float shortfall = wanted - speed;
-    Press(turn / kFullLockAngle, shortfall > 0 ? 0.25f + 0.4f * shortfall : std::min(0.5f * (shortfall + 0.5f), 0.0f));
+    return {turn / kFullLockAngle,
+            shortfall > 0 ? 0.25f + 0.4f * shortfall : std::min(0.5f * (shortfall + 0.5f), 0.0f)};
 }
 
 void Autopilot::PassPoints(Vec3 here) {
@@ -114,10 +119,10 @@ float Autopilot::SafeSpeed(Vec3 here) const {
     return safe;
 }
 
-void Autopilot::WatchProgress(const CarController& car, float turn) {
+void Autopilot::WatchProgress(const CarController& car, float turn, float elapsed) {
     const Vec3 here = Flat(car.node.Position());
-    backingFor_ -= Time::Delta();
-    stalledFor_ += Time::Delta();
+    backingFor_ -= elapsed;
+    stalledFor_ += elapsed;
     if (backingFor_ > 0 || Distance(here, lastProgress_) > kProgress) {
         lastProgress_ = here;
         stalledFor_ = 0;

@@ -18,30 +18,40 @@ class Autopilot {
 public:
     Autopilot(Player& player, std::vector<Vec3> route) : player_(player), route_(std::move(route)) {}
     Autopilot(const Autopilot&) = delete;
-    ~Autopilot() { LetGo(); }
+    virtual ~Autopilot() { Press({}); }
 
-    float topSpeed = 22;  ///< mph
-    float reach = 2.5f;   ///< Metres from a point at which it counts as passed.
+    float topSpeed = 22;                         ///< mph
+    float reach = 2.5f;                          ///< Metres from a point at which it counts as passed.
+    static constexpr float kFullLockAngle = 28;  ///< Degrees off the aim at which it steers to full lock.
 
     /// Plays until the vehicle stands at the last point. False if that takes more real seconds than given.
     [[nodiscard]] bool Drive(float seconds);
     /// Plays until `done`, holding the vehicle at the last point if it gets there first.
     [[nodiscard]] bool DriveUntil(const std::function<bool()>& done, float seconds);
     /// Sets the controls for the next frame, for a test that runs the frames itself.
-    void Step();
+    virtual void Step();
 
     size_t PointsPassed() const { return next_; }
     int TimesStuck() const { return timesStuck_; }
     bool Arrived() const;
 
-private:
-    static void Press(float steering, float pedals);
-    static void LetGo() { Press(0, 0); }
+protected:
+    /// Steering and pedals, each -1..1, pedals positive forwards.
+    struct Controls {
+        float steering = 0;
+        float pedals = 0;
+        bool backing = false;  ///< Backing out of where it is stuck, not braking.
+    };
 
+    /// What it would do now, from what it sees; `elapsed` is the time since it last decided.
+    Controls Decide(float elapsed);
+    virtual void Press(Controls controls);
+
+private:
     void PassPoints(Vec3 here);
     Vec3 Aim(Vec3 here, float speed) const;
     float SafeSpeed(Vec3 here) const;
-    void WatchProgress(const CustomVP::CarController& car, float turn);
+    void WatchProgress(const CustomVP::CarController& car, float turn, float elapsed);
     Vec3 Point(size_t index) const { return Flat(route_.at(index)); }
 
     Player& player_;

@@ -10,7 +10,6 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/placing.h"
 #include "support/adverts.h"
-#include "support/autopilot.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ Course& TheCourse() {
     return M_GameManager::instance->levelinfo->node.Require<Course>();
 }
 
-void DriveCourse(Player& player, const std::function<bool()>& done) {
+void DriveCourse(Player& player, const std::function<bool()>& done, Pilot driver) {
     constexpr float kSpacing = 4;  // Metres between the points that it steers for.
     const M_GameManager& level = *M_GameManager::instance;
     const Course& course = TheCourse();
@@ -79,13 +78,13 @@ void DriveCourse(Player& player, const std::function<bool()>& done) {
         std::vector<Vec3> line;
         for (float along = from; along < course.plan->route.Length(); along += kSpacing)
             line.push_back(course.LineAt(along).position);
-        Autopilot pilot(player, line);
-        pilot.reach = 3.5f;
+        const std::unique_ptr<Autopilot> pilot = MakePilot(driver, player, line);
+        pilot->reach = 3.5f;
         const auto interrupted = [&] {
-            pilot.topSpeed = PaceAt(course, from + kSpacing * float(pilot.PointsPassed()));
+            pilot->topSpeed = PaceAt(course, from + kSpacing * float(pilot->PointsPassed()));
             return over() || offered() || level.isBeingRespawn;
         };
-        if (!pilot.DriveUntil(interrupted, level.timeLeft + 10)) return;
+        if (!pilot->DriveUntil(interrupted, level.timeLeft + 10)) return;
         if (offered()) player.Press(KeyCode::Escape);
         if (!player.WaitFor([&] { return !level.isBeingRespawn; })) return;
     }

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "support/player.h"
+#include "support/key_pilot.h"
 
 class Course;
 class M_GameManager;
@@ -18,7 +18,7 @@ Course& TheCourse();
 
 /// Drives the course's line from wherever the vehicle is, in high range and at a careful pace for each obstacle, until
 /// `done` or the end of the level. It turns down any offer that it runs into.
-void DriveCourse(Player& player, const std::function<bool()>& done = {});
+void DriveCourse(Player& player, const std::function<bool()>& done = {}, Pilot pilot = Pilot::Pad);
 /// Sets the vehicle down on the route, as a shortcut to what a test is about.
 void SkipTo(Player& player, float along, float right = 0);
 /// Skips to just before the finish, drives over it, and waits for the first panel after the celebration.

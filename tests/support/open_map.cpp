@@ -10,7 +10,6 @@
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/placing.h"
 #include "game/vehicle/player_vehicle.h"
-#include "support/autopilot.h"
 
 void Roamer::Enter(const std::string& map) {
     Scene::Load(map);
@@ -39,14 +38,14 @@ void Roamer::OpenLobby(const Route& route) {
     ParkAt(start - 6.0f * heading, heading);
 }
 
-bool Roamer::DriveRoute(const Route& route, float topSpeed, std::function<bool()> done) {
+bool Roamer::DriveRoute(const Route& route, float topSpeed, std::function<bool()> done, Pilot driver) {
     constexpr float kSlowest = 2;  // m/s
     std::vector<Vec3> line;
     for (int leg = 1; leg <= route.LegCount() * route.LapsNumber; ++leg) line.push_back(route.Waypoint(leg).Position());
-    Autopilot pilot(*this, line);
-    pilot.topSpeed = topSpeed;
+    const std::unique_ptr<Autopilot> pilot = MakePilot(driver, *this, line);
+    pilot->topSpeed = topSpeed;
     if (!done) done = [] { return CarUIControl::Instance->FinishInfo->ActiveSelf(); };
-    return pilot.DriveUntil(done, route.Length() * float(route.LapsNumber) / kSlowest);
+    return pilot->DriveUntil(done, route.Length() * float(route.LapsNumber) / kSlowest);
 }
 
 std::vector<StashCrate*> Roamer::ShownCrates() {

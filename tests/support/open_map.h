@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/player.h"
+#include "support/key_pilot.h"
 
 class Component;
 class Route;
@@ -21,8 +21,9 @@ public:
     static Route& RouteNamed(const std::string& routeName);
     /// Comes from out of its reach.
     void OpenLobby(const Route& route);
-    /// With the autopilot, lap after lap from the start, until `done`; by default until the finish window.
-    [[nodiscard]] bool DriveRoute(const Route& route, float topSpeed, std::function<bool()> done = {});
+    /// With the autopilot, or on keys, lap after lap from the start, until `done`; by default until the finish window.
+    [[nodiscard]] bool DriveRoute(const Route& route, float topSpeed, std::function<bool()> done = {},
+                                  Pilot driver = Pilot::Pad);
 
     /// The crates that lie out.
     static std::vector<StashCrate*> ShownCrates();
