@@ -9,7 +9,6 @@
 namespace Input {
 namespace {
 
-constexpr float kKeyEasePerSecond = 5;
 constexpr float kStickDeadZone = 0.15f;
 
 /// A button whose every change lasts a frame, so that a quick tap is never lost.
@@ -58,6 +57,7 @@ struct State {
     Pointer now;
     Vec2 mouseDelta;
     Vec2 keyAxes;
+    KeySteering keySteering;
     bool drivingHeldBack = false;
     bool stickBorrowed = false;
     std::map<std::string, SharedAxis> axes;
@@ -89,9 +89,11 @@ void AdvanceFinger(int id, Finger& finger) {
     Now().touches.push_back({id, finger.last.position, delta, phase});
 }
 
-void EaseKeyAxis(float& value, bool negative, bool positive) {
-    const auto target = static_cast<float>(positive - negative);
-    value = MoveTowards(value * target < 0 ? 0 : value, target, kKeyEasePerSecond * Time::kFrame);
+void EaseKeyAxis(float& value, bool negative, bool positive, const KeySteering& ease = {}) {
+    const float target = static_cast<float>(positive - negative) * ease.reach;
+    if (value * target < 0) value = 0;
+    const bool outwards = std::abs(target) > std::abs(value);
+    value = MoveTowards(value, target, (outwards ? ease.easeOut : ease.easeBack) * Time::kFrame);
 }
 
 }  // namespace
@@ -225,8 +227,13 @@ void BeginFrame() {
     for (auto& [id, finger] : state.fingers) AdvanceFinger(id, finger);
     state.mouseDelta = state.fed.mouse - state.now.mouse;
     state.now = std::exchange(state.fed, {state.fed.mouse});
-    EaseKeyAxis(state.keyAxes.x, Held(KeyCode::A) || Held(KeyCode::Left), Held(KeyCode::D) || Held(KeyCode::Right));
+    EaseKeyAxis(state.keyAxes.x, Held(KeyCode::A) || Held(KeyCode::Left), Held(KeyCode::D) || Held(KeyCode::Right),
+                state.keySteering);
     EaseKeyAxis(state.keyAxes.y, Held(KeyCode::S) || Held(KeyCode::Down), Held(KeyCode::W) || Held(KeyCode::Up));
+}
+
+void SetKeySteering(const KeySteering& steering) {
+    Now().keySteering = steering;
 }
 
 void LatchVirtualButtons() {

@@ -57,6 +57,16 @@ float DrivingAxis(PadAxis axis);
 /// While set, "Horizontal" leaves the left stick to an on-screen control.
 void BorrowSteeringStick(bool borrowed);
 
+/// How the steering keys move "Horizontal": as far as `reach` either way, easing out to there and back to the middle
+/// at those rates a second.
+struct KeySteering {
+    float reach = 1;
+    float easeOut = 5;
+    float easeBack = 5;
+};
+/// The vehicle being driven sets it for its speed. It holds until set again.
+void SetKeySteering(const KeySteering& steering);
+
 // The virtual layer: named axes and buttons that on-screen controls feed.
 float VirtualAxis(const std::string& name);
 void SetVirtualAxis(const std::string& name, float value);

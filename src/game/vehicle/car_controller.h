@@ -279,6 +279,8 @@ private:
     void WaitForTrailerOwner(VantorTransformView* owner);
 
     void DoInput();
+    void SetKeySteering() const;
+    float SteeringLock() const;
     void DoCarHandling();
     void ReadPedals();
     float DriveTorque() const;

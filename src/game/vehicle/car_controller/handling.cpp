@@ -4,6 +4,7 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/driver_input.h"
 #include "game/vehicle/engine_controller.h"
+#include "game/vehicle/player_vehicle.h"
 
 namespace CustomVP {
 namespace {
@@ -15,9 +16,16 @@ constexpr float kLeastLockShare = 0.1f;
 constexpr float kCockpitWheelResponse = 5;  // 1/s
 constexpr float kHandbrakeStrength = 3;
 
+// A key is all or nothing, so at speed a held key asks only for the lock of a firm bend at that speed, and it eases in
+// and springs back as a player's hands would turn a wheel.
+constexpr float kKeyBendGrip = 6;          // m/s² sideways
+constexpr float kKeyTurnInSeconds = 0.3f;  // To the key's lock.
+constexpr float kKeyReturnSeconds = 0.1f;  // From full lock to the middle.
+
 }  // namespace
 
 void CarController::DoInput() {
+    if (PlayerVehicle::Car() == this) SetKeySteering();
     xInput = DriverInput::Steering();
     yInput = DriverInput::Pedals();
     for (int type = 0; type <= 3; ++type) {
@@ -29,6 +37,26 @@ void CarController::DoInput() {
         if (Input::VirtualButtonPressed("SetDrive" + std::to_string(type))) SetDrive(type);
     }
     if (Input::VirtualButtonPressed("Repair")) RepairVehicle();
+}
+
+void CarController::SetKeySteering() const {
+    Input::KeySteering keys;
+    const float lock = SteeringLock();
+    if (!tankController && wheels.size() >= 4 && lock > 0) {
+        const Vec3 front = (wheels[0].wc->node.Position() + wheels[1].wc->node.Position()) / 2.0f;
+        const Vec3 rear = (wheels[2].wc->node.Position() + wheels[3].wc->node.Position()) / 2.0f;
+        const float speed = std::abs(Speed) / kMphPerMetrePerSecond;
+        const float bend = std::atan(Distance(front, rear) * kKeyBendGrip / std::max(speed * speed, 1e-3f));
+        keys.reach = Clamp(bend * kRadToDeg / lock, 0, 1);
+    }
+    keys.easeOut = keys.reach / kKeyTurnInSeconds;
+    keys.easeBack = 1 / kKeyReturnSeconds;
+    Input::SetKeySteering(keys);
+}
+
+float CarController::SteeringLock() const {
+    const float speedShare = LeveledMaxSpeed > 0 ? Speed / LeveledMaxSpeed : 0;
+    return maxSteeringAngle * Lerp(kLeastLockShare, 1, 1 - speedShare * SteerLimitOnSpeed);
 }
 
 void CarController::SteerTowards(Vec3 pos) {
@@ -67,9 +95,7 @@ float CarController::DriveTorque() const {
 }
 
 void CarController::TurnSteering() {
-    const float speedShare = LeveledMaxSpeed > 0 ? Speed / LeveledMaxSpeed : 0;
-    const float lock = maxSteeringAngle * Lerp(kLeastLockShare, 1, 1 - speedShare * SteerLimitOnSpeed);
-    Steering = MoveTowards(Steering, lock * xInput, kSteeringRate * Time::Delta());
+    Steering = MoveTowards(Steering, SteeringLock() * xInput, kSteeringRate * Time::Delta());
     if (!SteeringWheel || maxSteeringAngle == 0) return;
     const Quat turned = AngleAxis(-SteeringWheelMaxAngle * Steering / maxSteeringAngle, kForward);
     SteeringWheel->SetLocalRotation(
