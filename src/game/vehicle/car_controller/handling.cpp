@@ -104,7 +104,8 @@ void CarController::TurnSteering() {
 
 void CarController::FeedWheel(const _Wheel& slot) const {
     WheelComponent& wheel = *slot.wc;
-    const float torque = CurrentTorque * Throttle;
+    // The handbrake takes the drive off, or the driven front wheels would carry the vehicle on through it.
+    const float torque = Handbraking > 0 ? 0 : CurrentTorque * Throttle;
     wheel.MotorTorque = slot.power ? torque : 0;
     if (slot.steer) wheel.Steer = Steering;
     if (slot.inverseSteer) wheel.Steer = -Steering * InverseSteerMultiplier;
