@@ -18,8 +18,14 @@ constexpr float kDynoFullThrottleRpm = 1000;
 constexpr float kSpinLimit = 275;
 constexpr float kThrottleRate = 10;       // 1/s
 constexpr float kLeastTimeInGear = 0.5f;  // s
-constexpr float kQuietShiftTime = 1;      // s. A shift sooner than this after the last makes no sound.
-constexpr float kClutchTime = 0.3f;       // s
+// A shift down waits this long in a gear unless the engine is labouring far below the shift points, and comes only when
+// the lower gear leaves the engine clear below the speed at which it would shift up again: wheelspin in mud must not
+// make it hunt between two gears.
+constexpr float kLeastTimeBeforeDownshift = 1;  // s
+constexpr float kLuggingRpm = 2000;
+constexpr float kDownshiftHeadroom = 0.85f;  // Of `gearUpRpm`.
+constexpr float kQuietShiftTime = 1;         // s. A shift sooner than this after the last makes no sound.
+constexpr float kClutchTime = 0.3f;          // s
 
 struct SoundSet {
     const char* path;
@@ -142,8 +148,16 @@ void EngineController::ShiftAutomatically() {
     if (RPM > gearUpRpm && gripping && TimeSinceGearSwitching > kLeastTimeInGear && Gear + 1 < MaxGear())
         ShiftGear(true);
     const bool labouring = RPM < (throttle > 0.5f ? underThrottleGearDownRpm : gearDownRpm);
-    if (Gear > 0 && (labouring || SkiddingReallyMuch)) ShiftGear(false);
+    if (Gear > 0 && (labouring || SkiddingReallyMuch) && RoomToShiftDown()) ShiftGear(false);
     if (Gear > 0 && carController && (carController->LowGear || MovingBack())) ShiftGear(false);
+}
+
+bool EngineController::RoomToShiftDown() const {
+    static const std::vector<float> kDefaultGears = GearsManager::DefaultGears();
+    const std::vector<float>& gears = carController ? carController->GearRatios : kDefaultGears;
+    const float lower = RPM * gears.at(Gear - 1) / gears.at(Gear);
+    const bool settled = TimeSinceGearSwitching > kLeastTimeBeforeDownshift || RPM < kLuggingRpm;
+    return settled && lower < kDownshiftHeadroom * gearUpRpm;
 }
 
 void EngineController::ShiftGear(bool Up) {

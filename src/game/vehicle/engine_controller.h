@@ -62,6 +62,7 @@ private:
     void ShiftAutomatically();
     /// Tells the gauge of a change, also one that no shift made.
     void ShowGear();
+    bool RoomToShiftDown() const;
     void RotatePulleys();
     void LoadEngineSounds();
     void DoEngineSounds() const;
