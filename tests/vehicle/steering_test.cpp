@@ -1,0 +1,80 @@
+// Steering on keys, which are all or nothing, the handbrake and the automatic gearbox.
+#include "engine/physics/rigidbody.h"
+#include "range.h"
+
+namespace {
+
+struct KeySteering : Range {
+    KeySteering() { Spawn("Vehicles/Ranchhand"); }
+
+    float Heading() const { return SignedAngle(kForward, Flat(car->node.Forward()), kUp); }
+};
+
+TEST_F(KeySteering, ATapTurnsItALittleAtAnySpeed) {
+    struct Tap {
+        float speed;  // mph
+        float seconds;
+    };
+    for (const Tap tap : {Tap{5, 0.3f}, {20, 0.3f}, {35, 0.5f}, {45, 0.5f}}) {
+        Spawn("Vehicles/Ranchhand");
+        Cruise(tap.speed, 6);
+        const float before = Heading();
+        player.Hold(KeyCode::D);
+        Cruise(tap.speed, tap.seconds);
+        player.Release(KeyCode::D);
+        Cruise(tap.speed, 2);
+        EXPECT_THAT(Heading() - before, testing::AllOf(testing::Gt(3), testing::Lt(14))) << tap.speed << " mph";
+    }
+}
+
+TEST_F(KeySteering, HeldAtSpeedItBendsWithoutSpinningAndLetGoItComesBackToTheMiddle) {
+    Cruise(35, 6);
+    player.Hold(KeyCode::D);
+    Cruise(35, 2);
+    const float turning = car->m_Rigidbody->angularVelocity.y * kRadToDeg;
+    EXPECT_THAT(turning, testing::AllOf(testing::Gt(10), testing::Lt(45)));
+    EXPECT_GT(car->Speed, 28);
+    player.Release(KeyCode::D);
+    Cruise(35, 0.35f);
+    EXPECT_EQ(car->Steering, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Range, TheAutomaticShiftsOnceUpAHillAndDoesNotHuntBetweenGears) {
+    constexpr float kSlope = 12;
+    Shape(400, [](Vec2 place) { return place.y * std::tan(kSlope * kDegToRad); });
+    const Quat lean = Euler(-kSlope, 0, 0);
+    Spawn("Vehicles/Ranchhand", {lean * kUp * 0.9f, lean});
+    car->UpdateFriction([](int, int) { return 0.6f; });
+    player.Hold(KeyCode::W);
+    int shifts = 0;
+    for (int gear = car->engine->Gear, frame = 0; frame < 6 * 60; ++frame) {
+        player.Frames(1);
+        shifts += std::exchange(gear, car->engine->Gear) != gear ? 1 : 0;
+    }
+    EXPECT_EQ(shifts, 1);
+    EXPECT_EQ(car->engine->Gear, 1);
+    EXPECT_GT(car->Speed, 25);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Range, TheHandbrakeSlowsItFromSixteenMilesAnHourWithTheThrottleHeldOrNot) {
+    for (const float throttle : {0.0f, 1.0f}) {
+        Spawn("Vehicles/Ranchhand");
+        Cruise(16, 6);
+        Input::SetVirtualAxis("Vertical", throttle);
+        Input::SetVirtualButton("Ebrake", true);
+        player.Wait(1);
+        EXPECT_LT(car->Speed, 11) << throttle;
+        Input::SetVirtualButton("Ebrake", false);
+        Input::SetVirtualAxis("Vertical", 0);
+    }
+}
+
+}  // namespace
