@@ -27,6 +27,7 @@
 #include "game/hud/race_windows.h"
 #include "game/vehicle/car_controller.h"
 #include "key_pilot.h"
+#include "support/camera_check.h"
 #include "support/child_process.h"
 #include "support/level_driver.h"
 #include "support/local_server.h"
@@ -61,24 +62,10 @@ struct Drive {
     }
 };
 
-/// Counts the frames of the drive, and those in which the camera loses the vehicle.
-class FrameCount {
-public:
-    FrameCount() {
-        Engine::Get().frameBegun.Add([counts = counts_] { ++counts->frames; });
-    }
-    void Into(Outcome& outcome) const {
-        outcome.frames = counts_->frames;
-        outcome.hiddenFrames = counts_->hidden;
-    }
-
-private:
-    struct Counts {
-        int frames = 0;
-        int hidden = 0;
-    };
-    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
-};
+void Count(const CameraCheck& camera, Outcome& outcome) {
+    outcome.frames = camera.Frames();
+    outcome.hiddenFrames = camera.Failed();
+}
 
 /// Presses the key that a tutorial card asks for, as a player who reads it does.
 bool AnswerCard(Player& player, const M_GameManager& level) {
@@ -101,7 +88,8 @@ void Note(Outcome& outcome, const std::string& text) {
 Outcome DriveLevel(Player& player, int mode, int index) {
     Outcome outcome;
     M_GameManager& level = StartLevel(player, mode, index);
-    const FrameCount count;
+    const CameraCheck camera;
+    camera.Watch();
     const auto card = [&] {
         for (const Ref<Node>* shown : {&level.RaceTut, &level.BrakeTut, &level.GearTut})
             if (*shown && (*shown)->ActiveSelf()) return true;
@@ -127,7 +115,7 @@ Outcome DriveLevel(Player& player, int mode, int index) {
     const float spare = level.timeLeft / float(level.levelinfo->LevelTime);
     outcome.done =
         !fell && level.PlayerCar->Require<M_CarController>().isParked && !level.failpanel->ActiveSelf() && spare > 0.1f;
-    count.Into(outcome);
+    Count(camera, outcome);
     Note(outcome,
          fmt::format("{:.0f}% of the way, {:.0f}% of the time left, fuel {:.2f}, health {:.0f}{}{}", 100 * along,
                      100 * spare, level.FuelFillerBar->fillAmount, level.playerCarController->CarHealth,
@@ -142,9 +130,10 @@ Outcome DriveRouteEvent(Roamer& player, const std::string& map, int index) {
     const Route& route = *RacingManager::Instance->AllRoutes.at(static_cast<size_t>(index));
     player.OpenLobby(route);
     player.Tap("Start");
-    const FrameCount count;
+    const CameraCheck camera;
+    camera.Watch();
     outcome.done = player.DriveRoute(route, 24, {}, Pilot::Keys);
-    count.Into(outcome);
+    Count(camera, outcome);
     Note(outcome, fmt::format("{}: gate {} of {}", route.RouteName, RacingManager::Instance->CurrentCheckpoint,
                               route.SpawnedCheckpoints.size()));
     return outcome;
@@ -163,10 +152,11 @@ Outcome DrivePlayerRoute(Roamer& player, const std::string& map, int index) {
     player.ParkAt(line[0], line[1] - line[0]);
     player.Tap("Start");
     player.Wait(3);
-    const FrameCount count;
+    const CameraCheck camera;
+    camera.Watch();
     KeyPilot pilot(player, {line.begin() + 1, line.end()});
     outcome.done = pilot.DriveUntil([] { return CarUIControl::Instance->playerRouteFinishWindow->ActiveSelf(); }, 240);
-    count.Into(outcome);
+    Count(camera, outcome);
     Note(outcome, fmt::format("{}: point {} of {}", route.routeName, pilot.PointsPassed(), line.size() - 1));
     return outcome;
 }
@@ -280,7 +270,7 @@ void KeyPilotDrives(benchmark::State& state) {
     state.counters["levels_won levels"] = won;
     state.counters["routes_tried routes"] = routes;
     state.counters["routes_finished routes"] = finished;
-    state.counters["frames_driven frames"] = frames;
+    state.counters["camera_hidden %"] = frames > 0 ? 100 * hidden / frames : 0;
 }
 
 }  // namespace
