@@ -1,3 +1,4 @@
+#include "engine/physics/toppling.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
@@ -183,6 +184,19 @@ struct Towing : Equipment, testing::WithParamInterface<const char*> {
     TrailerController& trailer = Instantiate(GetParam(), Pose{{0, 0.7f, -20}}).Require<TrailerController>();
 };
 INSTANTIATE_TEST_SUITE_P(, Towing, testing::Values("Vehicles/HitchTrailer", "Vehicles/GooseneckTrailer"));
+
+TEST_P(Towing, ATentInTheWayGoesOverUnderTheTruckAndTheTrailer) {
+    Tap("AttachTrailer");
+    player.Wait(1);
+    // Half across the truck's way, so that the trailer, which tracks inside it, meets it too.
+    const Node& tent = Instantiate("Landmarks/Tent", Pose{Position() * Vec3(1, 0, 1) + Vec3(0.8f, 0, 25)});
+    Cruise(15, 10);
+    EXPECT_GT(trailer.node.Position().z, tent.Position().z + 5) << "held up";
+    EXPECT_TRUE(tent.Require<Toppling>().Fallen());
+    EXPECT_GT(car->node.Up().y, 0.95f);
+    EXPECT_GT(trailer.node.Up().y, 0.95f);
+    EXPECT_LT(HitchGap(), 0.1f);
+}
 
 TEST_P(Towing, FollowsThroughBendsAndStandsWhereItIsLeft) {
     EXPECT_FALSE(trailer.CanAttach());
