@@ -39,8 +39,8 @@ constexpr auto kMaxLinger = 2s;
 constexpr size_t kMaxClients = 2000;
 /// A household or a club may share an address, but never has many requests under way at once.
 constexpr size_t kMaxClientsPerAddress = 32;
-/// Of the bodies still arriving, over all clients.
-constexpr size_t kMaxArrivingBytes = 128 << 20;
+/// Of the bodies still arriving and the replies still going, over all clients.
+constexpr size_t kMaxHeldBytes = 256 << 20;
 
 /// What is wrong with a request, as far as its head shows.
 std::optional<Refusal> Objection(const httplib::Request& request) {
@@ -215,7 +215,7 @@ private:
         Phase phase = Phase::Reading;
         std::string bytes;  ///< The request as it arrives, then the reply as it goes.
         std::optional<Head> head;
-        size_t reserved = 0;  ///< Of `kMaxArrivingBytes`, for the body.
+        size_t reserved = 0;  ///< Of `kMaxHeldBytes`, for the body or the reply.
         size_t written = 0;
         Clock::time_point since;  ///< The start of the phase.
         Clock::time_point heard;  ///< The last time the client made progress.
@@ -278,6 +278,7 @@ private:
             if (client.written < client.bytes.size()) return;
             // Closing with bytes unread would reset the connection, and could lose the refusal of an oversized upload.
             shutdown(client.socket, SHUT_WR);
+            Release(client);
             client = {.id = client.id,
                       .socket = client.socket,
                       .address = client.address,
@@ -298,9 +299,7 @@ private:
         client.heard = now;
         client.bytes.append(buffer.data(), count);
         if (!client.head && (client.head = ReadHead(client.bytes)) && client.head->bodyBytes > 0) {
-            if (arriving_ + client.head->bodyBytes > kMaxArrivingBytes) return Answer(client, Busy(), now);
-            client.reserved = client.head->bodyBytes;
-            arriving_ += client.reserved;
+            if (!Reserve(client, client.head->bodyBytes)) return Answer(client, Busy(), now);
             if (client.head->continueFirst && client.bytes.size() == client.head->bytes) {
                 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
                 send(client.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -355,7 +354,8 @@ private:
     }
 
     void Answer(Client& client, std::string reply, Clock::time_point now) {
-        arriving_ -= std::exchange(client.reserved, 0);
+        Release(client);
+        if (!Reserve(client, reply.size())) reply = Busy();
         client.bytes = std::move(reply);
         client.written = 0;
         client.phase = Client::Phase::Writing;
@@ -364,9 +364,17 @@ private:
     }
 
     void Close(Client& client) {
-        arriving_ -= std::exchange(client.reserved, 0);
+        Release(client);
         close(std::exchange(client.socket, -1));
     }
+
+    bool Reserve(Client& client, size_t bytes) {
+        if (held_ + bytes > kMaxHeldBytes) return false;
+        client.reserved += bytes;
+        held_ += bytes;
+        return true;
+    }
+    void Release(Client& client) { held_ -= std::exchange(client.reserved, 0); }
 
     bool Expired(Client& client, Clock::time_point now) {
         using enum Client::Phase;
@@ -389,7 +397,7 @@ private:
     // Only the front touches these.
     std::unordered_map<uint64_t, Client> clients_;
     uint64_t nextId_ = 1;
-    size_t arriving_ = 0;
+    size_t held_ = 0;
     // Filled by the workers.
     std::mutex repliesMutex_;
     std::vector<std::pair<uint64_t, std::string>> replies_;
