@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "content/career/levels/course.h"
 #include "content/career/levels/plan.h"
@@ -217,7 +220,33 @@ TEST(Sounds, GroundAndWeather) {
     }
 }
 
-/// Mud Bath: from before its ford, on through the last bog, with the throttle let off now and then.
+float RmsOf(const AudioClip& clip) {
+    float power = 0;
+    for (const float sample : clip.samples) power += sample * sample / float(clip.samples.size());
+    return std::sqrt(power);
+}
+
+/// What each part of the vehicle's sound adds, as the mixer weighs it: its loudness at the ears times its clip's level.
+std::string Levels(float t) {
+    static std::map<const AudioClip*, float> levels;
+    const Camera* camera = Camera::Main();
+    const Vec3 ear = camera ? camera->node.Position() : Vec3();
+    std::map<std::string, float> power{{"engine", 0}, {"MudSound", 0}, {"WaterSplash", 0}, {"Offroad", 0}, {"Skid", 0}};
+    for (const AudioSource* source : AudioSource::All()) {
+        if (!source->clip || !source->IsPlaying()) continue;
+        auto [level, fresh] = levels.try_emplace(source->clip.get(), 0.0f);
+        if (fresh) level->second = RmsOf(*source->clip);
+        const float heard = source->LoudnessAt(ear) * level->second;
+        const std::string part = source->node.GetInParents<EngineSoundProcessor>() ? "engine" : source->node.name;
+        if (power.contains(part)) power[part] += heard * heard;
+    }
+    std::string line = fmt::format("{:.3f}", t);
+    for (const auto& [part, p] : power) line += fmt::format(",{:.1f}", 10 * std::log10(std::max(p, 1e-12f)));
+    return line + "\n";
+}
+
+/// Mud Bath: idling at first, then from before its ford on through the last bog, with the throttle let off now and
+/// then. Beside the sound it writes what the engine and the ground each add, a line a frame.
 TEST(Sounds, Drive) {
     Audio::OpenRecorder();
     Player player;
@@ -236,7 +265,12 @@ TEST(Sounds, Drive) {
         line.push_back(course.At(along).position);
     Autopilot pilot(player, line);
     pilot.topSpeed = 26;
+    constexpr float kIdling = 3;
+    std::ofstream levels(Folder() / "play-drive-levels.csv");
+    levels << "t,MudSound,Offroad,Skid,WaterSplash,engine\n";
     WriteWav("play-drive", Listen(player, 30, [&](float t) {
+                 levels << Levels(t);
+                 if (t < kIdling) return;
                  pilot.Step();
                  if (std::fmod(t, 9) > 7.5f) Input::Feed::Pad(PadAxis::RightTrigger, 0);
              }));

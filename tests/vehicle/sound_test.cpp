@@ -87,7 +87,8 @@ TEST_F(VehicleSound, TheEngineSwellsWithoutClippingAndLeavesNoLayerHanging) {
     player.Wait(3);
     EXPECT_EQ(Voice().high.offSound->volume + Voice().med.offSound->volume, 0);
     car->engine->SetEnabled(false);
-    listen(0.2f);
+    EXPECT_GT(Rms(listen(0.1f)), 1e-3f) << "dies away rather than stopping dead";
+    listen(0.5f);
     EXPECT_LT(Rms(listen(0.2f)), 1e-3f);
 }
 
@@ -131,6 +132,29 @@ TEST_F(VehicleSound, TheGroundIsHeardUnderRollingWheelsAndAKnockOnTheBody) {
     wall.SetPosition(Position() + kForward * 5.0f);
     wall.Add<BoxCollider>().Set({10, 10, 2});
     EXPECT_TRUE(player.WaitFor([&] { return Source("Hit").IsPlaying(); }, 1));
+}
+
+TEST_F(VehicleSound, TheGroundIsHeardSmoothlyAndABounceOffItIsBridged) {
+    Spawn();
+    const SurfaceMaterial mud{.mudSounds = true};
+    SurfaceManager& surfaces = IdleSurfaces();
+    surfaces.SurfaceMaterialUnderCar = &mud;
+    std::vector<float> rising;
+    Cruise(25, 4, [&] { rising.push_back(Source("MudSound").volume); });
+    EXPECT_LT(rising.at(1), 0.2f) << "fades in";
+    EXPECT_FLOAT_EQ(rising.back(), 1);
+
+    const auto during = [&](float seconds) {
+        std::vector<float> volumes;
+        Cruise(25, seconds, [&] { volumes.push_back(Source("MudSound").volume); });
+        return volumes;
+    };
+    surfaces.SurfaceMaterialUnderCar = nullptr;
+    EXPECT_GT(std::ranges::min(during(0.3f)), 0.95f) << "a moment with no ground found is heard through";
+    const std::vector<float> falling = during(0.5f);
+    EXPECT_LT(falling.back(), 0.05f);
+    EXPECT_TRUE(std::ranges::adjacent_find(falling, [](float a, float b) { return a - b > 0.2f; }) == falling.end())
+        << "no step of more than a fifth in a frame";
 }
 
 }  // namespace

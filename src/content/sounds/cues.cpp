@@ -74,39 +74,62 @@ Sound Prompt(int line) {
     return prompt.Mix(Tone(Note(62), 0.7f).Faded(0.05f, 0.5f), 0.18f, 0.15f);
 }
 
-void Register(std::string_view name, float peak, std::function<Sound()> make) {
-    Assets::Register<AudioClip>(Cue::AssetName(name), [=] { return make().Faded(0.005f, 0.01f).Clip(peak); });
+/// Every cue is as loud as the next over its loudest moment, so that none leaps out and none is lost.
+void Register(std::string_view name, std::function<Sound()> make) {
+    constexpr float kLevel = 0.09f;  // Mean level over the loudest 0.4 s.
+    constexpr float kHighestPeak = 0.9f;
+    constexpr float kWindow = 0.4f;
+    Assets::Register<AudioClip>(Cue::AssetName(name), [=] {
+        const AudioClip shaped = make().Faded(0.005f, 0.01f).Clip(1);
+        // Weighed as the ear does: the deepest bass counts for little, and the presence above 1.7 kHz for more.
+        Sound heard;
+        heard.samples = shaped.samples;
+        heard = heard.HighPass(60);
+        heard.Mix(heard.HighPass(1700), 0, 0.6f);
+        const auto window = size_t(kWindow * AudioClip::kRate);  // A shorter cue counts as padded with silence.
+        double power = 0;
+        double loudest = 0;
+        for (size_t i = 0; i < heard.samples.size(); ++i) {
+            power += double(heard.samples[i]) * heard.samples[i];
+            if (i >= window) power -= double(heard.samples[i - window]) * heard.samples[i - window];
+            loudest = std::max(loudest, power / double(window));
+        }
+        AudioClip clip = shaped;
+        const float gain = std::min(kLevel / float(std::sqrt(loudest)), kHighestPeak);
+        for (float& sample : clip.samples) sample *= gain;
+        return clip;
+    });
 }
 
 }  // namespace
 
 void RegisterCues() {
-    Register("Click", 0.4f, [] { return Knock(Note(81), Note(74), 0.07f); });
-    Register("Back", 0.4f, [] { return Knock(Note(74), Note(66), 0.11f); });
-    Register("Tick", 0.2f, [] { return Knock(Note(81), Note(78), 0.04f); });
-    Register("Open", 0.35f, [] { return Run({69, 74}, 0.06f, 0.25f); });
-    Register("Confirm", 0.45f, [] { return Run({74, 81}, 0.07f, 0.4f); });
-    Register("Start", 0.55f, [] { return Run({62, 69, 74}, 0.07f, 0.6f).Mix(Knock(130, 55, 0.3f)); });
-    Register("Beep", 0.4f, [] { return Mallet(Note(81), 0.35f).Mix(Mallet(Note(88), 0.45f), 0.08f, 0.8f); });
-    Register("Swipe", 0.3f, [] { return Air(0.18f, 1800); });
-    Register("Whoosh", 0.4f, [] { return Air(0.45f, 800); });
+    Register("Click", [] { return Knock(Note(81), Note(74), 0.07f); });
+    Register("Back", [] { return Knock(Note(74), Note(66), 0.11f); });
+    Register("Tick", [] { return Knock(Note(81), Note(78), 0.04f); });
+    Register("Open", [] { return Run({69, 74}, 0.06f, 0.25f); });
+    Register("Confirm", [] { return Run({74, 81}, 0.07f, 0.4f); });
+    Register("Start", [] { return Run({62, 69, 74}, 0.07f, 0.6f).Mix(Knock(130, 55, 0.3f)); });
+    Register("Beep", [] { return Mallet(Note(81), 0.35f).Mix(Mallet(Note(88), 0.45f), 0.08f, 0.8f); });
+    Register("Swipe", [] { return Air(0.18f, 1800); });
+    Register("Whoosh", [] { return Air(0.45f, 800); });
 
-    Register("Coin", 0.4f, [] { return Run({88, 93}, 0.06f, 0.35f); });
-    Register("CoinRun", 0.4f, [] { return Run({86, 90, 88, 93, 90, 95, 93, 98}, 0.075f, 0.3f); });
-    Register("Pickup", 0.5f, [] { return Run({74, 78, 81}, 0.05f, 0.4f); });
-    Register("PowerUp", 0.55f, [] { return Run({62, 66, 69, 74, 78, 81, 86}, 0.055f, 0.6f).Mix(Air(0.6f, 2500)); });
-    Register("Sparkle", 0.45f, [] { return Run({81, 86, 90, 93, 98}, 0.09f, 0.9f); });
-    Register("Refuel", 0.45f, Refuel);
-    Register("Win", 0.7f, Win);
-    Register("Fail", 0.55f, Fail);
+    Register("Coin", [] { return Run({88, 93}, 0.06f, 0.35f); });
+    Register("CoinRun", [] { return Run({86, 90, 88, 93, 90, 95, 93, 98}, 0.075f, 0.3f); });
+    Register("Pickup", [] { return Run({74, 78, 81}, 0.05f, 0.4f); });
+    Register("PowerUp", [] { return Run({62, 66, 69, 74, 78, 81, 86}, 0.055f, 0.6f).Mix(Air(0.6f, 2500)); });
+    Register("Sparkle", [] { return Run({81, 86, 90, 93, 98}, 0.09f, 0.9f); });
+    Register("Refuel", Refuel);
+    Register("Win", Win);
+    Register("Fail", Fail);
 
-    Register("Hit", 0.7f, [] {
+    Register("Hit", [] {
         return Knock(160, 60, 0.25f)
             .Mix(synth::Noise(0.2f).LowPass(1500).LowPass(1500).LowPass(1500).Decay(0.04f), 0, 2);
     });
-    Register("Landing", 0.6f, [] { return Knock(95, 45, 0.4f).Mix(Sweep(520, 380, 0.3f).Decay(0.07f), 0.06f, 0.15f); });
-    Register("Blast", 0.85f, [] { return Knock(80, 28, 1).Mix(synth::Noise(1.6f).LowPass(600).Decay(0.35f), 0, 4); });
+    Register("Landing", [] { return Knock(95, 45, 0.4f).Mix(Sweep(520, 380, 0.3f).Decay(0.07f), 0.06f, 0.15f); });
+    Register("Blast", [] { return Knock(80, 28, 1).Mix(synth::Noise(1.6f).LowPass(600).Decay(0.35f), 0, 4); });
 
     for (int line = 1; line <= kVoiceLines; ++line)
-        Register(fmt::format("Voice{}", line), 0.4f, [line] { return Prompt(line); });
+        Register(fmt::format("Voice{}", line), [line] { return Prompt(line); });
 }

@@ -136,7 +136,14 @@ void RegisterVehicleSounds() {
             .Faded(0.006f, 0.02f);
     });
     Register("Sounds/Hit", Once, 0.9f, [](int) {
-        return Thud(120, 45, 0.45f).Mix(Clank(330, 0.6f), 0, 7).Mix(Clank(740, 0.25f), 0.07f, 2).LowPass(kHighest);
+        // Driven hard, so that at the same peak a crash is heard well over the engine.
+        return Thud(120, 45, 0.45f)
+            .Mix(Clank(330, 0.6f), 0, 7)
+            .Mix(Clank(740, 0.25f), 0.07f, 2)
+            .Driven(3)
+            .LowPass(kHighest)
+            .LowPass(kHighest)
+            .Faded(0.004f, 0.05f);
     });
     Register("Sounds/WheelBump", Once, 0.45f,
              [](int) { return Thud(95, 50, 0.25f).Mix(Clank(480, 0.16f), 0.01f, 1.5f).LowPass(2500).LowPass(2500); });

@@ -47,6 +47,7 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
     Rolloff rolloff = Rolloff::Inverse;
+    float fadeOut = 0.08f;  ///< Seconds over which the mixer lets it die away once it stops or falls silent.
 
     /// From the beginning. Does nothing without a clip, or while not live. The mixer fades in whatever starts part way
     /// through, and fades out whatever stops or falls silent, so nothing clicks.

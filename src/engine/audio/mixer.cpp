@@ -31,7 +31,6 @@ constexpr float kHighestPitch = 5;
 constexpr float kCentredWithin = 3;  ///< Metres; a nearer sound is panned less.
 /// A change of level settles within about 40 ms; OpenAL draws each frame's step out over the frame.
 constexpr float kFollow = 0.65f;
-constexpr float kStopSeconds = 0.08f;  ///< A sound that stops, or falls silent, fades out over this.
 /// A sound from behind loses this share of its highs and a little of its level, as past the ears.
 constexpr float kBehindHighs = 0.3f;
 constexpr float kBehindLevel = 0.85f;
@@ -50,6 +49,7 @@ struct Voice {
     ClipPtr clip;
     float gain = 0;      ///< As last set.
     float fadeStep = 0;  ///< Per frame, once its sound is gone.
+    float fadeOut = 0;   ///< Seconds, its source's.
     bool heard = false;  ///< In this frame's sounds.
 };
 
@@ -120,11 +120,12 @@ private:
         voice = {voice.source, voice.filter};
     }
 
-    /// Its sound has stopped, fallen silent or been outvoted: down to nothing over `kStopSeconds`, where it was.
+    /// Its sound has stopped, fallen silent or been outvoted: down to nothing over its source's `fadeOut`, where it
+    /// was.
     static void FadeOut(Voice& voice) {
         ALint state = AL_STOPPED;
         alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-        if (voice.fadeStep == 0) voice.fadeStep = voice.gain * Time::kFrame / kStopSeconds;
+        if (voice.fadeStep == 0) voice.fadeStep = voice.gain * Time::kFrame / std::max(voice.fadeOut, Time::kFrame);
         voice.gain -= voice.fadeStep;
         if (state != AL_PLAYING || voice.gain <= kInaudible / 4) return Free(voice);
         alSourcef(voice.source, AL_GAIN, voice.gain);
@@ -148,6 +149,7 @@ private:
         if (!voice) return;
         voice->heard = true;
         voice->fadeStep = 0;
+        voice->fadeOut = sound.source->fadeOut;
 
         const AudioSource& source = *sound.source;
         const Vec3 heard = ear.Inverted() * source.node.Position();

@@ -17,6 +17,17 @@ constexpr float kFullSkidSpeed = 7;
 constexpr float kFullRumbleSpeed = 20;
 constexpr float kSilentSlip = 0.3f;
 constexpr float kHitSoundPause = 0.5f;  // s
+/// The ground's sounds follow the ground over this long, rather than leaping from frame to frame.
+constexpr float kSurfaceSmoothing = 0.2f;  // s
+/// A bounce in a bog can leave no ground found under the car for a few frames; what was there is heard on meanwhile.
+constexpr float kGroundGrace = 0.4f;  // s
+/// The impulse at which a knock is heard in full; the softest that sounds at all is heard at `kSoftestKnock`.
+constexpr float kHardestKnock = 20000;
+constexpr float kSoftestKnock = 0.3f;
+
+void Follow(AudioSource& source, float volume) {
+    source.volume = MoveTowards(source.volume, volume, Time::Delta() / kSurfaceSmoothing);
+}
 
 }  // namespace
 
@@ -65,22 +76,26 @@ void CarEffects::DoWheelBumpSounds() const {
         WheelBumpSound->Play();
 }
 
-void CarEffects::DoSurfaceSounds() const {
+void CarEffects::DoSurfaceSounds() {
     // A sound template may come without its source; the splash and the mud are each optional.
     if (!SkidSound || !OffroadSound) return;
     static const SurfaceMaterial silent;
     const SurfaceManager* surfaces = SurfaceManager::Instance;
-    const SurfaceMaterial& ground =
-        surfaces && surfaces->SurfaceMaterialUnderCar ? *surfaces->SurfaceMaterialUnderCar : silent;
+    const SurfaceMaterial* found = surfaces ? surfaces->SurfaceMaterialUnderCar : nullptr;
+    if (found || (groundLostFor += Time::Delta()) > kGroundGrace) {
+        lastGround = found;
+        groundLostFor = 0;
+    }
+    const SurfaceMaterial& ground = lastGround ? *lastGround : silent;
     const CarController& car = *carController;
     const float speed = std::abs(car.Speed);
     const float rumble = car.Grounded ? Clamp01(speed / kFullRumbleSpeed) : 0;
     const float skid =
         InverseLerp(kLeastSkidSpeed, kFullSkidSpeed, speed) * (WorstSlip() - kSilentSlip) / (1 - kSilentSlip);
-    SkidSound->volume = ground.SkidSounds && !car.tankController ? Clamp01(skid) * SkidMaxVolume : 0;
-    OffroadSound->volume = ground.OffroadSounds ? rumble * OffroadMaxVolume : 0;
-    if (WaterSplashSound) WaterSplashSound->volume = ground.WaterSplashSounds ? rumble * MaxSplashVolume : 0;
-    if (MudSound) MudSound->volume = ground.mudSounds ? rumble : 0;
+    Follow(*SkidSound, ground.SkidSounds && !car.tankController ? Clamp01(skid) * SkidMaxVolume : 0);
+    Follow(*OffroadSound, ground.OffroadSounds ? rumble * OffroadMaxVolume : 0);
+    if (WaterSplashSound) Follow(*WaterSplashSound, ground.WaterSplashSounds ? rumble * MaxSplashVolume : 0);
+    if (MudSound) Follow(*MudSound, ground.mudSounds ? rumble : 0);
 }
 
 float CarEffects::WorstSlip() const {
@@ -93,8 +108,11 @@ float CarEffects::WorstSlip() const {
 
 void CarEffects::OnContactBegin(const Contact& contact) {
     if (!HitSound || !carController || Time::Now() - LastHitTime < kHitSoundPause) return;
-    if (Length(contact.impulse) < MinCollisionSoundForce || !carController->TouchesBody(contact)) return;
-    HitSound->Play();
+    const float impulse = Length(contact.impulse);
+    if (impulse < MinCollisionSoundForce || !carController->TouchesBody(contact)) return;
+    // The harder the knock, the louder.
+    HitSound->PlayOneShot(HitSound->clip,
+                          Lerp(kSoftestKnock, 1, InverseLerp(MinCollisionSoundForce, kHardestKnock, impulse)));
     LastHitTime = Time::Now();
 }
 

@@ -4,6 +4,7 @@
 
 class AudioSource;
 class ParticleSystem;
+struct SurfaceMaterial;
 
 namespace CustomVP {
 
@@ -27,7 +28,7 @@ private:
     void LoadResources();
     void DoParticles() const;
     void DoWheelBumpSounds() const;
-    void DoSurfaceSounds() const;
+    void DoSurfaceSounds();
     float WorstSlip() const;
 
     Ref<CarController> carController;
@@ -40,6 +41,9 @@ private:
     Ref<ParticleSystem> ExhaustParticle;
     float LastHitTime = 0;
     bool ResourcesLoaded = false;
+    /// The ground last found under the car, held for a moment while the wheels bounce clear of it.
+    const SurfaceMaterial* lastGround = nullptr;
+    float groundLostFor = 0;
 };
 
 }  // namespace CustomVP

@@ -38,6 +38,7 @@ AudioSource* EngineSoundProcessor::CreateAudioSource(const ClipPtr& clip) {
     source.minDistance = 5;
     source.maxDistance = 20;
     source.volume = source.pitch = 0;
+    source.fadeOut = 0.5f;  // When the engine is switched off it dies away, as it would.
     source.Play();
     return &source;
 }

@@ -80,6 +80,7 @@ M_GameManager& AddManager() {
     level.CarsOnLevelReward = GiftVehicles();
     level.bgAudioSource = root.Add<AudioSource>();
     level.bgAudioSource->loop = true;
+    level.bgAudioSource->fadeOut = 1.5f;  // The place recedes at the finish.
     level.Nos_Particles = Instantiate(props::kBoostFlames, &root);
     level.Nos_Particles->SetActive(false);
     root.Add<GraphicsQualityManager>();
