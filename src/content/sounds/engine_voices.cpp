@@ -201,7 +201,7 @@ void Tune(EngineSoundProcessor::Band& band, float below, float rpm, float above)
 
 void BuildVoice(Node& root, const std::string& name) {
     // Coasting is quiet; under load a band is some ten decibels louder.
-    constexpr float kLoaded = 3.2f;
+    constexpr float kLoaded = 3.5f;
     const auto clip = [&](const std::string& layer, float rms, const std::function<Sound(const Voice&)>& make) {
         return Assets::Cached<AudioClip>("Sounds/" + name + "/" + layer,
                                          [&] { return AtLevel(make(LoadVoice(name)), rms); });

@@ -93,6 +93,7 @@ Sound Mud(int seed) {
                           .Faded(0.02f, 0.09f)
                           .Mix(Sweep(hertz / 2, hertz / 4, 0.09f).Decay(0.03f), 0.02f, 0.4f);
                   })
+        .Driven(2)  // Thick, not spiky: heard over the engine without a louder peak.
         .Periodic([](const Sound& s) { return s.LowPass(kHighest); });
 }
 
