@@ -67,20 +67,6 @@ void Count(const CameraCheck& camera, Outcome& outcome) {
     outcome.hiddenFrames = camera.Failed();
 }
 
-/// Presses the key that a tutorial card asks for, as a player who reads it does.
-bool AnswerCard(Player& player, const M_GameManager& level) {
-    const std::pair<const Ref<Node>*, KeyCode> cards[] = {
-        {&level.RaceTut, KeyCode::W}, {&level.BrakeTut, KeyCode::S}, {&level.GearTut, KeyCode::G}};
-    for (const auto& [card, key] : cards) {
-        if (*card && (*card)->ActiveSelf()) {
-            player.Press(key, 0.3f);
-            player.Wait(0.5f);
-            return true;
-        }
-    }
-    return false;
-}
-
 void Note(Outcome& outcome, const std::string& text) {
     std::strncpy(outcome.note, text.c_str(), sizeof outcome.note - 1);
 }
@@ -90,36 +76,17 @@ Outcome DriveLevel(Player& player, int mode, int index) {
     M_GameManager& level = StartLevel(player, mode, index);
     const CameraCheck camera;
     camera.Watch();
-    const auto card = [&] {
-        for (const Ref<Node>* shown : {&level.RaceTut, &level.BrakeTut, &level.GearTut})
-            if (*shown && (*shown)->ActiveSelf()) return true;
-        return false;
-    };
-    bool fell = false;
-    for (int answered = 0; !level.isGameOver && !fell && answered < 20;) {
-        if (AnswerCard(player, level)) {
-            ++answered;
-            continue;
-        }
-        DriveCourse(
-            player,
-            [&] {
-                fell |= level.isBeingRespawn;
-                return fell || card();
-            },
-            Pilot::Keys);
-        if (!card()) break;
-    }
+    const int falls = DriveLevelOnKeys(player);
     const Course& course = TheCourse();
     const float along = course.DistanceAlong(level.PlayerCar->Position()) / course.plan->route.Length();
     const float spare = level.timeLeft / float(level.levelinfo->LevelTime);
     outcome.done =
-        !fell && level.PlayerCar->Require<M_CarController>().isParked && !level.failpanel->ActiveSelf() && spare > 0.1f;
+        level.PlayerCar->Require<M_CarController>().isParked && !level.failpanel->ActiveSelf() && spare > 0.1f;
     Count(camera, outcome);
     Note(outcome,
-         fmt::format("{:.0f}% of the way, {:.0f}% of the time left, fuel {:.2f}, health {:.0f}{}{}", 100 * along,
-                     100 * spare, level.FuelFillerBar->fillAmount, level.playerCarController->CarHealth,
-                     fell ? ", fell off" : "", level.failpanel->ActiveSelf() ? ", failed" : ""));
+         fmt::format("{:.0f}% of the way, {:.0f}% of the time left, fuel {:.2f}, health {:.0f}, {} falls{}",
+                     100 * along, 100 * spare, level.FuelFillerBar->fillAmount, level.playerCarController->CarHealth,
+                     falls, level.failpanel->ActiveSelf() ? ", failed" : ""));
     return outcome;
 }
 

@@ -13,8 +13,7 @@ constexpr float kDeadZone = 0.15f;  // The part of a stick's or trigger's travel
 constexpr float kCrawl = 3;         // m/s
 constexpr float kCornering = 3;     // m/s², as is `kSlowing`.
 constexpr float kSlowing = 2.5f;
-constexpr float kLookAhead = 4;  // Metres, and as many more as it covers in `kLookAheadTime`.
-constexpr float kLookAheadTime = 0.35f;
+constexpr float kLookAhead = 4;   // Metres, and as many more as it covers in `lookAheadTime`.
 constexpr float kBendLength = 9;  // Metres over which it rounds a corner.
 constexpr float kTurningRadius = 5.5f;
 constexpr float kPatience = 2.5f;  // Seconds in which it must cover `kProgress` metres.
@@ -97,7 +96,7 @@ void Autopilot::PassPoints(Vec3 here) {
 Vec3 Autopilot::Aim(Vec3 here, float speed) const {
     if (!detour_.empty()) return detour_.front();
     const Vec3 leg = Point(next_) - *legStart_;
-    const float along = Dot(here - *legStart_, Normalized(leg)) + kLookAhead + kLookAheadTime * std::abs(speed);
+    const float along = Dot(here - *legStart_, Normalized(leg)) + kLookAhead + lookAheadTime * std::abs(speed);
     return *legStart_ + Normalized(leg) * Clamp(along, 0, Length(leg));
 }
 

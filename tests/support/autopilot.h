@@ -20,8 +20,9 @@ public:
     Autopilot(const Autopilot&) = delete;
     virtual ~Autopilot() { Press({}); }
 
-    float topSpeed = 22;                         ///< mph
-    float reach = 2.5f;                          ///< Metres from a point at which it counts as passed.
+    float topSpeed = 22;          ///< mph
+    float reach = 2.5f;           ///< Metres from a point at which it counts as passed.
+    float lookAheadTime = 0.35f;  ///< Seconds of driving that it aims ahead of itself, beyond a few metres.
     static constexpr float kFullLockAngle = 28;  ///< Degrees off the aim at which it steers to full lock.
 
     /// Plays until the vehicle stands at the last point. False if that takes more real seconds than given.

@@ -12,7 +12,8 @@ namespace {
 constexpr float kSteerDown = 0.4f;
 constexpr float kSteerUp = 0.15f;
 constexpr float kPedalDown = 0.15f;
-constexpr float kRolling = 1.5f;  // mph
+constexpr float kRolling = 1.5f;    // mph
+constexpr float kSwingLead = 0.7f;  // Seconds ahead that it judges where the swinging nose will point.
 
 }  // namespace
 
@@ -29,18 +30,21 @@ void KeyPilot::Step() {
 KeyPilot::Keys KeyPilot::Choose(Controls controls) {
     const CustomVP::CarController* car = PlayerVehicle::Car();
     if (!car) return {};
-    // Where the nose will point once the keys take hold, from how fast it swings now.
-    const float swing = car->m_Rigidbody->angularVelocity.y * kRadToDeg * kAnticipation;
+    // It steers for where the nose will point, from how fast it swings now, as a player's eye does.
+    const float swing = car->m_Rigidbody->angularVelocity.y * kRadToDeg * kSwingLead;
     const float steering = controls.steering - swing / kFullLockAngle * (controls.backing ? -1.0f : 1.0f);
     if (std::abs(steering) >= kSteerDown)
         steerKey_ = Sign(steering);
     else if (std::abs(steering) < kSteerUp || steering * steerKey_ < 0)
         steerKey_ = 0;
     // Braking to a stand, S would drive it backwards.
-    const bool rolling = std::abs(car->Speed) > kRolling;
-    return {.left = steerKey_<0, .right = steerKey_> 0,
-            .forwards = controls.pedals >= kPedalDown,
-            .backwards = controls.pedals <= -kPedalDown && (controls.backing || rolling)};
+    const bool rolling = car->Speed > kRolling;
+    Keys keys;
+    keys.left = steerKey_ < 0;
+    keys.right = steerKey_ > 0;
+    keys.forwards = controls.pedals >= kPedalDown;
+    keys.backwards = controls.pedals <= -kPedalDown && (controls.backing || rolling);
+    return keys;
 }
 
 void KeyPilot::Hold(const Keys& keys) {

@@ -9,13 +9,16 @@
 /// of W, S, A and D, decides at most every tenth of a second, and presses a quarter of a second after it has looked.
 class KeyPilot : public Autopilot {
 public:
-    using Autopilot::Autopilot;
+    /// It looks further ahead than the autopilot, as a player must whose hands are slow.
+    KeyPilot(Player& player, std::vector<Vec3> route) : Autopilot(player, std::move(route)) {
+        lookAheadTime += kAnticipation;
+    }
     KeyPilot(const KeyPilot&) = delete;
     ~KeyPilot() override { Press({}); }
 
     static constexpr float kDecisionPeriod = 0.1f;  ///< Seconds.
     static constexpr float kReaction = 0.25f;
-    /// Seconds from a look to the vehicle answering the keys, over which it judges how the vehicle is swinging.
+    /// Seconds from a look to the vehicle answering the keys, by which it aims further ahead than the autopilot.
     static constexpr float kAnticipation = 0.35f;
 
     void Step() override;

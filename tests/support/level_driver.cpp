@@ -90,6 +90,34 @@ void DriveCourse(Player& player, const std::function<bool()>& done, Pilot driver
     }
 }
 
+int DriveLevelOnKeys(Player& player) {
+    const M_GameManager& level = *M_GameManager::instance;
+    const std::pair<const Ref<Node>*, KeyCode> cards[] = {
+        {&level.RaceTut, KeyCode::W}, {&level.BrakeTut, KeyCode::S}, {&level.GearTut, KeyCode::G}};
+    const auto shownCard = [&]() -> const KeyCode* {
+        for (const auto& [card, key] : cards)
+            if (*card && (*card)->ActiveSelf()) return &key;
+        return nullptr;
+    };
+    int falls = 0;
+    bool falling = false;
+    const auto interrupted = [&] {
+        if (level.isBeingRespawn && !std::exchange(falling, true)) ++falls;
+        falling = level.isBeingRespawn;
+        return shownCard() != nullptr;
+    };
+    while (!level.isGameOver) {
+        if (const KeyCode* key = shownCard()) {
+            player.Press(*key, 0.3f);
+            player.Wait(0.5f);
+            continue;
+        }
+        DriveCourse(player, interrupted, Pilot::Keys);
+        if (!shownCard()) break;
+    }
+    return falls;
+}
+
 void SkipTo(Player& player, float along, float right) {
     const M_GameManager& level = *M_GameManager::instance;
     level.playerRigidbody->Stop();

@@ -19,6 +19,9 @@ Course& TheCourse();
 /// Drives the course's line from wherever the vehicle is, in high range and at a careful pace for each obstacle, until
 /// `done` or the end of the level. It turns down any offer that it runs into.
 void DriveCourse(Player& player, const std::function<bool()>& done = {}, Pilot pilot = Pilot::Pad);
+/// Drives the level to its end with the `KeyPilot`, answering each tutorial card with the key that it names, as a
+/// player who reads it does, and going on from where the level puts the vehicle back after a fall. Gives the falls.
+int DriveLevelOnKeys(Player& player);
 /// Sets the vehicle down on the route, as a shortcut to what a test is about.
 void SkipTo(Player& player, float along, float right = 0);
 /// Skips to just before the finish, drives over it, and waits for the first panel after the celebration.
