@@ -5,6 +5,7 @@
 #include "engine/render/particles.h"
 #include "engine/storage/prefs.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/vehicle/car_effects.h"
 #include "game/vehicle/engine_sound_processor.h"
 #include "range.h"
 
@@ -132,6 +133,25 @@ TEST_F(VehicleSound, TheGroundIsHeardUnderRollingWheelsAndAKnockOnTheBody) {
     wall.SetPosition(Position() + kForward * 5.0f);
     wall.Add<BoxCollider>().Set({10, 10, 2});
     EXPECT_TRUE(player.WaitFor([&] { return Source("Hit").IsPlaying(); }, 1));
+}
+
+TEST_F(VehicleSound, AKnockIsAsLoudAsItIsHard) {
+    Spawn();
+    auto& effects = car->node.Require<CustomVP::CarEffects>();
+    const auto knock = [&](float impulse) {
+        player.Wait(0.6f);
+        Contact contact{.impulse = {0, 0, impulse}};
+        contact.points.push_back({.own = car->BodyColliders.front()});
+        effects.OnContactBegin(contact);
+        float gain = 0;
+        Source("Hit").ForEachPlayback([&](const AudioSource::Playback& shot, bool) { gain = shot.gain; });
+        return gain;
+    };
+    const float soft = knock(2500);
+    const float hard = knock(25000);
+    EXPECT_GT(soft, 0.2f);
+    EXPECT_LT(soft, 0.5f);
+    EXPECT_FLOAT_EQ(hard, 1);
 }
 
 TEST_F(VehicleSound, TheGroundIsHeardSmoothlyAndABounceOffItIsBridged) {
