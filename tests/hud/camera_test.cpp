@@ -115,14 +115,17 @@ TEST_F(PlayerCamera, KeepsTheVehicleInSightInAWood) {
     Start();
     const Vec3 eye = camera->node.Position();
     const Vec3 back = CameraFromCar();
-    for (const std::string obstacle : {"trunk", "thicket", "roof"}) {
+    for (const std::string obstacle : {"trunk", "trunk midway", "thicket", "roof"}) {
         Ref<Node> block;
         if (obstacle == "trunk") PlantTree(*field.terrain, eye);
+        if (obstacle == "trunk midway") PlantTree(*field.terrain, car->node.TransformPoint(back * 0.5f));
         if (obstacle == "thicket") PlantAround(*field.terrain, eye);
         if (obstacle == "roof") block = AddBlock(Vec3(0, back.y, back.z * 0.8f), {6, 0.3f, 6}).node;
         player.Wait(1);
         EXPECT_EQ(CameraCheck::Judge()->Describe(), "fine") << obstacle;
         EXPECT_GT(Length(CameraFromCar()), 1) << obstacle;
+        // In a wood the view would otherwise sit on the tailgate.
+        if (obstacle == "trunk midway") EXPECT_NEAR(Length(CameraFromCar()), Length(back), 0.1f);
         field.terrain->data->SetTrees({});
         if (block) block->Destroy();
         player.Wait(1);

@@ -30,6 +30,7 @@ constexpr float kSinkSpeed = 50;       // Degrees a second.
 constexpr float kPitchTolerance = 3;
 constexpr float kBoomRadius = 0.3f;    // Of the room that the camera keeps round itself.
 constexpr float kShortestBoom = 1.5f;  // Metres. Nearer, the vehicle would fill the picture.
+constexpr float kTrunkRoom = 1;        // Metres before the camera, within which a trunk draws it in.
 
 constexpr float kDegreesPerPixel = 0.1f;
 constexpr float kLookAroundHold = 1;   // Seconds after a look round in the chase view before it turns back,
@@ -42,13 +43,15 @@ constexpr float kPinchToZoom = 0.25f;
 constexpr float kMetresPerNotch = 0.5f;
 constexpr float kZoomPerNotch = 0.15f;
 
+bool IsTrunk(const Node& node) {
+    const Node* parent = node.Parent();
+    return parent && parent->name == "Trunks";
+}
+
 /// Trees do not count: there is no rising over a trunk, and trying would toss the view about in every wood.
 bool Blocked(Vec3 position, float radius) {
     return std::ranges::any_of(Physics::OverlapSphere(position, radius, kDefaultCastLayers),
-                               [](const Collider* touched) {
-                                   const Node* parent = touched->node.Parent();
-                                   return !parent || parent->name != "Trunks";
-                               });
+                               [](const Collider* touched) { return !IsTrunk(touched->node); });
 }
 
 /// How far the camera can stand from `center` along `way`, up to `distance`, with room round it. What belongs to the
@@ -63,7 +66,11 @@ float ClearReach(const Node& subject, Vec3 center, Vec3 way, float distance) {
     };
     for (const RaycastHit& hit : Physics::SphereCastAll({center, way}, kBoomRadius, distance)) {
         const Node& touched = hit.collider->node;
-        if (!touched.IsUnder(subject) && !towed(touched)) return std::max(hit.distance, kShortestBoom);
+        if (touched.IsUnder(subject) || towed(touched)) continue;
+        // A trunk further in hides little, and its tree is left out of the picture; drawing in for every one would
+        // keep the view on the tailgate in a wood. Only one that the camera would stand in moves it.
+        if (IsTrunk(touched) && hit.distance < distance - kTrunkRoom) continue;
+        return std::max(hit.distance, kShortestBoom);
     }
     return distance;
 }
