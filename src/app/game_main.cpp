@@ -26,12 +26,13 @@ struct Options {
 };
 
 Int2 ParseSize(const std::string& given) {
-    constexpr int kLeast = 240;
     constexpr int kMost = 16384;
     const auto sides = text::Split(given, 'x');
     const Int2 size(text::ParseInt(sides.front()).value_or(0), text::ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || size != glm::clamp(size, kLeast, kMost))
-        throw CLI::ValidationError("--size", "give it like 1280x720");
+    if (sides.size() != 2 || size != glm::clamp(size, Window::kSmallestSize, Int2(kMost))) {
+        throw CLI::ValidationError("--size", fmt::format("give it like 1280x720, at least {}x{}",
+                                                         Window::kSmallestSize.x, Window::kSmallestSize.y));
+    }
     return size;
 }
 

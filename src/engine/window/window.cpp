@@ -12,7 +12,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMostFramesPerDraw = 8;
 constexpr double kLongestCatchUp = 0.15;  // Seconds without a picture or a look at the input.
-constexpr Int2 kSmallestSize{320, 240};
 
 double Seconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());

@@ -9,6 +9,9 @@ union SDL_Event;
 /// The window and its graphics context. A process has one, from `Open` to its end.
 class Window {
 public:
+    /// Below it the screens, which scale with the window, would have text too small to read.
+    static constexpr Int2 kSmallestSize{960, 540};
+
     struct Options {
         Int2 size{1280, 720};
         bool fullscreen = false;
