@@ -308,6 +308,29 @@ TEST_F(Ui, AHoveredButtonNamesItsKeyInsideItselfOrNotAtAll) {
     }
 }
 
+TEST_F(Ui, ATooltipHidesNoNeighbour) {
+    // Swatches down the right edge, and a pedal above the handbrake at the bottom left, as a HUD has them.
+    const auto swatches = screen.Column().At(kit::kMidRight, {-10, 0}).Gap(8);
+    const auto pedals = screen.Column().At(kit::kBottomLeft, {20, 20}).Gap(8);
+    std::vector<Ref<ui::Button>> buttons;
+    for (const char* name : {"Factory paint", "Crimson", "Lagoon", "Lime"})
+        buttons.push_back(swatches.Item(name, {}).Size(48, 48).Tip(name));
+    for (const char* name : {"Brake", "Handbrake"}) buttons.push_back(pedals.Button(name, {}).Size(96, 64).Tip(name));
+
+    for (const Ref<ui::Button>& told : buttons) {
+        player.Hover(told->node.name);
+        player.Wait(0.6f);
+        Node* tooltip = told->node.Find("Tooltip");
+        ASSERT_TRUE(tooltip) << told->node.name;
+        const Rect bubble = tooltip->GetInChildren<ui::Text>()->element.ScreenRect();
+        for (const Ref<ui::Button>& other : buttons) {
+            if (other != told)
+                EXPECT_FALSE(bubble.Overlaps(other->element.ScreenRect()))
+                    << told->node.name << " over " << other->node.name;
+        }
+    }
+}
+
 TEST_F(Ui, PagesCoversAndToastsComeAndGo) {
     std::vector<Ref<Node>> covers;
     {

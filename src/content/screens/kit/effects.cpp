@@ -32,19 +32,51 @@ Color PlateColor(Look look) {
     return theme.control;
 }
 
+/// Whether a bubble there would hide a control other than the one that it tells of, or than those around it.
+bool HidesAnother(const Rect& place, const ui::Control& told) {
+    const Rect own = told.element.ScreenRect();
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    };
+    for (ui::Canvas* canvas : ui::Canvas::Stack()) {
+        for (const ui::Element* element : canvas->LayOut()) {
+            const ui::Control* other = element->control;
+            if (!other || other == &told || !other->Usable()) continue;
+            const Rect there = element->ScreenRect();
+            if (!holds(there, own) && !holds(own, there) && there.Overlaps(place)) return true;
+        }
+    }
+    return false;
+}
+
 Node& BuildTooltip(ui::Control& control, const std::string& tip, const std::vector<KeyCode>& keys) {
     const Box layer = Canvas(control.node.AddChild("Tooltip"), kToastOrder);
     const Box bubble = layer.Row().Backed().Pad(12, 8).Animated();
     if (!tip.empty()) bubble.Caption(tip).Tint(TheTheme().text).MaxSize(320, kInfinity);
     for (const KeyCode key : keys) bubble.KeyCap(key);
 
+    // Toward the middle of the screen, above or below, or else beside it, wherever it hides no other control.
     const Rect beside = control.element.ScreenRect();
-    const bool below = beside.Center().y > layer->ScreenRect().Center().y;
+    const Vec2 middle = layer->ScreenRect().Center();
     const float gap = TheTheme().gap * layer->PixelsPerUnit();
-    bubble->pivot = below ? kTop : kBottom;
-    bubble->PlaceAt({beside.Center().x, below ? beside.min.y - gap : beside.max.y + gap});
+    const bool below = beside.Center().y > middle.y;
+    const bool left = beside.Center().x > middle.x;
+    const std::pair<Vec2, Vec2> sides[] = {
+        {below ? kTop : kBottom, {beside.Center().x, below ? beside.min.y - gap : beside.max.y + gap}},
+        {left ? kMidRight : kMidLeft, {left ? beside.min.x - gap : beside.max.x + gap, beside.Center().y}},
+        {below ? kBottom : kTop, {beside.Center().x, below ? beside.max.y + gap : beside.min.y - gap}},
+        {left ? kMidLeft : kMidRight, {left ? beside.max.x + gap : beside.min.x - gap, beside.Center().y}},
+    };
     bubble->keepOnScreen = true;
     layer->takesPointer = false;
+    for (const auto& [pivot, place] : sides) {
+        bubble->pivot = pivot;
+        bubble->PlaceAt(place);
+        layer->canvas->LayOut();
+        if (!HidesAnother(bubble->ScreenRect(), control)) return layer;
+    }
+    bubble->pivot = sides[0].first;
+    bubble->PlaceAt(sides[0].second);
     return layer;
 }
 
