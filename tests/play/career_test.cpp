@@ -41,6 +41,8 @@ void LearnThePedals(Player& player, const M_GameManager& level) {
 
 void LearnTheTrail(Player& player, const M_GameManager& level) {
     EXPECT_TRUE(player.Sees("Follow the coins"));
+    player.Wait(6.5f);
+    EXPECT_FALSE(player.Sees("Follow the coins")) << "read, it clears the way ahead";
     DriveCourse(player, [&] { return level.resetPosition != level.levelinfo->LevelStartPoint; });
     EXPECT_FALSE(player.Sees("Follow the coins"));
     EXPECT_FALSE(player.CanTap("Range"));

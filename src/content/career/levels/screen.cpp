@@ -1,6 +1,7 @@
 // What a level adds to the driving screen: its gauges, its notices and the tutorial's prompts.
 #include "content/career/levels/parts.h"
 #include "content/screens/kit/effects.h"
+#include "content/screens/kit/hooks.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/time.h"
@@ -18,6 +19,7 @@ using namespace ui::anchor;
 
 constexpr float kPromptDrop = 96;  // From the top of the screen.
 constexpr float kPromptWidth = 560;
+constexpr float kReadingSeconds = 6;  // For a prompt that nothing answers.
 
 void AddClock(const HudLayout& screen, M_GameManager& level) {
     const auto clock = screen.topCenter.Chip("timer", "00:00").Named("Clock").FontSize(32).Size(156, 52);
@@ -118,9 +120,16 @@ void AddTutorial(const HudLayout& screen, M_GameManager& level) {
     Answer(brake, "Got it", {S, Down, Enter, PadA}, *screen.brake, [&level] { level.BrakeTutorialComplete(); });
     level.BrakeTut = brake;
 
-    level.CheckPointTut =
+    const kit::Box checkpoint =
         Prompt(screen, "Checkpoint", {},
                "Follow the coins to the blue flags. If you come to grief, you start again from there.");
+    // Nothing answers it, and it hangs over the way ahead: once read, it goes, whether or not the flags are reached.
+    auto shownAt = std::make_shared<float>();
+    kit::WhenShown(checkpoint, [shownAt] { *shownAt = Time::Now(); });
+    kit::EachFrame(checkpoint, [&card = checkpoint.node, shownAt] {
+        if (Time::Now() - *shownAt >= kReadingSeconds) card.SetActive(false);
+    });
+    level.CheckPointTut = checkpoint;
 
     const kit::Box gear = Prompt(screen, "Low and high", {G},
                                  "Low range pulls hard through water, mud and rocks. Switch back to high for speed.");
