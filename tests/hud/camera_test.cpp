@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "content/world/scenery.h"
 #include "engine/physics/physics.h"
+#include "engine/render/plant_shapes.h"
 #include "engine/scene/time.h"
 #include "game/hud/driver/ik_driver_controller.h"
 #include "hud/drive.h"
@@ -130,6 +131,21 @@ TEST_F(PlayerCamera, KeepsTheVehicleInSightInAWood) {
         if (block) block->Destroy();
         player.Wait(1);
         EXPECT_NEAR(Length(CameraFromCar()), Length(back), 0.1f) << "out again after the " << obstacle;
+    }
+}
+
+TEST_F(PlayerCamera, LeavesBesideTheCameraAreLeftOutOfThePicture) {
+    Start();
+    const Terrain& ground = *field.terrain;
+    ground.data->SetTreePrototypes({BulkModel("Plants/Thicket")});
+    const Vec3 eye = camera->node.Position();
+    for (const auto& [aside, leftOut] : {std::pair{2.5f, true}, {6.0f, false}}) {
+        ground.data->SetTrees({});
+        const Vec3 foot = (eye + camera->node.Right() * aside - ground.node.Position()) / ground.data->Size();
+        ground.data->AddTree({.position = {foot.x, 0, foot.z}});
+        const std::vector<PlacedPlant> near = ShownPlants::Around(eye, 8);
+        ASSERT_EQ(near.size(), 1u);
+        EXPECT_EQ(LeftOutOfView(near[0], eye, camera->node.Require<Camera>().subject), leftOut) << aside << " m aside";
     }
 }
 
