@@ -27,27 +27,42 @@ Sound Pluck(int note, float seconds) {
     return Tone(Note(note), seconds, Wave::Triangle).Decay(seconds / 4).Faded(0.004f, seconds / 4);
 }
 
-Sound Bar(const std::array<int, 5>& chord) {
+/// How loud a part is on one side: 1 where it stands, `kAcross` on the other.
+constexpr float kAcross = 0.55f;
+float Side(bool left, bool onTheLeft) {
+    return left == onTheLeft ? 1 : kAcross;
+}
+
+/// One side of a bar: the bass in the middle, the pad a shade apart on each side, as two players are, and the picked
+/// notes on alternate sides.
+Sound Bar(const std::array<int, 5>& chord, bool left) {
+    constexpr float kApart = 1.004f;  // Some 7 cents.
     Sound bar = Pluck(chord[0] + 12, kBar);
     for (const int note : {chord[1], chord[3]})
-        bar.Mix(Tone(Note(note), kBar + kBeat).Faded(kBeat, 2 * kBeat), 0, 0.16f);
+        bar.Mix(Tone(Note(float(note)) * (left ? 1 : kApart), kBar + kBeat).Faded(kBeat, 2 * kBeat), 0, 0.16f);
     for (size_t i = 0; i < kPicking.size(); ++i)
-        bar.Mix(Pluck(chord[kPicking[i]], 2 * kBeat), i * kBeat / 2, i % 2 ? 0.3f : 0.45f);
+        bar.Mix(Pluck(chord[kPicking[i]], 2 * kBeat), i * kBeat / 2, (i % 2 ? 0.3f : 0.45f) * Side(left, i % 2 == 0));
     return bar;
 }
 
-AudioClip MenuLoop() {
+/// One side of the loop; the tune stands on the left and its echo answers from the right.
+Sound MenuSide(bool left) {
     constexpr float kVerse = kChords.size() * kBar;
     Sound loop(2 * kVerse);
     for (size_t i = 0; i < kChords.size(); ++i) {
-        const Sound bar = Bar(kChords[i]);
+        const Sound bar = Bar(kChords[i], left);
         loop.MixAround(bar, i * kBar).MixAround(bar, kVerse + i * kBar);
     }
     for (const auto& [beat, note] : kTune) {
         const Sound bell = Chime(Note(note), 2 * kBeat);
-        loop.MixAround(bell, beat * kBeat, 0.3f).MixAround(bell, (beat + 0.75f) * kBeat, 0.08f);
+        loop.MixAround(bell, beat * kBeat, 0.3f * Side(left, true))
+            .MixAround(bell, (beat + 0.75f) * kBeat, 0.12f * Side(left, false));
     }
-    return loop.Clip(0.45f);
+    return loop;
+}
+
+AudioClip MenuLoop() {
+    return Stereo(MenuSide(true), MenuSide(false), 0.3f);
 }
 
 }  // namespace

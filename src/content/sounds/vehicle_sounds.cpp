@@ -35,12 +35,20 @@ std::function<float(float)> Swells(int seed, float often, float depth) {
     const int most = std::max(2, RoundToInt(often * kLoopSeconds));
     for (int cycles = 1; cycles <= most; ++cycles)
         waves.push_back({float(cycles), random.Float(0, 2 * kPi), random.Value()});
-    float total = 0;
-    for (const Vec3& wave : waves) total += wave.z;
-    return [waves, total, depth](float t) {
-        float sum = 0;
-        for (const Vec3& wave : waves) sum += wave.z * std::sin(2 * kPi * wave.x * t / kLoopSeconds + wave.y);
-        return 1 - depth * (0.5f + 0.5f * sum / total);
+    const auto sum = [waves](float t) {
+        float total = 0;
+        for (const Vec3& wave : waves) total += wave.z * std::sin(2 * kPi * wave.x * t / kLoopSeconds + wave.y);
+        return total;
+    };
+    // Spread over the whole of `depth`, however the waves happen to add up.
+    float lowest = kInfinity;
+    float highest = -kInfinity;
+    for (float t = 0; t < kLoopSeconds; t += 0.01f) {
+        lowest = std::min(lowest, sum(t));
+        highest = std::max(highest, sum(t));
+    }
+    return [sum, lowest, highest, depth](float t) {
+        return 1 - depth * (highest - sum(t)) / std::max(highest - lowest, 1e-6f);
     };
 }
 
