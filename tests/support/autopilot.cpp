@@ -95,9 +95,16 @@ void Autopilot::PassPoints(Vec3 here) {
 /// A little way ahead on the line to the next point, which brings it back to that line.
 Vec3 Autopilot::Aim(Vec3 here, float speed) const {
     if (!detour_.empty()) return detour_.front();
-    const Vec3 leg = Point(next_) - *legStart_;
-    const float along = Dot(here - *legStart_, Normalized(leg)) + kLookAhead + lookAheadTime * std::abs(speed);
-    return *legStart_ + Normalized(leg) * Clamp(along, 0, Length(leg));
+    Vec3 from = *legStart_;
+    Vec3 leg = Point(next_) - from;
+    float along = Dot(here - from, Normalized(leg)) + kLookAhead + lookAheadTime * std::abs(speed);
+    // Beyond the next point, on along the legs after it.
+    for (size_t i = next_; aimPastPoints && along > Length(leg) && i + 1 < route_.size(); ++i) {
+        along -= Length(leg);
+        from = Point(i);
+        leg = Point(i + 1) - from;
+    }
+    return from + Normalized(leg) * Clamp(along, 0, Length(leg));
 }
 
 /// In m/s: what still lets it slow down for each bend ahead, and for the end.

@@ -20,9 +20,12 @@ public:
     Autopilot(const Autopilot&) = delete;
     virtual ~Autopilot() { Press({}); }
 
-    float topSpeed = 22;          ///< mph
-    float reach = 2.5f;           ///< Metres from a point at which it counts as passed.
-    float lookAheadTime = 0.35f;  ///< Seconds of driving that it aims ahead of itself, beyond a few metres.
+    float topSpeed = 22;  ///< mph
+    float reach = 2.5f;   ///< Metres from a point at which it counts as passed.
+    /// Seconds of driving that it aims ahead of itself, beyond a few metres.
+    float lookAheadTime = 0.35f;
+    /// Whether that aim may lie beyond the next point, on round the bends after it.
+    bool aimPastPoints = false;
     static constexpr float kFullLockAngle = 28;  ///< Degrees off the aim at which it steers to full lock.
 
     /// Plays until the vehicle stands at the last point. False if that takes more real seconds than given.

@@ -12,6 +12,7 @@ public:
     /// It looks further ahead than the autopilot, as a player must whose hands are slow.
     KeyPilot(Player& player, std::vector<Vec3> route) : Autopilot(player, std::move(route)) {
         lookAheadTime += kAnticipation;
+        aimPastPoints = true;
     }
     KeyPilot(const KeyPilot&) = delete;
     ~KeyPilot() override { Press({}); }
