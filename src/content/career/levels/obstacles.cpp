@@ -238,7 +238,7 @@ void BuildSlalom(Course& course, const Obstacle& slalom, const std::string& mode
 }
 
 void BuildBarrels(Course& course, const Obstacle& slalom) {
-    BuildSlalom(course, slalom, props::kBarrel, std::array{0.7f, 3.7f});
+    BuildSlalom(course, slalom, props::kBarrel, std::array{1.3f, 4.3f});
 }
 
 void BuildTyres(Course& course, const Obstacle& slalom) {
