@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "protocol/room_messages.h"
+#include "server/http/listener.h"
 #include "server/web.h"
 #include "support/local_server.h"
 #include "support/room_guest.h"
@@ -214,6 +216,34 @@ TEST(Crowd, OneAddressHasAShareOfHttpConnections) {
     for (int i = 0; i < 40; ++i) held.push_back(Dial("127.0.0.3", server.Address().port));
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(CloseCountingClosed(held), 8);
+}
+
+/// Of every thread of this process, so far.
+Clock::duration ProcessorTime() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+TEST(Crowd, AClientGoneWhileItsRequestIsAnsweredCostsNothing) {
+    const auto listener = server::Listener::Open({"127.0.0.1", 0}, [](const server::Request&) {
+        std::this_thread::sleep_for(600ms);
+        return server::Reply{.body = "late"};
+    });
+    ASSERT_NE(listener, nullptr);
+    const int connection = Dial("127.0.0.4", listener->Port());
+    ASSERT_GE(connection, 0);
+    const std::string request = "GET /status HTTP/1.1\r\nHost: a\r\n\r\n";
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(50ms);
+    // Gone at once, with a reset rather than a goodbye.
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    close(connection);
+
+    const auto before = ProcessorTime();
+    std::this_thread::sleep_for(400ms);
+    EXPECT_LT(ProcessorTime() - before, 50ms) << "the server waits for the answer without spinning";
 }
 
 }  // namespace

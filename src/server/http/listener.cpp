@@ -229,8 +229,10 @@ private:
             ids.clear();
             for (const auto& [id, client] : clients_) {
                 using enum Client::Phase;
-                const short events = client.phase == Writing ? POLLOUT : client.phase == Working ? 0 : POLLIN;
-                watched.push_back({client.socket, events});
+                // A client being answered is not watched: were it gone, its hang-up would wake the front at once, and
+                // again on every turn, until the answer came.
+                const int socket = client.phase == Working ? -1 : client.socket;
+                watched.push_back({socket, client.phase == Writing ? short(POLLOUT) : short(POLLIN)});
                 ids.push_back(id);
             }
             poll(watched.data(), watched.size(), 20);
