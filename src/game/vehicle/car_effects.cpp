@@ -82,7 +82,8 @@ void CarEffects::DoSurfaceSounds() {
     static const SurfaceMaterial silent;
     const SurfaceManager* surfaces = SurfaceManager::Instance;
     const SurfaceMaterial* found = surfaces ? surfaces->SurfaceMaterialUnderCar : nullptr;
-    if (found || (groundLostFor += Time::Delta()) > kGroundGrace) {
+    if (!found) groundLostFor += Time::Delta();
+    if (found || groundLostFor > kGroundGrace) {
         lastGround = found;
         groundLostFor = 0;
     }

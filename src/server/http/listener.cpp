@@ -17,6 +17,7 @@
 #include <mutex>
 #include <ranges>
 #include <unordered_map>
+#include <utility>
 
 #include "protocol/fields.h"
 #include "protocol/web.h"
@@ -300,7 +301,8 @@ private:
         }
         client.heard = now;
         client.bytes.append(buffer.data(), count);
-        if (!client.head && (client.head = ReadHead(client.bytes)) && client.head->bodyBytes > 0) {
+        const bool headArrived = !client.head && (client.head = ReadHead(client.bytes)).has_value();
+        if (headArrived && client.head->bodyBytes > 0) {
             if (!Reserve(client, client.head->bodyBytes)) return Answer(client, Busy(), now);
             if (client.head->continueFirst && client.bytes.size() == client.head->bytes) {
                 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
