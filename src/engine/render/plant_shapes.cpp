@@ -22,6 +22,8 @@ struct Index {
 
 Index& IndexOf(const Terrain& terrain) {
     static std::map<const Heightfield*, Index> indexes;
+    // A terrain of a level that has been left is gone for good, and so are its plants.
+    std::erase_if(indexes, [&](const auto& entry) { return entry.second.data.expired(); });
     Index& index = indexes[terrain.data.get()];
     if (index.data.lock() == terrain.data && index.revision == terrain.data->TreeRevision()) return index;
     index = {terrain.data, terrain.data->TreeRevision(), Int2(XZ(terrain.data->Size()) / kIndexCell) + 1, {}};
