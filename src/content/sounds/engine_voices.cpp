@@ -181,20 +181,20 @@ void Tune(EngineSoundProcessor::Band& band, float below, float rpm, float above)
     constexpr float kHalfPower = 0.707f;
     const auto at = [](float revs) { return revs / kTopRpm; };
     std::vector<Curve::Key> keys;
-    if (below > 0) {
-        const float meet = std::sqrt(below * rpm);
+    // Where this band meets the one at `neighbour` rpm, going from level `from` to level `to`.
+    const auto cross = [&](float neighbour, float from, float to) {
+        const float meet = std::sqrt(neighbour * rpm);
         keys.insert(keys.end(),
-                    {{at(meet * (1 - kCrossing)), 0}, {at(meet), kHalfPower}, {at(meet * (1 + kCrossing)), 1}});
-    } else {
+                    {{at(meet * (1 - kCrossing)), from}, {at(meet), kHalfPower}, {at(meet * (1 + kCrossing)), to}});
+    };
+    if (below > 0)
+        cross(below, 0, 1);
+    else
         keys.push_back({0, 1});
-    }
-    if (above > 0) {
-        const float meet = std::sqrt(above * rpm);
-        keys.insert(keys.end(),
-                    {{at(meet * (1 - kCrossing)), 1}, {at(meet), kHalfPower}, {at(meet * (1 + kCrossing)), 0}});
-    } else {
+    if (above > 0)
+        cross(above, 1, 0);
+    else
         keys.push_back({1, 1});
-    }
     band.volCurve = Curve::Linear(keys);
     band.pitchCurve = Curve::Linear({{0, 0}, {1, kTopRpm / rpm}});
 }
