@@ -44,6 +44,10 @@ TEST_F(CareerMenu, LeadsANewPlayerToTheTutorial) {
     EXPECT_EQ(Prefs::GetString("name"), "Ada");
     EXPECT_EQ(MainMenu::Instance->CharctImg->texture, MainMenu::Instance->charctersImg[2]);
     EXPECT_TRUE(player.Sees("Tap Play"));
+    player.Restart(Career::kMenuScene);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Who is driving?")) << "it was answered";
+    EXPECT_TRUE(player.Sees("Tap Play"));
 
     Tap("Play");
     player.Wait(6.2f);

@@ -35,6 +35,10 @@ std::string Avatar::PlayerName() {
     return Prefs::GetString("name", "Tobin Marsh");
 }
 
+bool Avatar::Confirmed() {
+    return Prefs::GetInt("open") != 0;
+}
+
 int Avatar::Character() const {
     return Career::StoredIndex("avatar", int(charctersImg.size()));
 }

@@ -17,6 +17,8 @@ public:
     static std::optional<std::string> RankFor(int modeSelected, int levelsUnlocked);
     /// As stored, or the one that a new player is offered.
     static std::string PlayerName();
+    /// Whether the player has answered the screen once, after which it no longer opens by itself.
+    static bool Confirmed();
 
     Ref<ui::TextField> InputField;
     Ref<Node> ContinueBtn;

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/career/menu/avatar.h"
 #include "game/career/menu/cameras.h"
 #include "game/career/menu/exhibit.h"
 #include "game/career/menu/main_menu.h"
@@ -62,7 +63,8 @@ void MainMenu::OnEnable() {
 
 void MainMenu::OnStart() {
     Time::SetScale(1);
-    AvatarPanel->SetActive(Career::IsFirstVisit());
+    // Once answered, the profile is not asked again, although the other first-visit prompts go on until a level.
+    AvatarPanel->SetActive(Career::IsFirstVisit() && !Avatar::Confirmed());
     ShowMainMenuTut();
     characterCheck();
     const bool wheel = Prefs::GetInt("IsSteeringControl") == 1;
