@@ -8,8 +8,8 @@
 #include "game/career/menu/cameras.h"
 #include "game/career/menu/level_selection.h"
 #include "game/career/menu/main_menu.h"
-#include "game/foundation/scene_loader.h"
 #include "game/garage/fleet.h"
+#include "game/services/scene_loader.h"
 #include "game/suspension/suspension_controller.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
-#include "game/activities/player_route.h"
 #include "game/editor/circle_drawer.h"
 #include "game/editor/level_editor_ui.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 #include "support/author.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/physics.h"
-#include "game/activities/player_route.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 #include "support/map_bench.h"
 

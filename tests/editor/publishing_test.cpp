@@ -3,8 +3,8 @@
 
 #include "content/editor/editor_scene.h"
 #include "engine/scene/scene.h"
-#include "game/activities/player_route.h"
-#include "game/activities/player_route_racing_manager.h"
+#include "game/editor/player_route.h"
+#include "game/editor/player_route_racing_manager.h"
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
 #include "game/maps/map_lists.h"

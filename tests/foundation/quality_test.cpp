@@ -1,4 +1,5 @@
 #include "game/foundation/quality.h"
+#include "game/career/level/graphics_quality.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "game/foundation/database_manager.h"
-#include "game/foundation/start_up.h"
 #include "game/services/ads_manager.h"
+#include "game/services/start_up.h"
 #include "support/adverts.h"
 
 using testing::IsEmpty;

@@ -2,8 +2,8 @@
 
 #include "engine/render/screen.h"
 #include "engine/storage/paths.h"
-#include "game/activities/player_route.h"
-#include "game/activities/player_route_racing_manager.h"
+#include "game/editor/player_route.h"
+#include "game/editor/player_route_racing_manager.h"
 #include "game/maps/level_web_handler.h"
 #include "game/maps/map_lists.h"
 #include "support/local_server.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/snapshot.h"
-#include "game/activities/player_route.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 #include "support/autopilot.h"
 #include "support/local_server.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/plant_shapes.h"
 #include "engine/scene/time.h"
-#include "game/hud/driver/ik_driver_controller.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 #include "hud/drive.h"
 #include "support/camera_check.h"
 

@@ -1,8 +1,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game/garage/fleet.h"
-#include "game/hud/driver/driver_figure.h"
-#include "game/hud/driver/ik_driver_controller.h"
+#include "game/vehicle/driver/driver_figure.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 #include "hud/drive.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
-#include "game/activities/player_route.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"

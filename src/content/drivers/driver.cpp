@@ -5,7 +5,7 @@
 #include "content/drivers/figure_mesh.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/scene/assets.h"
-#include "game/hud/driver/driver_figure.h"
+#include "game/vehicle/driver/driver_figure.h"
 
 namespace {
 

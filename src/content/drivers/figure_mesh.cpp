@@ -3,7 +3,7 @@
 #include "content/drivers/figure_mesh.h"
 
 #include "engine/shapes/shapes.h"
-#include "game/hud/driver/driver_figure.h"
+#include "game/vehicle/driver/driver_figure.h"
 
 namespace {
 

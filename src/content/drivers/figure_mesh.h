@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/skinned_mesh.h"
-#include "game/hud/driver/ik_driver_controller.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 
 /// A figure's shapes, each in the space of the bone that it follows.
 struct FigureMesh {

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
-#include "game/activities/player_route.h"
+#include "game/editor/player_route.h"
 
 namespace map_props {
 namespace {

@@ -3,9 +3,9 @@
 #include "content/activities/activities.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/activities/player_route_racing_manager.h"
 #include "game/activities/stash/custom_map_stash.h"
 #include "game/editor/level_builder.h"
+#include "game/editor/player_route_racing_manager.h"
 #include "game/maps/in_game_map_menu.h"
 
 namespace {

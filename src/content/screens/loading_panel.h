@@ -6,7 +6,7 @@
 #pragma once
 
 #include "content/screens/kit/kit.h"
-#include "game/foundation/scene_loader.h"
+#include "game/services/scene_loader.h"
 
 /// Hidden. It stays up for that many game seconds.
 SceneLoader& AddLoadingPanel(Node& parent, float seconds = 5);

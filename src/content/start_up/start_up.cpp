@@ -13,8 +13,8 @@
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/yaml.h"
-#include "game/foundation/start_up.h"
 #include "game/services/ads_ids.h"
+#include "game/services/start_up.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
-#include "game/activities/player_route.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"

@@ -18,20 +18,6 @@ struct ViewDistances {
     std::optional<float> FarPlaneAt(int level) const;
 };
 
-/// Grades the machine, and sets a career level's terrain detail and view distance to suit.
-class GraphicsQualityManager : public Component, public ViewDistances {
-public:
-    int detectedQualityLevel = 0;
-
-    void CheckAND_ApplyQualitySettings();
-    /// By memory, video memory and the display's size.
-    static int DetectDeviceGraphicsQuality();
-    void ApplyGraphicsQuality(int level) const;
-    /// At the two highest levels, shows the main camera's effect for an environment: its first child, or in "Desert and
-    /// Snow" its third for snow and none for desert.
-    static void ShowCameraEffect(int level, std::string_view nameOfEnvToLoad, std::string_view typeOfEnv);
-};
-
 /// Sets the frame rate, and the view distance from the engine's own quality level.
 class QualityOptimizer : public Component, public ViewDistances {
 public:

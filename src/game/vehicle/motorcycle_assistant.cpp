@@ -1,7 +1,7 @@
 #include "game/vehicle/motorcycle_assistant.h"
 
 #include "engine/scene/time.h"
-#include "game/hud/driver/ik_driver_controller.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 #include "game/vehicle/driver_input.h"
 #include "game/vehicle/speed_units.h"
 

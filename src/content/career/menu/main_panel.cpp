@@ -11,8 +11,8 @@
 #include "game/career/rewards/daily_board.h"
 #include "game/career/rewards/prizes.h"
 #include "game/foundation/database_manager.h"
-#include "game/foundation/start_up.h"
 #include "game/garage/fleet.h"
+#include "game/services/start_up.h"
 
 namespace career_menu {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/career/menu/small_banner.h"
 #include "game/career/progress.h"
 #include "game/foundation/database_manager.h"
-#include "game/foundation/scene_loader.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/remote_switches.h"
+#include "game/services/scene_loader.h"
 #include "platform/analytics/analytics.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // What the handles on the screen do, and the stroke that draws a path.
 #include "engine/input/input.h"
-#include "game/activities/player_route.h"
 #include "game/editor/level_editor.h"
 #include "game/editor/level_editor_ui.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The map's way to the server, and back from it.
-#include "game/activities/player_route.h"
 #include "game/editor/level_builder.h"
 #include "game/editor/level_editor.h"
 #include "game/editor/level_editor_ui.h"
+#include "game/editor/player_route.h"
 #include "game/foundation/game_state.h"
 #include "game/maps/map_lists.h"
 

@@ -1,6 +1,6 @@
 // Laying out routes. Any change of a route's course gives it a new id, so that old record times no longer count.
-#include "game/activities/player_route.h"
 #include "game/editor/level_editor.h"
+#include "game/editor/player_route.h"
 
 using LevelEditorTools::RandomName;
 

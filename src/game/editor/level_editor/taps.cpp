@@ -1,8 +1,8 @@
 // What lies under a finger, and what a tap on it does in each step.
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/activities/player_route.h"
 #include "game/editor/level_editor.h"
+#include "game/editor/player_route.h"
 #include "game/editor/prop.h"
 
 std::vector<RaycastHit> LevelEditor::HitsAt(Vec2 pixel) const {

@@ -1,7 +1,7 @@
 // The routes window.
 #include "engine/ui/ui.h"
-#include "game/activities/player_route.h"
 #include "game/editor/level_editor_ui.h"
+#include "game/editor/player_route.h"
 
 void LevelEditorUI::RouteNameChanged(const std::string& routeName) const {
     levelEditor->ChangeCurrentRouteName(routeName);

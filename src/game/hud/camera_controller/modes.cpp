@@ -2,8 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/hud/camera_controller.h"
-#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/player_vehicle.h"
 

@@ -1,9 +1,9 @@
 // Set-up, finding views, and the work of each frame and step.
 #include "engine/scene/time.h"
-#include "game/hud/driver/ik_driver_controller.h"
 #include "game/multiplayer/ramming_checker.h"
 #include "game/multiplayer/rigidbody_view.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/trailer_controller.h"

@@ -1,7 +1,7 @@
 // Steering in the air, and the stunts that come of it.
 #include "engine/scene/time.h"
-#include "game/hud/driver/ik_driver_controller.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 
 namespace CustomVP {
 

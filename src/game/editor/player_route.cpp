@@ -1,4 +1,4 @@
-#include "game/activities/player_route.h"
+#include "game/editor/player_route.h"
 
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"

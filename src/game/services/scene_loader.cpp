@@ -1,4 +1,4 @@
-#include "game/foundation/scene_loader.h"
+#include "game/services/scene_loader.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "game/activities/player_route_racing_manager.h"
+#include "game/editor/player_route_racing_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "game/activities/player_route.h"
 #include "game/editor/level_editor_tools.h"
+#include "game/editor/player_route.h"
 #include "game/foundation/game_state.h"
 #include "game/hud/car_ui_control.h"
 #include "game/maps/level_web_handler.h"

@@ -1,11 +1,11 @@
-#include "game/hud/driver/ik_driver_controller.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "game/foundation/layers.h"
 #include "game/hud/camera_controller.h"
-#include "game/hud/driver/driver_figure.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/driver/driver_figure.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/motorcycle_assistant.h"
 #include "platform/rooms/network_view.h"

@@ -1,4 +1,4 @@
-#include "game/hud/driver/driver_figure.h"
+#include "game/vehicle/driver/driver_figure.h"
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/start_up.h"
+#include "game/services/start_up.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
