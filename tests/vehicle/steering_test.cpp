@@ -78,3 +78,28 @@ TEST_F(Range, TheHandbrakeSlowsItFromSixteenMilesAnHourWithTheThrottleHeldOrNot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Range, HeldBackTheBrakeStopsTheTruckAndReversesOnlyOnASecondPullOrAfterAPauseAtTheStand) {
+    Spawn("Vehicles/Ranchhand");
+    const auto stopFrom = [&](float speed) {
+        Cruise(speed, 8);
+        player.Hold(KeyCode::S);
+        ASSERT_TRUE(player.WaitFor([&] { return car->Speed < 1; }, 6)) << speed;
+    };
+    stopFrom(43);
+    EXPECT_FALSE(player.WaitFor([&] { return car->Speed < -1; }, 0.3f)) << "it ran straight on into reverse";
+    EXPECT_TRUE(player.WaitFor([&] { return car->Speed < -3; }, 2)) << "held at the stand, it never reversed";
+    player.Release(KeyCode::S);
+
+    Spawn("Vehicles/Ranchhand");
+    stopFrom(20);
+    player.Release(KeyCode::S);
+    player.Wait(0.1f);
+    player.Hold(KeyCode::S);
+    EXPECT_TRUE(player.WaitFor([&] { return car->Speed < -3; }, 1.5f)) << "pulled again, it did not reverse at once";
+    player.Release(KeyCode::S);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "game/vehicle/gears.h"
 #include "game/vehicle/speed_units.h"
@@ -317,6 +319,8 @@ private:
     Vec3 lowestPointOfCollider;
     Vec3 lastVelocity;
     float nextSurfaceManagerDataUpdateTime = 0;
+    /// Seconds at a stand while a pull-back that began as a brake is still held.
+    std::optional<float> stoppingFor_;
 };
 
 }  // namespace CustomVP

@@ -15,6 +15,9 @@ constexpr float kSteeringRate = 100;  // Degrees a second.
 constexpr float kLeastLockShare = 0.1f;
 constexpr float kCockpitWheelResponse = 5;  // 1/s
 constexpr float kHandbrakeStrength = 3;
+// Pulling back to brake stops the vehicle and holds it; only pulled back again, or held that long at a stand, does it
+// reverse.
+constexpr float kReverseAfterStop = 0.4f;  // Seconds.
 
 // A key is all or nothing, so at speed a held key asks only for the lock of a firm bend at that speed, and it eases in
 // and springs back as a player's hands would turn a wheel.
@@ -80,9 +83,17 @@ void CarController::ReadPedals() {
     const bool manual = transmissionType == TransmissionType::Manual;
     const bool rolling = Speed > kRollingSpeed;
     Handbraking = Input::VirtualButton("Ebrake") ? 1 : 0;
-    const float brakePedal = rolling || manual ? Clamp01(-yInput) : 0;
+    const bool pulledBack = yInput < 0;
+    if (!pulledBack || manual)
+        stoppingFor_.reset();
+    else if (rolling)
+        stoppingFor_ = 0;
+    else if (stoppingFor_ && (*stoppingFor_ += Time::Delta()) >= kReverseAfterStop)
+        stoppingFor_.reset();
+    const bool stopping = stoppingFor_ && !rolling;
+    const float brakePedal = rolling || manual || stopping ? Clamp01(-yInput) : 0;
     Braking = std::max(MoveTowards(Braking, brakePedal, kBrakeRate * Time::Delta()), ExtremeBraking);
-    const float throttlePedal = (rolling && Grounded) || manual ? Clamp01(yInput) : yInput;
+    const float throttlePedal = (rolling && Grounded) || manual || stopping ? Clamp01(yInput) : yInput;
     Throttle = manual && engine->ReverseGear ? -throttlePedal : throttlePedal;
 }
 
