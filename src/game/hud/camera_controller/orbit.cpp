@@ -31,6 +31,9 @@ constexpr float kPitchTolerance = 3;
 constexpr float kBoomRadius = 0.3f;    // Of the room that the camera keeps round itself.
 constexpr float kShortestBoom = 1.5f;  // Metres. Nearer, the vehicle would fill the picture.
 constexpr float kTrunkRoom = 1;        // Metres before the camera, within which a trunk draws it in.
+constexpr float kLiftStep = 10;        // Degrees, of a boom that would end inside the vehicle,
+constexpr int kMostLifts = 8;          // as often as this in a frame,
+constexpr float kHighestLift = 0.95f;  // and no steeper than this sine.
 
 constexpr float kDegreesPerPixel = 0.1f;
 constexpr float kLookAroundHold = 1;   // Seconds after a look round in the chase view before it turns back,
@@ -70,9 +73,17 @@ float ClearReach(const Node& subject, Vec3 center, Vec3 way, float distance) {
         // A trunk further in hides little, and its tree is left out of the picture; drawing in for every one would
         // keep the view on the tailgate in a wood. Only one that the camera would stand in moves it.
         if (IsTrunk(touched) && hit.distance < distance - kTrunkRoom) continue;
-        return std::max(hit.distance, kShortestBoom);
+        return hit.distance;
     }
     return distance;
+}
+
+/// How far from `center` along `way` the camera, with room round it, is clear of the vehicle itself.
+float OwnReach(const Node& subject, Vec3 center, Vec3 way) {
+    constexpr float kFar = 15;  // Metres, beyond any vehicle and what it carries.
+    for (const RaycastHit& hit : Physics::SphereCastAll({center + way * kFar, -way}, kBoomRadius, kFar))
+        if (hit.collider->node.IsUnder(subject)) return kFar - hit.distance;
+    return 0;
 }
 
 /// How much further back, and how high, the chase view must stand to see the vehicle over what it pulls.
@@ -237,10 +248,22 @@ Quat CameraController::RaiseOverObstacles(Vec3 center) {
 
 void CameraController::Orbit(Vec3 center, Quat wanted, float lookUp, const Node* subject) {
     DistanceCam = Lerp(DistanceCam, DistanceCamTarget, kOrbitRate * Time::Delta());
-    const Quat boom = Slerp(node.Rotation() * Euler(lookUp, 0, 0), wanted, kOrbitRate * Time::Delta());
+    Quat boom = Slerp(node.Rotation() * Euler(lookUp, 0, 0), wanted, kOrbitRate * Time::Delta());
     // Whatever the rise has left between the vehicle and the camera, such as a trunk or a roof, draws the camera in.
-    // It eases out again at the orbit's own pace.
-    if (subject) DistanceCam = std::min(DistanceCam, ClearReach(*subject, center, boom * kBack, DistanceCam));
+    // It eases out again at the orbit's own pace. Drawn in nearer than the vehicle's own end, it would stand inside the
+    // vehicle, so there it looks down from higher up.
+    if (subject) {
+        float reach = ClearReach(*subject, center, boom * kBack, DistanceCam);
+        const auto insideItself = [&] {
+            return reach < std::max(OwnReach(*subject, center, boom * kBack), kShortestBoom) &&
+                   (boom * kBack).y < kHighestLift;
+        };
+        for (int lift = 0; lift < kMostLifts && insideItself(); ++lift) {
+            boom = boom * Euler(kLiftStep, 0, 0);
+            reach = ClearReach(*subject, center, boom * kBack, DistanceCam);
+        }
+        DistanceCam = std::min(DistanceCam, std::max(reach, kShortestBoom));
+    }
     node.SetWorldPose({center + boom * kBack * DistanceCam, boom * Euler(-lookUp, 0, 0)});
 }
 
