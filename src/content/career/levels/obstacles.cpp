@@ -238,7 +238,7 @@ void BuildSlalom(Course& course, const Obstacle& slalom, const std::string& mode
 }
 
 void BuildBarrels(Course& course, const Obstacle& slalom) {
-    BuildSlalom(course, slalom, props::kBarrel, std::array{1.3f, 4.3f});
+    BuildSlalom(course, slalom, props::kBarrel, std::array{2.2f, 5.2f});
 }
 
 void BuildTyres(Course& course, const Obstacle& slalom) {
@@ -350,7 +350,7 @@ constexpr ObstacleKind kKinds[] = {
     {"rocks",    28,    0.36f, 1,    Risk::Damage, {},     FlankWithBoulders, BuildRocks},
     {"ledges",   7,     0.38f, 2,    Risk::Damage, Level,  FlankWithBoulders, BuildLedges},
     {"camber",   36,    14,    1,    Risk::Damage, Level,  nullptr,           BuildCamber},
-    {"barrels",  20,    1,     3,    Risk::Damage, {},     nullptr,           BuildBarrels},
+    {"barrels",  30,    1,     3,    Risk::Damage, {},     nullptr,           BuildBarrels},
     {"tyres",    20,    1.25f, 4,    Risk::None,   {},     nullptr,           BuildTyres},
     {"boulders", 21,    1.3f,  3,    Risk::Damage, {},     nullptr,           BuildBoulders},
     {"narrows",  24,    4.8f,  1,    Risk::Damage, {},     ShapeNarrows,      LayCoins},
