@@ -1,8 +1,12 @@
 #include "support/level_driver.h"
 
+#include <fmt/format.h>
+
 #include "content/career/levels/course.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "game/career/level/game_manager.h"
 #include "game/career/level/level_info.h"
 #include "game/career/progress.h"
@@ -28,6 +32,29 @@ float PaceAt(const Course& course, float along) {
             pace = std::min(pace, slow->second);
     }
     return pace;
+}
+
+/// To the file that VELKRATH_TRACE names, a line a frame: where the vehicle is on the course, how fast, which keys are
+/// down, and its health.
+void Trace(const M_GameManager& level) {
+    static FILE* const file = [] {
+        const char* path = std::getenv("VELKRATH_TRACE");
+        return path ? std::fopen(path, "w") : nullptr;
+    }();
+    if (!file) return;
+    const Course& course = TheCourse();
+    const Vec3 here = level.PlayerCar->Position();
+    const float along = course.DistanceAlong(here);
+    const Pose line = course.LineAt(along);
+    const Pose middle = course.At(along);
+    const std::string keys =
+        fmt::format("{}{}{}{}", Input::Held(KeyCode::W) ? 'W' : '-', Input::Held(KeyCode::A) ? 'A' : '-',
+                    Input::Held(KeyCode::S) ? 'S' : '-', Input::Held(KeyCode::D) ? 'D' : '-');
+    fmt::print(file, "{:7.2f} along {:6.1f} right {:5.2f} line {:5.2f} mph {:5.1f} {} health {:3.0f} left {:5.1f}\n",
+               Time::Now(), along, Dot(here - middle.position, middle.rotation * kRight),
+               Dot(line.position - middle.position, middle.rotation * kRight), level.playerCarController->Speed, keys,
+               level.playerCarController->CarHealth, level.timeLeft);
+    std::fflush(file);
 }
 
 }  // namespace
@@ -102,6 +129,7 @@ int DriveLevelOnKeys(Player& player) {
     int falls = 0;
     bool falling = false;
     const auto interrupted = [&] {
+        Trace(level);
         if (level.isBeingRespawn && !std::exchange(falling, true)) ++falls;
         falling = level.isBeingRespawn;
         return shownCard() != nullptr;
