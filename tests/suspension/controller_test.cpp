@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/render/followers.h"
 #include "engine/scene/template.h"
+#include "engine/storage/yaml.h"
 #include "game/suspension/control_limits.h"
 #include "game/suspension/models/link_axles.h"
 #include "game/suspension/tank_tracks_controller.h"
@@ -30,6 +32,86 @@ TEST(Limits, ExpandTheBlocksAndOverrides) {
     EXPECT_FALSE(getLimit("ATV3FrontSuspension", "Rim")->ModifiableByPlayer);
     EXPECT_FALSE(getLimit("SnowBikeRearSuspension", "Rim"));
     EXPECT_FALSE(getLimit("atv1frontsuspension", "Travel"));
+}
+
+struct LimitRow {
+    const char* model;
+    const char* value;
+    float least, most, stock;
+    int choices;
+    bool locked;
+};
+
+TEST(Limits, ReadTheFileAsTheTableGivesThem) {
+    const LimitRow rows[] = {
+        {"AssetFrontSuspension", "Stiffness", 1000, 50000, 15000, 0, false},
+        {"AssetFrontSuspension", "Show arms", 0, 0, 0, 1, true},
+        {"AssetFrontSuspension", "Rim", 0, 0, 0, 8, false},
+        {"MonsterFrontSuspension", "Travel", 0.5f, 1.1f, 0.5f, 0, false},
+        {"Crawler3SolidAxleRearSuspension", "Rear steering", 0, 1, 0, 0, false},
+        {"Crawler4SolidAxleFrontSuspension", "Rear steering", 0, 1, 0, 0, true},
+        {"Crawler5SolidAxleFrontSuspension", "Axis width", 0, 0.3f, 0, 0, false},
+        {"IBeamFrontSuspension", "Trailing arm mount width", -0.1f, 0.1f, 0, 0, true},
+        {"IndependentFrontSuspension", "AWD", 0, 0, 0, 1, false},
+        {"FordAFrontSuspension", "Axis width", 0, 1, 0, 0, false},
+        {"TrophyFrontSuspension", "Damping", 100, 10000, 1000, 0, false},
+        {"Crawler4TrophyFrontSuspension", "Perch width", -0.02f, 0.1f, 0, 0, true},
+        {"SolidAxleFrontSuspension", "Leaf spring mount height", -0.02f, 0.02f, 0, 0, false},
+        {"SolidAxleRearSuspension", "Shocks offset", -0.2f, 0.2f, 0, 0, true},
+        {"DoubleSolidAxleRearSuspension", "Wheels radius", 0.5f, 1.3f, 1, 0, false},
+        {"ShamanRearSuspension", "Axis width", 0.03f, 0.1f, 0.05f, 0, false},
+        {"AssetRearSuspension", "Middle frame width", 0, 0.15f, 0, 0, true},
+        {"Crawler3TrophyRearSuspension", "Trailing arms height", -0.1f, 0.1f, 0, 0, true},
+        {"YamahaATVFrontSuspension", "Rim", 0, 0, 0, 3, true},
+        {"ATV1FrontSuspension", "Wheels width", 0.5f, 2, 1, 0, false},
+        {"DragATVRearSuspension", "Rear axle offset", -0.5f, 0.5f, 0, 0, false},
+        {"ATV2RearSuspension", "Shock ups offset", -0.1f, 0.1f, 0, 0, true},
+        {"PolarisUTVRearSuspension", "Axis offset", 0, 0.4f, 0, 0, false},
+        {"BugRearSuspension", "Travel", 0.1f, 0.5f, 0.3f, 0, false},
+        {"YFZ1000UTVRearSuspension", "Travel", 0.1f, 0.4f, 0.3f, 0, false},
+        {"ATV5RearSuspension", "Travel", 0.1f, 0.3f, 0.2f, 0, false},
+        {"ATV3RearSuspension", "Tire", 0, 0, 0, 7, false},
+        {"DirtBikeRearSuspension", "Stiffness", 1000, 50000, 40000, 0, true},
+        {"DirtBikeFrontSuspension", "Rim size", 0.5f, 1.1f, 1, 0, false},
+        {"DirtBikeFrontSuspension", "Tire", 0, 0, 0, 2, false},
+        {"SnowBikeFrontSuspension", "Travel", 0.3f, 0.7f, 0.5f, 0, true},
+        {"SnowBikeRearSuspension", "Damping", 100, 10000, 3000, 0, true},
+    };
+    for (const LimitRow& want : rows) {
+        const SuspensionControlLimit* row = getLimit(want.model, want.value);
+        ASSERT_TRUE(row) << want.model << " " << want.value;
+        EXPECT_EQ(std::tuple(row->fMin, row->fMax, row->fDef, row->iMin, row->iMax, row->iDef, row->ModifiableByPlayer),
+                  std::tuple(want.least, want.most, want.stock, 0, want.choices, 0, !want.locked))
+            << want.model << " " << want.value;
+    }
+    std::vector<std::string> order;
+    for (const SuspensionControlLimit& row : SuspensionControlLimits::controlLimits()) {
+        if (order.empty() || order.back() != row.SuspensionName) order.push_back(row.SuspensionName);
+    }
+    EXPECT_EQ(order.size(), 52) << "the rows of one model stand together";
+    EXPECT_EQ(order[5], "Crawler2SolidAxleFrontSuspension");
+}
+
+TEST(Limits, ABadFileIsReportedWithItsLineAndKey) {
+    const std::string blocks = "blocks:\n  truck:\n    free:\n      Travel: [0.1, 0.7, 0.3]\nmodels:\n  Ox:\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"    block: truk\n", "limits.yaml:7: block: there is no block \"truk\""},
+        {"    free:\n      Travel: [0.1]\n", "limits.yaml:8: Travel: expected [least, most]"},
+        {"    free:\n      Travel: [0.1, 0.7, 0.3, 1]\n", "limits.yaml:8: Travel: expected [least, most]"},
+        {"    locked:\n      Damping: [100, 10000, 20000]\n", "limits.yaml:8: Damping: expected least <= stock"},
+        {"    free:\n      Travel: [0.1, deep]\n", "limits.yaml:8: Travel: expected a number, not \"deep\""},
+        {"    free:\n      Rim: many\n", "limits.yaml:8: Rim: expected a whole number"},
+        {"    free:\n      Rim: -1\n", "limits.yaml:8: Rim: a choice needs"},
+        {"    block: truck\n  Ox:\n    block: truck\n", "limits.yaml:9: Ox: named twice"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { SuspensionControlLimits::FromYaml(Yaml::Parse(blocks + text, "limits.yaml")); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)))
+            << text;
+    }
+    const auto ox = SuspensionControlLimits::FromYaml(Yaml::Parse(blocks + "    block: truck\n", "limits.yaml"));
+    ASSERT_EQ(ox.size(), 1);
+    EXPECT_EQ(std::tuple(ox[0].SuspensionName, ox[0].ValueName, ox[0].fDef), std::tuple("Ox", "Travel", 0.3f));
 }
 
 SuspensionFit TruckWithChoices() {

@@ -1,10 +1,12 @@
-// The range and the stock value of every tuning value, for each suspension model.
+// The range and the stock value of every tuning value, for each suspension model, as suspension_limits.yaml gives them.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "game/suspension/suspension_value.h"
+
+class Yaml;
 
 struct SuspensionControlLimit {
     std::string SuspensionName;
@@ -21,6 +23,9 @@ struct SuspensionControlLimit {
 };
 
 namespace SuspensionControlLimits {
+
+/// The rows of a file laid out as suspension_limits.yaml is. A bad row throws, naming its line and key.
+std::vector<SuspensionControlLimit> FromYaml(const Yaml& yaml);
 
 /// Every row. Those of one model stand together.
 const std::vector<SuspensionControlLimit>& controlLimits();
