@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "content/ground/ground.h"
@@ -8,6 +9,7 @@
 #include "engine/render/water.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/storage/yaml.h"
 #include "engine/ui/graphics.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/terrain/tire_marks_renderer.h"
@@ -199,6 +201,23 @@ TEST_F(Surfaces, RainComesByDegreesAndIsSnowAboveTheSnowLine) {
     EXPECT_NEAR(weather.rainSound->volume, 0.5f, 0.02f);
     EXPECT_GT(weather.snow->Count(), 0);
     EXPECT_LT(Lighting::Current().sunIntensity, fairSun / 2);
+}
+
+TEST_F(Surfaces, WheelsThrowUpWhatTheParticlesFileSaysAndABadFileIsNamed) {
+    EXPECT_EQ(std::tuple(manager.MudSlipThreshold, manager.MudEmitStrength, manager.SandDustMinRpm,
+                         manager.WaterSplashMinRpm, manager.SnowRPMThreshold, manager.SnowEmitStrength),
+              std::tuple(0.15f, 7, 120.0f, 30.0f, 80.0f, 2));
+    const std::string good = "mud: {slip: 0.2, count: 3}\nsandDust: {rpm: 1}\nwaterSplash: {rpm: 2}\n";
+    const std::pair<std::string, const char*> bad[] = {
+        {good + "snow: {rpm: 3}\n", "spray.yaml:4: \"count\" is missing"},
+        {good + "snow: {rpm: 3, count: 1.5}\n", "spray.yaml:4: count: expected a whole number"},
+        {"mud: {slip: wet, count: 3}\n", "spray.yaml:1: slip: expected a number"},
+    };
+    for (const auto& [text, message] : bad) {
+        EXPECT_THAT([&] { ReadWheelParticles(Yaml::Parse(text, "spray.yaml"), manager); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)))
+            << text;
+    }
 }
 
 TEST(MudStampText, IsReadBackAsWrittenAndABadOneChangesNothing) {

@@ -48,6 +48,15 @@ TexturePtr TyrePrint() {
 
 }  // namespace
 
+void ReadWheelParticles(const Yaml& yaml, SurfaceManager& manager) {
+    yaml["mud"].Required("slip", manager.MudSlipThreshold);
+    yaml["mud"].Required("count", manager.MudEmitStrength);
+    yaml["sandDust"].Required("rpm", manager.SandDustMinRpm);
+    yaml["waterSplash"].Required("rpm", manager.WaterSplashMinRpm);
+    yaml["snow"].Required("rpm", manager.SnowRPMThreshold);
+    yaml["snow"].Required("count", manager.SnowEmitStrength);
+}
+
 SurfaceManager& AddSurfaces(Terrain& terrain, MaterialPtr water) {
     return Node::Create("SurfaceManager").Add<SurfaceManager>([&](SurfaceManager& manager) {
         manager.BaseTerrain = terrain;
@@ -60,12 +69,7 @@ SurfaceManager& AddSurfaces(Terrain& terrain, MaterialPtr water) {
         manager.MudWaterMaterial = Material::Lit(Color::Hex(0x5a4632), nullptr, Blend::Alpha);
         manager.MudWaterResoultion = 48;
         manager.WaterMaterial = std::move(water);
-        manager.MudSlipThreshold = 0.15f;
-        manager.MudEmitStrength = 7;
-        manager.SandDustMinRpm = 120;
-        manager.WaterSplashMinRpm = 30;
-        manager.SnowRPMThreshold = 80;
-        manager.SnowEmitStrength = 2;
+        ReadWheelParticles(Yaml::Load("wheel_particles.yaml"), manager);
     });
 }
 
