@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 #include "game/services/ads_manager.h"
 #include "game/services/remote_services.h"
 #include "platform/analytics/analytics.h"
@@ -11,12 +12,10 @@
 
 namespace {
 
-constexpr int kFirstCoins = 1000;
-
 void GrantFirstCoins() {
     if (Prefs::GetInt("FirstTimeCoinsAdd") != 0) return;
     Prefs::SetInt("FirstTimeCoinsAdd", 1);
-    DatabaseManager::AddCoins(kFirstCoins);
+    DatabaseManager::AddCoins(Economy::Get().firstCoins);
 }
 
 bool Failed(const std::string& error) {

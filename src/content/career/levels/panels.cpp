@@ -8,6 +8,7 @@
 #include "game/career/level/game_manager.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/reward_manager.h"
+#include "game/foundation/economy.h"
 
 namespace levels {
 namespace {
@@ -132,7 +133,7 @@ void AddCoinsGift(Node& canvas, M_GameManager& level) {
     const auto balance = window.Header().Chip("coin", "");
     level.CoinsTextForCoinsRewardPanel = balance;
     window.Text("For a trail that you had never beaten before.");
-    Sum(window, fmt::format("+{}", M_GameManager::kCoinsGift));
+    Sum(window, fmt::format("+{}", Economy::Get().levelGift));
     window.Footer().Button("Skip", kit::kBackKeys, [&level] { level.skip_coins_reward(); });
     level.CollectCoinsRewardButton =
         window.Footer().Button("Collect", kit::kConfirmKeys, [&level] { level.OkayButtonOnCoinsReward(); }).Primary();
@@ -173,7 +174,7 @@ void AddRefillOffer(Node& canvas, M_GameManager& level) {
     Explain(window, "wrench", "Your vehicle has no health left. It can be patched up once.");
     AdvertButton(window, "Repair to 60%", Grant::kHealth).Primary();
     window
-        .Button(fmt::format("Repair to 25% for {}", M_GameManager::kRefillPrice),
+        .Button(fmt::format("Repair to {}% for {}", Economy::Get().refillHealth, Economy::Get().refillPrice),
                 [&level] { level.boosthealthwithcoins(); })
         .WithIcon("coin");
     level.Alert = window.Text("You do not have enough coins.").Tint(kit::TheTheme().bad).Centered().Hidden();

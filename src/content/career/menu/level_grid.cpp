@@ -11,6 +11,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/reward_manager.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 
 namespace career_menu {
 namespace {
@@ -76,9 +77,9 @@ std::vector<Ref<Node>> AddOffers(const kit::Box& place, int grant, std::function
         AdvertButton(buttons, "Advert", grant)->clicked.Add([level] { RewardManager::Instance->button(level); });
         if (buy) {
             ui::Button& pay =
-                *buttons.Button(std::to_string(LevelSelection::kLevelPrice), std::bind(buy, level)).WithIcon("coin");
+                *buttons.Button(std::to_string(Economy::Get().levelPrice), std::bind(buy, level)).WithIcon("coin");
             kit::EachFrame(offer,
-                           [&pay] { pay.interactable = DatabaseManager::GetCoins() >= LevelSelection::kLevelPrice; });
+                           [&pay] { pay.interactable = DatabaseManager::GetCoins() >= Economy::Get().levelPrice; });
         }
         offers.push_back(offer);
     }

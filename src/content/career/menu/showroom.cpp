@@ -7,6 +7,7 @@
 #include "game/career/menu/vehicle_selection.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/reward_manager.h"
+#include "game/foundation/economy.h"
 #include "game/garage/fleet.h"
 
 namespace career_menu {
@@ -154,7 +155,7 @@ void AddColorWindow(const kit::Box& screen, MainMenu& menu) {
     menu.NotEnoughCoinsForColors = window.Text("You do not have enough coins.").Tint(TheTheme().bad).Hidden();
     window.Footer().Button("Watch advert", MainMenu::ShowRewardedAdForColorsUnlocking).WithIcon("play-circle");
     window.Footer()
-        .Button(fmt::format("Pay {}", VehicleSelection::kColorPrice), [&menu] { menu.UnlockColorsWithCoinsButton(); })
+        .Button(fmt::format("Pay {}", Economy::Get().colorPrice), [&menu] { menu.UnlockColorsWithCoinsButton(); })
         .WithIcon("coin")
         .Primary();
     menu.UnlockColorPanel = window.Hidden();

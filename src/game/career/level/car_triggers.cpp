@@ -11,15 +11,14 @@
 #include "game/career/rewards/coin_display.h"
 #include "game/career/rewards/reward_manager.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/remote_switches.h"
 #include "game/vehicle/car_controller.h"
 
 namespace {
 
-constexpr int kCoinValue = 25;
-constexpr float kTimeBonus = 5;  // Seconds, as is the next.
-constexpr float kBlastTime = 2;
+constexpr float kBlastTime = 2;       // Seconds.
 constexpr float kParkingStep = 0.1f;  // Of the bar, in each frame.
 
 void Offer(Node& pickup, Grant::Id grant, Node& panel) {
@@ -70,7 +69,7 @@ void M_CarController::OnTriggerEnter(Collider& other) {
         HitBarrel(volume, *level);
     } else if (volume.tag == LevelTag::kCoin) {
         volume.SetActive(false);
-        DatabaseManager::AddCoins(kCoinValue);
+        DatabaseManager::AddCoins(Economy::Get().coin);
         ShowNumber(*level->coinsTextGameplay, DatabaseManager::GetCoins());
         SoundManager::Play(&SoundManager::NewCoinsPickupClip);
     } else if (volume.tag == LevelTag::kFinish) {
@@ -86,7 +85,7 @@ void M_CarController::OnTriggerEnter(Collider& other) {
 }
 
 Routine M_CarController::AddTime(Ref<M_GameManager> level) {
-    level->timeLeft += kTimeBonus;
+    level->timeLeft += Economy::Get().timeBonus;
     level->timer->SetActive(true);
     co_await Seconds(0.5f);
     level->timerText->color = {0, 1, 0, 1};

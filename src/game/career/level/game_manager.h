@@ -27,8 +27,6 @@ std::string ClockText(float seconds);
 class M_GameManager : public Component {
 public:
     static inline Ref<M_GameManager> instance;
-    static constexpr int kRefillPrice = 1200;
-    static constexpr int kCoinsGift = 5000;
     using Nodes = std::vector<Ref<Node>>;
 
     // ---- The level and the vehicle

@@ -8,6 +8,7 @@
 #include "game/career/menu/small_banner.h"
 #include "game/career/progress.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/remote_switches.h"
 #include "game/services/scene_loader.h"
@@ -115,7 +116,7 @@ void LevelSelection::Open(int mode, int level) {
 
 void LevelSelection::Buy(int mode, int level) {
     const bool opensAny = std::min(level, Career::kLevelsPerMode - 1) > Career::Frontier(mode);
-    if (opensAny && Career::Spend(kLevelPrice)) Open(mode, level);
+    if (opensAny && Career::Spend(Economy::Get().levelPrice)) Open(mode, level);
 }
 
 void LevelSelection::Mode2LevelsUnlock(int level) {
@@ -132,7 +133,7 @@ void LevelSelection::unlocklevel(int level) const {
 }
 
 void LevelSelection::BuylevelsTraingMode(int level) const {
-    if (CanOpenSingly(level) && Career::Spend(kLevelPrice)) unlocklevel(level);
+    if (CanOpenSingly(level) && Career::Spend(Economy::Get().levelPrice)) unlocklevel(level);
 }
 
 void LevelSelection::unlockedLEVELS() const {

@@ -31,7 +31,6 @@ private:
 /// The grid of the current mode. It opens with the highest open level chosen, and offers the one after it.
 class LevelSelection : public Component {
 public:
-    static constexpr int kLevelPrice = 500;
     /// The children of a level button.
     enum Mark { kFace, kSelected, kOpen, kLock };
 

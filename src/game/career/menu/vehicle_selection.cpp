@@ -8,6 +8,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 #include "game/foundation/sound_manager.h"
 #include "game/garage/fleet.h"
 #include "game/services/career_events.h"
@@ -169,7 +170,7 @@ void VehicleSelection::BuyColorWithAd() const {
 
 void VehicleSelection::BuyColorWithCoins() {
     MainMenu::PlayButtonClickSound();
-    if (OwnsColor(ColorIndex) || Career::Spend(kColorPrice)) return ColorUnlockedWithAdSuccessful();
+    if (OwnsColor(ColorIndex) || Career::Spend(Economy::Get().colorPrice)) return ColorUnlockedWithAdSuccessful();
     Menu().NotEnoughCoinsForColors->SetActive(true);
     After(kNoticeSeconds, [] { Menu().NotEnoughCoinsForColors->SetActive(false); });
 }

@@ -14,7 +14,6 @@ class Text;
 /// The showroom's carousel for one vehicle type: it shows, paints and sells that type's vehicles.
 class VehicleSelection : public Component {
 public:
-    static constexpr int kColorPrice = 1000;
     static constexpr float kLoadingSeconds = 6.5f;
     /// The children of a colour button that the carousel switches.
     enum ColorMark { kSelected = 0, kApplied = 2, kLock = 3 };

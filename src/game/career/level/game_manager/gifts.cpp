@@ -6,6 +6,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 #include "game/foundation/sound_manager.h"
 #include "game/garage/fleet.h"
 #include "game/services/remote_switches.h"
@@ -41,7 +42,7 @@ void M_GameManager::GiveFirstWinGift() {
     SetShown(RewardEnable, wins > kWinsWithoutAdverts);
     if (std::ranges::count(kWinsThatPayCoins, wins) == 0) return CheckForCarRewardOnLevelComplete();
     ShowNumber(*CoinsTextForCoinsRewardPanel, DatabaseManager::GetCoins());
-    DatabaseManager::AddCoins(kCoinsGift);
+    DatabaseManager::AddCoins(Economy::Get().levelGift);
     ShowNumber(*CoinsTextWinPanel, DatabaseManager::GetCoins());
     RewardCoinsPanel->SetActive(true);
     SoundManager::Play(&SoundManager::RewardPanel);
@@ -70,7 +71,7 @@ void M_GameManager::OkayButtonOnCoinsReward() {
     SoundManager::Play(&SoundManager::CollectCoinsReward);
     CollectCoinsRewardButton->interactable = false;
     PlayCoinBurst(*CoinsRewardAnimation);
-    Start(CountUpPrize(CoinsTextForCoinsRewardPanel, kCoinsGift, kCountedFrames));
+    Start(CountUpPrize(CoinsTextForCoinsRewardPanel, Economy::Get().levelGift, kCountedFrames));
     After(kCollectingCoins, [this] {
         CoinsRewardAnimation->SetActive(false);
         ShowCompletePanel();

@@ -6,14 +6,11 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/economy.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 
 namespace {
-
-constexpr float kBoostTime = 10;  // Game seconds.
-constexpr float kBoughtHealth = 25;
-constexpr float kAdvertHealth = 60;
 
 void CloseOffer(Node& panel) {
     panel.SetActive(false);
@@ -32,7 +29,7 @@ Routine M_GameManager::Boost() {
     CloseOffer(*GP_reward_panel_nos);
     is_Nos = true;
     Nos_Particles->SetActive(true);
-    co_await Seconds(kBoostTime);
+    co_await Seconds(Economy::Get().boostTime);
     is_Nos = false;
     Nos_Particles->SetActive(false);
 }
@@ -51,16 +48,16 @@ void M_GameManager::Skip_reward_gp_mag() const {
 }
 
 void M_GameManager::boosthealthwithcoins() {
-    if (Career::Spend(kRefillPrice)) {
+    if (Career::Spend(Economy::Get().refillPrice)) {
         ShowNumber(*coinsTextGameplay, DatabaseManager::GetCoins());
-        Refill(kBoughtHealth);
+        Refill(Economy::Get().refillHealth);
     } else {
         Start(ShowBriefly(Alert));
     }
 }
 
 void M_GameManager::boosthealthwithad() const {
-    Refill(kAdvertHealth);
+    Refill(Economy::Get().advertHealth);
 }
 
 void M_GameManager::Refill(float health) const {
