@@ -209,7 +209,7 @@ TEST_F(Surfaces, WheelsThrowUpWhatTheParticlesFileSaysAndABadFileIsNamed) {
               std::tuple(0.15f, 7, 120.0f, 30.0f, 80.0f, 2));
     const std::string good = "mud: {slip: 0.2, count: 3}\nsandDust: {rpm: 1}\nwaterSplash: {rpm: 2}\n";
     const std::pair<std::string, const char*> bad[] = {
-        {good + "snow: {rpm: 3}\n", "spray.yaml:4: \"count\" is missing"},
+        {good + "snow: {rpm: 3}\n", "spray.yaml:4: snow: \"count\" is missing"},
         {good + "snow: {rpm: 3, count: 1.5}\n", "spray.yaml:4: count: expected a whole number"},
         {"mud: {slip: wet, count: 3}\n", "spray.yaml:1: slip: expected a number"},
     };
