@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/activities/flags/capture_the_flag_manager.h"
 #include "game/activities/flags/flag_point.h"
+#include "game/multiplayer/multiplayer_manager.h"
 #include "game/vehicle/player_vehicle.h"
 #include "multiplayer/rival.h"
 #include "support/open_map.h"
@@ -127,6 +128,28 @@ TEST_F(CaptureTheFlag, HoldingEveryFlagWinsEvenIfOneIsLostWithinTheFrame) {
     TheGame().SetFlagCaptured(0, Team::Red);
     rivals.back().Call("ReportGameOver", AllBuffered);
     EXPECT_TRUE(player.WaitOnline([&] { return player.Sees("BLUE WON!"); }));
+}
+
+TEST(CaptureTheFlagSides, OneWhoCameEarlierAndHasNotChosenYetKeepsItsTurn) {
+    LocalServer server;
+    Player player;
+    GameState::SceneName = "MapDesertNG";
+    GameState::GameType = GameType::CaptureTheFlag;
+    RoomGuest red(server.Address()), loading(server.Address());
+    ASSERT_GT(red.Enter("Early", MultiplayerManager::GetRoomOptions()), 0);
+    NetProperties redTeam;
+    redTeam.Set("team", static_cast<uint8_t>(Team::Red));
+    red.Send(protocol::SetProfile{.profile = {"Red", redTeam}});
+    ASSERT_GT(loading.Enter("Early"), 0);
+
+    AskForRoom("MapDesertNG", {GameType::CaptureTheFlag});
+    ASSERT_TRUE(player.WaitOnline([&] {
+        // A guest answers the relay only when it listens, and one that has not for half a minute is dropped.
+        (void)red.Got<protocol::Joined>(), (void)loading.Got<protocol::Joined>();
+        return DrivingInRoom() && TheGame().myTeam != Team::None;
+    }));
+    EXPECT_EQ(Rooms::Current()->name, "Early");
+    EXPECT_EQ(TheGame().myTeam, Team::Red) << "blue is the turn of the one before";
 }
 
 TEST(FreeRoam, ShowsNoFlagsAndNoStartLights) {

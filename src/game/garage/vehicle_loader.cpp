@@ -252,10 +252,18 @@ void VehicleLoader::ExitDroneMode() {
     if (CameraController::Instance) CameraController::Instance->cameraMode = CameraMode::Follow;
 }
 
+/// Players take sides in the order in which they joined: blue when it has fewer, else red. Each game counts only those
+/// who came before it, each as its choice stands or, while it has not made one (it may still be loading), as its turn
+/// will make it. So every game comes to the same sides, however slowly the others load.
 void VehicleLoader::SetupTeam() {
-    const size_t blue = Rooms::PlayersOf(Team::Blue).size();
-    const size_t red = Rooms::PlayersOf(Team::Red).size();
     if (GameState::GameType == GameType::CaptureTheFlag) {
+        size_t blue = 0;
+        size_t red = 0;
+        for (const RoomPlayer* player : Rooms::Players()) {
+            if (player->local) break;
+            const Team chosen = player->GetTeam();
+            ++((chosen == Team::None ? blue < red : chosen == Team::Blue) ? blue : red);
+        }
         Log::Info("Blue players: {}", blue);
         Log::Info("Red players: {}", red);
         Log::Info("Setting team to {}", blue < red ? "blue" : "red");
