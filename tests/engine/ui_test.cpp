@@ -243,6 +243,22 @@ TEST_F(Ui, ArrowsMoveTheFocusInAWindowButNotOnAHud) {
     EXPECT_FLOAT_EQ(slider->Value(), 0.6f);
 }
 
+TEST_F(Ui, SpaceConfirmsAsEnterDoesWhereItDoesNotDrive) {
+    const kit::Box hud = kit::HudCanvas(screen);
+    hud.Button("Handbrake", KeyCode::Space, Note("handbrake"));
+    hud.Button("Start", kit::kConfirmKeys, Note("start")).At(kit::kTop);
+    player.Press(KeyCode::Space);
+    player.Press(KeyCode::Enter);
+
+    const kit::Window window(screen, "Paused");
+    window.Footer().Button("Resume", kit::kConfirmKeys, window.Closer());
+    player.Wait(1);
+    player.Press(KeyCode::Space);
+    EXPECT_FALSE(player.Sees("Paused"));
+    player.Press(KeyCode::Space);
+    EXPECT_THAT(log, ElementsAre("handbrake", "start", "handbrake"));
+}
+
 TEST_F(Ui, ElementsFollowAnchorsNodesAndPixelsAtAnyScreenSize) {
     const auto corner = screen.Group().Size(100, 50).At(kit::kTopRight, {10, 20});
     const auto label = screen.Panel().Size(200, 20);

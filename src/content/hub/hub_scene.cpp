@@ -68,7 +68,8 @@ Node& MapBrowser(Node& root, Hub& hub) {
 
 void AddMenu(const kit::Box& menu, Node& root, Hub& hub) {
     Node& maps = AddMapChooser(root, [&hub](const std::string& scene) { hub.Roam(scene); });
-    menu.Button("Drive", Opener(maps)).Primary().WithIcon("steering").Height(64)->takesFirstFocus = true;
+    menu.Button("Drive", kit::kConfirmKeys, Opener(maps)).Primary().WithIcon("steering").Height(64)->takesFirstFocus =
+        true;
     menu.Button("Community maps", Opener(MapBrowser(root, hub))).WithIcon("earth");
     menu.Button("Play online", Opener(AddLobbyPanel(root))).WithIcon("account-multiple");
     const auto newMap = [&hub] {

@@ -135,8 +135,10 @@ void AddSide(const kit::Box& side, LobbyPanel& panel) {
     side.Caption("Friends who type the same password meet in a room of their own.");
     side.Field("Password (optional)", [&lobby](const std::string& typed) { lobby.password = typed; })->maxLength =
         kLongestPassword;
-    panel.play =
-        side.Button("Play", [&panel] { panel.lobby->Play(panel.Terms()); }).Primary().WithIcon("play").Height(64);
+    panel.play = side.Button("Play", kit::kConfirmKeys, [&panel] { panel.lobby->Play(panel.Terms()); })
+                     .Primary()
+                     .WithIcon("play")
+                     .Height(64);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ CommunityMapsMenu& AddBrowser(Node& parent, const std::string& verb, const std::
     const kit::Box footer = window.Footer().Justified(Align::End).Height(kit::TheTheme().target);
     footer.Caption("Maps made by players in the level editor. Select one to drive it.").Grow();
     const auto choose = [&menu, chosen] { chosen(menu.selectedMapID, menu.selectedMapName); };
-    menu.playButton = footer.Button(verb, choose).WithIcon(icon).Primary().Width(200);
+    menu.playButton = footer.Button(verb, kit::kConfirmKeys, choose).WithIcon(icon).Primary().Width(200);
     return menu;
 }
 

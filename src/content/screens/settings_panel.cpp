@@ -27,7 +27,7 @@ kit::Window AddSettingsPanel(Node& parent, AudioSource* music, kit::Action close
         close();
     };
     window.Closable(done);
-    window.Footer().Button("Done", done).Primary();
+    window.Footer().Button("Done", kit::kConfirmKeys, done).Primary();
     return window;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "engine/ui/ui.h"
 
@@ -44,7 +45,8 @@ private:
     void HandleKeys();
     void UpdateHoldBack();
     void Type();
-    bool PressBoundKey(KeyCode key, const std::vector<Control*>& controls);
+    /// Presses the topmost button bound to the key, held for as long as `heldKey` is, if that is another.
+    bool PressBoundKey(KeyCode key, const std::vector<Control*>& controls, std::optional<KeyCode> heldKey = {});
     void Press(KeyCode key, Control& control);
     void Navigate(Vec2 arrow, const std::vector<Control*>& controls);
     Vec2 ReadArrow();

@@ -30,10 +30,15 @@ std::vector<Control*> UsableControls() {
     return controls;
 }
 
+/// Whether a HUD can be worked, so that the keys drive.
+bool Driving(const std::vector<Control*>& controls) {
+    const auto onHud = [](const Control* control) { return !control->node.GetInParents<Canvas>()->navigable; };
+    return std::ranges::any_of(controls, onHud);
+}
+
 /// None while a HUD can be worked, since the same keys then drive.
 std::vector<Control*> Focusable(std::vector<Control*> controls) {
-    const auto onHud = [](const Control* control) { return !control->node.GetInParents<Canvas>()->navigable; };
-    if (std::ranges::any_of(controls, onHud)) return {};
+    if (Driving(controls)) return {};
     std::erase_if(controls, [](const Control* control) { return !control->focusable; });
     return controls;
 }
@@ -122,9 +127,19 @@ void Dispatcher::HandleKeys() {
 
     for (const KeyCode key : pressed) {
         const std::vector<Control*> controls = UsableControls();
-        if (focused && focused->Usable() && (key == KeyCode::Enter || key == KeyCode::PadA)) {
+        const bool usableFocus = focused && focused->Usable();
+        // Where Space does not hold the handbrake, it confirms as Enter does, unless a button of its own takes it.
+        const bool spaceConfirms = key == KeyCode::Space && !Driving(controls);
+        if (usableFocus && (key == KeyCode::Enter || key == KeyCode::PadA)) {
             Press(key, *focused);
-        } else if (!PressBoundKey(key, controls) && (key == KeyCode::Tab || key == KeyCode::PadA)) {
+            continue;
+        }
+        if (PressBoundKey(key, controls)) continue;
+        if (spaceConfirms && usableFocus) {
+            Press(key, *focused);
+        } else if (spaceConfirms) {
+            PressBoundKey(KeyCode::Enter, controls, key);
+        } else if (key == KeyCode::Tab || key == KeyCode::PadA) {
             SetFocus(Next(Focusable(controls), focused));
         }
     }
@@ -148,11 +163,11 @@ void Dispatcher::Type() {
     if (auto* next = dynamic_cast<TextField*>(focused.Get())) next->BeginEditing();
 }
 
-bool Dispatcher::PressBoundKey(KeyCode key, const std::vector<Control*>& controls) {
+bool Dispatcher::PressBoundKey(KeyCode key, const std::vector<Control*>& controls, std::optional<KeyCode> heldKey) {
     for (Control* control : controls | std::views::reverse) {
         auto* button = dynamic_cast<Button*>(control);
         if (!button || std::ranges::count(button->keys, key) == 0) continue;
-        Press(key, *button);
+        Press(heldKey.value_or(key), *button);
         return true;
     }
     return false;

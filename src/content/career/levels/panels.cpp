@@ -63,7 +63,7 @@ void AddObjective(Node& canvas, M_GameManager& level) {
 void AddPause(Node& canvas, M_GameManager& level) {
     const kit::Window window(canvas, "Paused", 440);
     window.Text(Career::Describe(Career::Mode(), Career::Level()).objective).Muted();
-    window.Button("Resume", {Escape, PadStart, PadB}, [&level] { level.Resume(); }).WithIcon("play").Primary();
+    window.Button("Resume", {Escape, Enter, PadStart, PadB}, [&level] { level.Resume(); }).WithIcon("play").Primary();
     window
         .Button("Wash vehicle",
                 [&level] {

@@ -51,7 +51,7 @@ void AddPauseMenu(Node& canvas, CarUIControl& hub) {
     const kit::Window window(canvas, "Paused", 872);
     const kit::Box halves = window.Row().Gap(24).Aligned(ui::Align::Stretch);
     const kit::Box menu = halves.Column().Width(288);
-    menu.Button("Resume", {Escape, PadStart, PadB}, [&hub] { hub.Unpause(false); }).WithIcon("play").Primary();
+    menu.Button("Resume", {Escape, Enter, PadStart, PadB}, [&hub] { hub.Unpause(false); }).WithIcon("play").Primary();
     hub.enterDroneModeButton = menu.Button("Launch drone", [&hub] { hub.LaunchDrone(); }).WithIcon("drone");
     menu.Button("Repair vehicle",
                 [&hub] {
