@@ -311,6 +311,11 @@ TEST_F(Hud, TheArrowPointsAtTheCheckpoint) {
     EXPECT_TRUE(hud->RightSideArrow->ActiveSelf() && !hud->LeftSideArrow->ActiveSelf());
     // It turns about its middle rather than swinging round its anchor.
     EXPECT_LT(Distance(hud->CheckpointArrow->element.ScreenRect().Center(), middle), 1.0f);
+    // Behind the camera and to its left, the arrow and the chevron at the edge agree.
+    hud->CurrentCheckpoint = car->node.AddChild("Passed", kForward * -40.0f + kRight * -20.0f);
+    player.Frames(1);
+    EXPECT_GT(AngleOf(*hud->CheckpointArrow), 90);
+    EXPECT_TRUE(hud->LeftSideArrow->ActiveSelf() && !hud->RightSideArrow->ActiveSelf());
 
     // Looking back, the way ahead is behind the picture.
     hud->CurrentCheckpoint = car->node.AddChild("Far ahead", kForward * 60.0f);

@@ -46,9 +46,13 @@ void CarUIControl::PointAtCheckpoint(const Node& car) {
     const Camera* camera = Camera::Main();
     CheckpointArrow->element.SetAngle(ArrowAngle(camera ? camera->node : car, *CurrentCheckpoint));
     if (!camera) return;
+    // A point behind the camera projects mirrored, so there the side is read from the camera's own frame, as the arrow
+    // reads it: by the picture alone, the chevron pointed away from the arrow.
+    const Vec3 way = camera->node.InverseTransformDirection(CurrentCheckpoint->Position() - camera->node.Position());
     const float across = camera->WorldToScreen(CurrentCheckpoint->Position()).x / float(camera->PixelSize().x);
-    SetShown(LeftSideArrow, across < 0);
-    SetShown(RightSideArrow, across > 1);
+    const bool behind = way.z <= 0;
+    SetShown(LeftSideArrow, behind ? way.x < 0 : across < 0);
+    SetShown(RightSideArrow, behind ? way.x >= 0 : across > 1);
 }
 
 void CarUIControl::DoDirectionalArrow(ui::Graphic& arrow, const Node& target) {
