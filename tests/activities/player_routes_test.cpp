@@ -119,6 +119,31 @@ TEST(PlayerRoutes, TheStartOfEachCanBeSeenFromAfarUntilItIsRaced) {
     EXPECT_EQ(beamHeight(raced), 0);
 }
 
+TEST(PlayerRoutes, HomeGoesBackToTheLastCheckpointAndTheRunGoesOn) {
+    LocalServer server;
+    Player player;
+    ASSERT_TRUE(PlayCommunityMap(player, PlainWithRoutes()));
+    JumpTo(player, kLong.checkpoints[0]);
+    ASSERT_TRUE(player.WaitFor([&] { return player.CanTap("Start"); }, 5));
+    JumpTo(player, kLong.checkpoints[0] + Vec3(0, 0, -25));
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.CanTap("Start")) << "kept a while out of the ring";
+    player.Tap("Start");
+    ASSERT_TRUE(player.WaitFor([&] { return Races().RaceTimerEnabled; }, 5));
+    const auto homeFrom = [&](Vec3 place, Vec3 expected, const char* notice) {
+        JumpTo(player, place);
+        player.Press(KeyCode::Home);
+        player.Wait(1);
+        EXPECT_TRUE(Races().RaceTimerEnabled);
+        EXPECT_TRUE(player.Sees(notice));
+        EXPECT_LT(Distance(XZ(PlayerVehicle::Root()->Position()), XZ(expected)), 2) << notice;
+    };
+    homeFrom({100, kLevel, 300}, kLong.checkpoints[0], "Back to the start");
+    JumpTo(player, kLong.checkpoints[1]);
+    homeFrom({400, kLevel, 600}, kLong.checkpoints[1], "Back to the last checkpoint");
+    EXPECT_GT(PlayerVehicle::Root()->Forward().x, 0.9f) << "facing the next";
+}
+
 TEST(PlayerRoutes, WithoutTheDrivingScreenARouteStillGetsItsRecord) {
     LocalServer server;
     Player player;

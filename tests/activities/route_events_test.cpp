@@ -70,15 +70,27 @@ TEST_P(OpenMap, SpawnsAndCratesStandClear) {
     EXPECT_THAT(counts, testing::ElementsAre(testing::Ge(4), testing::Ge(4), testing::Ge(6), 5));
 }
 
-TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndOfARespawn) {
+TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndHomeGoesBackToTheLastOne) {
     Roamer player;
     player.Enter("MapDesertNG");
     StashManager::Instance->SetEnabled(false);
     const RacingManager& races = *RacingManager::Instance;
     const Route& route = Roamer::RouteNamed("Route2");
     ASSERT_GE(route.SpawnedCheckpoints.size(), 3);
+    const TrailerController* trailer = PlayerVehicle::Car()->myTrailer;
+    ASSERT_TRUE(trailer);
+    player.Press(KeyCode::Home);
+    EXPECT_FALSE(trailer->connected) << "it was never hitched";
+
+    // Rolled on out of the ring, the vehicle keeps the lobby for a while.
     player.OpenLobby(route);
+    const Vec3 out = Flat(route.Waypoint(1).Position() - route.node.Position());
+    player.ParkAt(route.node.Position() + Normalized(out) * 20.0f, out);
+    player.Wait(1);
     player.Tap("Start");
+    ASSERT_TRUE(player.WaitFor([&] { return races.InRace; }, 1));
+    player.Press(KeyCode::Home);
+    EXPECT_TRUE(player.Sees("Back to the start"));
     ASSERT_TRUE(player.WaitFor([&] { return races.RaceTimerEnabled; }, 5));
     const auto driveBy = [&](int gate, float aside) {
         const Node& at = *route.SpawnedCheckpoints.at(gate);
@@ -99,9 +111,16 @@ TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndOfARespawn) {
     player.Release(KeyCode::W);
     EXPECT_EQ(races.CurrentCheckpoint, 2);
 
+    // Home goes back to the last gate passed, facing the one that is due, and the run goes on.
     player.Press(KeyCode::Home);
-    EXPECT_FALSE(races.InRace);
-    EXPECT_TRUE(player.Sees("Respawned, so the route is over"));
+    player.Wait(1);
+    EXPECT_TRUE(races.RaceTimerEnabled);
+    EXPECT_TRUE(player.Sees("Back to the last checkpoint"));
+    const Vec3 passed = route.SpawnedCheckpoints.at(1)->Position();
+    EXPECT_LT(Distance(XZ(PlayerVehicle::Root()->Position()), XZ(passed)), 2);
+    EXPECT_GT(Dot(PlayerVehicle::Root()->Forward(), Normalized(Flat(third.Position() - passed))), 0.9f);
+    driveBy(2, 0);
+    EXPECT_EQ(races.CurrentCheckpoint, 3);
 }
 
 struct RouteEvent : testing::Test {
@@ -207,7 +226,7 @@ TEST_F(RouteEvent, TheCountdownHoldsTheVehicleAndEveryWayOutFreesIt) {
     for (const auto button : {CarUIControl::StartRace, CarUIControl::CancelRace, CarUIControl::Continue}) button();
     EXPECT_FALSE(races.InRace);
 
-    const std::vector<std::function<void()>> waysOut{[&] { player.Tap("Cancel"); }, [&] { player.Tap("Respawn"); },
+    const std::vector<std::function<void()>> waysOut{[&] { player.Tap("Cancel"); },
                                                      [&] {
                                                          ASSERT_TRUE(player.DriveRoute(Strip(), 40));
                                                          CarUIControl::CancelRace();
@@ -215,6 +234,8 @@ TEST_F(RouteEvent, TheCountdownHoldsTheVehicleAndEveryWayOutFreesIt) {
     for (const auto& leave : waysOut) {
         OpenLobby();
         player.Tap("Start");
+        player.Tap("Respawn");
+        EXPECT_TRUE(races.InRace) << "Home is no way out: it goes back to the start";
         player.Press(KeyCode::W, 2.5f);
         EXPECT_LT(Distance(XZ(PlayerVehicle::Root()->Position()), XZ(Strip().node.Position())), 1);
         EXPECT_EQ(PlayerVehicle::Car()->CarHealth, 100);

@@ -213,6 +213,12 @@ TEST_P(Towing, FollowsThroughBendsAndStandsWhereItIsLeft) {
     EXPECT_LT(Distance(trailer.node.Position(), left), 0.1f);
     EXPECT_GT(trailer.node.Up().y, 0.98f);
 
+    // A respawn leaves it standing too, and brings along only a trailer that is hitched.
+    car->RespawnCar({{50, 1, 0}, Euler(0, 90, 0)}, false);
+    player.Wait(1);
+    EXPECT_FALSE(trailer.connected);
+    EXPECT_LT(Distance(trailer.node.Position(), left), 0.1f);
+    trailer.Attach();
     car->RespawnCar({{50, 1, 0}, Euler(0, 90, 0)}, false);
     player.Wait(1);
     player.Press(KeyCode::W, 2);

@@ -8,6 +8,7 @@
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/placing.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/trailer_controller.h"
 
@@ -30,6 +31,11 @@ void Announce(const std::string& notice, Node* nextTarget) {
     CarUIControl::Instance->ShowNotification(notice, false);
 }
 
+void Warn(const std::string& notice, Node* nextTarget) {
+    CarUIControl::Instance->CurrentCheckpoint = nextTarget;
+    CarUIControl::Instance->ShowNotice(notice);
+}
+
 void SetVehicleActive(bool active) {
     if (CustomVP::CarController* car = PlayerVehicle::Car()) car->vehicleIsActive = active;
 }
@@ -39,6 +45,16 @@ void PlaceVehicle(const Pose& pose) {
     if (!car) return;
     car->m_Rigidbody->Stop();
     car->node.SetWorldPose(pose);
+    if (car->myTrailer && car->myTrailer->connected) car->myTrailer->Attach();
+}
+
+void PutBack(const Pose& pose) {
+    CustomVP::CarController* car = PlayerVehicle::Car();
+    if (!car) return;
+    car->m_Rigidbody->Stop();
+    car->node.SetWorldPose(pose);
+    const VehicleLoader* loader = VehicleLoader::Instance;
+    Utility::AlignVehicleByGround(car->node, loader && (loader->customMap || loader->levelEditor));
     if (car->myTrailer && car->myTrailer->connected) car->myTrailer->Attach();
 }
 
@@ -78,7 +94,7 @@ void MissWatch::Follow(Node* gate) {
     nearest_ = std::min(nearest_, distance);
     if (nearest_ > kNear || distance < nearest_ + kDrivenOn) return;
     told_ = true;
-    Race::Announce("Missed the checkpoint: turn back for it", gate);
+    Race::Warn("Missed the checkpoint: turn back for it", gate);
 }
 
 bool GateProgress::PassGate(const Checkpoint& gate, Route& route) {
@@ -102,8 +118,16 @@ bool TimedRace::AnyRunning() {
     return std::ranges::any_of(Scene::FindAll<TimedRace>(), [](const TimedRace* race) { return race->InRace; });
 }
 
+std::optional<WayBack> TimedRace::AnyWayBack() {
+    for (const TimedRace* race : Scene::FindAll<TimedRace>()) {
+        if (auto back = race->BackFromHere()) return back;
+    }
+    return std::nullopt;
+}
+
 void TimedRace::BeginRun(Node* firstTarget) {
     InRace = true;
+    finished_ = false;
     RaceTimerEnabled = false;
     RaceTime = 0;
     CarUIControl& hud = *CarUIControl::Instance;
@@ -131,6 +155,7 @@ void TimedRace::TickClock() {
 
 void TimedRace::StopRun() {
     RaceTimerEnabled = false;
+    finished_ = true;
     Race::SetVehicleActive(false);
 }
 

@@ -1,6 +1,8 @@
 // What every kind of race does alike: the countdown, the gates, the pay-out and the way home.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 class Checkpoint;
@@ -15,6 +17,8 @@ bool InContest();
 Routine CountDown(std::function<void(int)> show);
 /// Turns the HUD's arrow to the next target, and tells the player why.
 void Announce(const std::string& notice, Node* nextTarget);
+/// The same, for what went wrong: it stays on the screen long enough to be read.
+void Warn(const std::string& notice, Node* nextTarget);
 
 // These act on the player's vehicle, and do nothing without one.
 /// An inactive vehicle stands on its brakes.
@@ -23,6 +27,9 @@ void SetVehicleActive(bool active);
 void PlaceVehicle(const Pose& pose);
 bool VehicleWithin(float metres, const Node& place);
 void SaveVehicleData();
+
+/// Stops it dead there, set on the ground. A hitched trailer comes along.
+void PutBack(const Pose& pose);
 
 /// Saves the vehicle and loads the menu.
 void GetToGarage();
@@ -55,6 +62,12 @@ private:
     bool told_ = false;
 };
 
+/// Where Home puts the vehicle during a run, and what the player is told of it.
+struct WayBack {
+    Pose pose;
+    const char* notice;
+};
+
 /// A run against the clock. The HUD's Start, Cancel and Continue buttons reach every one in the scene, so each does
 /// nothing unless it has a route at hand.
 class TimedRace : public Component {
@@ -70,8 +83,15 @@ public:
     /// Presses one of those three on each race of the scene.
     static void TellAll(void (TimedRace::*button)());
     static bool AnyRunning();
+    /// That of the race of the scene whose run is on; none before Start and after the finish.
+    static std::optional<WayBack> AnyWayBack();
 
 protected:
+    /// At the last gate passed facing the next, or at the start: none while no run is on.
+    virtual std::optional<WayBack> BackFromHere() const = 0;
+    /// From Start to the finish or a cancel.
+    bool Running() const { return InRace && !finished_; }
+
     /// Swaps the lobby for the race panel, holds the vehicle for the countdown and then starts the clock.
     void BeginRun(Node* firstTarget);
     /// For each frame of a run.
@@ -85,4 +105,5 @@ private:
     Routine CountDownToStart();
 
     Task countdown_;
+    bool finished_ = false;
 };

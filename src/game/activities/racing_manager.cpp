@@ -63,7 +63,21 @@ Route* RacingManager::NearestRoute() const {
         nearest = route;
         reach = distance;
     }
+    // A vehicle that rolls on out of the ring keeps the lobby, and its Start, for a while.
+    if (!nearest && ActiveRoute && Race::VehicleWithin(LobbyKeptDistance, ActiveRoute->node)) return ActiveRoute;
     return nearest;
+}
+
+std::optional<WayBack> RacingManager::BackFromHere() const {
+    if (!Running() || !ActiveRoute) return std::nullopt;
+    if (CurrentCheckpoint == 0) {
+        const Vec3 start = ActiveRoute->Waypoint(0).Position();
+        return WayBack{{start, LookRotation(Flat(ActiveRoute->Waypoint(1).Position() - start))}, "Back to the start"};
+    }
+    const Node& passed = *ActiveRoute->SpawnedCheckpoints.at(CurrentCheckpoint - 1);
+    const Node* next = ActiveRoute->Target(CurrentCheckpoint);
+    const Vec3 ahead = next ? Flat(next->Position() - passed.Position()) : Flat(passed.Forward());
+    return WayBack{{passed.Position(), LookRotation(ahead)}, "Back to the last checkpoint"};
 }
 
 void RacingManager::SetLobby(Route* route) {
@@ -102,7 +116,7 @@ void RacingManager::CollidedWithCheckpoint(const Checkpoint& gate) {
     if (!ActiveRoute) return;
     if (PassGate(gate, *ActiveRoute)) return CheckpointSound->Play();
     if (RaceTimerEnabled && gate.ID > CurrentCheckpoint)
-        Race::Announce("Missed a checkpoint: go back for it", ActiveRoute->Target(CurrentCheckpoint));
+        Race::Warn("Missed a checkpoint: go back for it", ActiveRoute->Target(CurrentCheckpoint));
 }
 
 void RacingManager::CheckFinish() {

@@ -14,6 +14,7 @@ public:
 
     float CheckpointDetectionDistance = 10;  ///< From the finish line.
     float EventsDetectionDistance = 10;      ///< From a route, for its lobby.
+    float LobbyKeptDistance = 30;            ///< From the route of the open lobby, which stays open while within it.
 
     std::vector<Ref<Route>> AllRoutes;
     Ref<Route> ActiveRoute;  ///< Of the lobby that was opened last, until the player is out of every route's reach.
@@ -36,6 +37,9 @@ public:
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void OnFrame() override;
+
+protected:
+    std::optional<WayBack> BackFromHere() const override;
 
 private:
     Route* NearestRoute() const;

@@ -70,7 +70,11 @@ void PlayerRouteRacingManager::OnDisable() {
 }
 
 PlayerRoute* PlayerRouteRacingManager::RouteAtVehicle() const {
+    constexpr float kKeptFor = 2;  // Times the radius: a vehicle that rolls on out of it keeps the lobby a while.
     if (PlayerVehicle::FlyingDrone()) return nullptr;
+    if (currentRoute && currentRoute->checkpoints.size() >= 2 &&
+        Race::VehicleWithin(kKeptFor * routeDetectionRadius, *currentRoute->checkpoints[0]))
+        return currentRoute.Get();
     for (PlayerRoute* route : routes) {
         // In the editor a route may have been cut short or removed since the last test drive.
         if (route && route->checkpoints.size() >= 2 &&
@@ -120,6 +124,14 @@ void PlayerRouteRacingManager::StartRace() {
     Race::PlaceVehicle({start, LookRotation(next.Position() - start)});
     Utility::AlignVehicleByGround(*PlayerVehicle::Root(), false);
     BeginRun(&next);
+}
+
+std::optional<WayBack> PlayerRouteRacingManager::BackFromHere() const {
+    if (!Running() || !currentRoute) return std::nullopt;
+    const Vec3 passed = currentRoute->checkpoints.at(currentCheckpointID - 1)->Position();
+    const Vec3 next = currentRoute->checkpoints.at(currentCheckpointID)->Position();
+    return WayBack{{passed, LookRotation(Flat(next - passed))},
+                   currentCheckpointID > 1 ? "Back to the last checkpoint" : "Back to the start"};
 }
 
 void PlayerRouteRacingManager::CheckNextCheckpoint() {

@@ -45,6 +45,9 @@ public:
     void OnFrame() override;
     void OnDisable() override;
 
+protected:
+    std::optional<WayBack> BackFromHere() const override;
+
 private:
     PlayerRoute* RouteAtVehicle() const;
     void SetCurrentRoute(PlayerRoute* route);

@@ -35,6 +35,7 @@ public:
     // ---- Notices
     Ref<ui::Text> NotificationText;
     bool notificationBlinking = false;
+    float notificationHeldUntil = 0;  ///< Game seconds; the fade waits until then.
     Ref<Node> MessageBox;
     Ref<ui::Text> MessageText;
     Ref<Node> PasswordPanel;
@@ -45,6 +46,8 @@ public:
 
     /// One line that fades within a second of game time; a blinking one comes back until it is hidden.
     void ShowNotification(const std::string& text, bool blinking);
+    /// A notification that stays at full strength long enough to be read, and then fades as any other.
+    void ShowNotice(const std::string& text);
     void HideNotification() { notificationBlinking = false; }
     void ShowMessage(const std::string& text);
     void HideMessage();

@@ -1,5 +1,6 @@
 // The HUD's frame: its tool bar, notices, arrows and sounds.
 #include "content/screens/hud/parts.h"
+#include "content/screens/kit/hooks.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "game/foundation/sound_manager.h"
@@ -62,8 +63,15 @@ void AddViewButtons(HudLayout& screen) {
 
 void AddNotices(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
-    hub.NotificationText =
-        screen.panel.Heading("").Named("Notification").FontSize(32).Centered().Outlined().At(kTop, {0, kNoticeDrop});
+    // On a plate of its own, which fades with it, since bare text over the sky and the trail is hard to read.
+    const kit::Box plate = screen.panel.Row().Named("Notification").Backed().Pad(24, 10).At(kTop, {0, kNoticeDrop});
+    plate->takesPointer = false;
+    hub.NotificationText = plate.Heading("").FontSize(32).Centered().Outlined();
+    kit::EachFrame(screen.panel.node, [&text = *hub.NotificationText, &glass = plate.node.Require<ui::Image>(),
+                                       opaque = plate.node.Require<ui::Image>().color.a] {
+        glass.node.SetActive(text.color.a > 0 && !text.text.empty());
+        glass.color.a = opaque * text.color.a;
+    });
     // A tag of its own, since bare text over the sky and the start banner is hard to read.
     hub.RaceBetText = screen.topCenter.Badge("").FontSize(15).Hidden();
     // Looking back is a switch, and the picture alone does not say that it is on.

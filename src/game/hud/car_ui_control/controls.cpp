@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
+#include "game/activities/race.h"
 #include "game/foundation/data_store.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
@@ -100,6 +101,11 @@ void CarUIControl::RespawnCar() {
     if (respawnInLevel) return respawnInLevel();
     const VehicleLoader* loader = VehicleLoader::Instance;
     if (!loader || !loader->playerCarController) return;
+    // In a run, the way back is to the last gate passed, and the run goes on, as in a career level.
+    if (const std::optional<WayBack> back = TimedRace::AnyWayBack()) {
+        Race::PutBack(back->pose);
+        return ShowNotice(back->notice);
+    }
     loader->playerCarController->RespawnCar(loader->GetAvailableSpawnPoint(), loader->customMap || loader->levelEditor);
 }
 

@@ -48,6 +48,7 @@ void CarUIControl::OnFrame() {
 }
 
 void CarUIControl::FadeNotification() {
+    if (Time::Now() < notificationHeldUntil) return;
     float& alpha = NotificationText->color.a;
     alpha = MoveTowards(alpha, 0, Time::Delta());
     if (alpha == 0 && notificationBlinking) alpha = 1;
@@ -57,6 +58,13 @@ void CarUIControl::ShowNotification(const std::string& text, bool blinking) {
     NotificationText->text = text;
     NotificationText->color.a = 1;
     notificationBlinking = blinking;
+    notificationHeldUntil = 0;
+}
+
+void CarUIControl::ShowNotice(const std::string& text) {
+    constexpr float kReadingTime = 3;  // Seconds at full strength.
+    ShowNotification(text, false);
+    notificationHeldUntil = Time::Now() + kReadingTime;
 }
 
 void CarUIControl::ShowMessage(const std::string& text) {

@@ -26,9 +26,11 @@ void CarController::RespawnCar(const Pose& spawnPoint, bool customMap) {
         RacingManager::Instance->CancelRace();
         notified("Respawned, so the route is over");
     }
+    // Only a trailer that was hitched is hitched again: one left standing stays where it is.
+    const bool hitched = myTrailer && myTrailer->connected;
     node.SetWorldPose(spawnPoint);
     Utility::AlignVehicleByGround(node, customMap);
-    const bool hasMount = myTrailer && bodyPartsSwitcher && bodyPartsSwitcher->TrailerMountPos(myTrailer->gooseneck);
+    const bool hasMount = hitched && bodyPartsSwitcher && bodyPartsSwitcher->TrailerMountPos(myTrailer->gooseneck);
     FreezeBriefly(hasMount && Kind() != VehicleType::ATV);
 }
 
