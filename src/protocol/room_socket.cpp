@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "protocol/room_messages.h"
@@ -29,6 +30,8 @@ constexpr Patience kWhileCalling{3000, 7000};
 constexpr Patience kWithRelay{5000, 60000};
 /// A game answers nothing during one long step of building a map.
 constexpr Patience kWithPlayer{30000, 45000};
+/// Longer than a frame means to take, and far shorter than any patience.
+constexpr auto kAway = std::chrono::seconds(1);
 
 std::optional<ENetAddress> Resolve(const ServerAddress& address) {
     static const bool ready = enet_initialize() == 0;
@@ -51,6 +54,19 @@ void ForgetStalls(ENetHost& host) {
     }
 }
 
+/// ENet judges a peer's silence before it reads what has come in. After this end has been away, in a frame of some
+/// seconds on a busy machine, the answers that came meanwhile are read first, and the judging waits for the next
+/// service; so the time away is not laid on the peer.
+bool HearFirst(ENetHost& host, ENetEvent& event) {
+    constexpr enet_uint32 kPutOff = 1000;  // Milliseconds, well past this service.
+    std::vector<enet_uint32> due;
+    const enet_uint32 later = enet_time_get() + kPutOff;
+    for (ENetPeer& peer : std::span(host.peers, host.peerCount)) due.push_back(std::exchange(peer.nextTimeout, later));
+    const bool heard = enet_host_service(&host, &event, 0) > 0;
+    for (size_t i = 0; i < due.size(); ++i) host.peers[i].nextTimeout = due[i];
+    return heard;
+}
+
 }  // namespace
 
 struct RoomSocket::Host {
@@ -59,6 +75,7 @@ struct RoomSocket::Host {
     std::vector<size_t> backlog;  ///< For each peer, the bytes queued or not yet acknowledged.
     std::vector<Peer> dropped;
     bool listening = false;
+    std::chrono::steady_clock::time_point serviced = std::chrono::steady_clock::now();
 
     /// Each message under way holds its whole length from its first fragment on.
     void BoundWaiting() const {
@@ -115,7 +132,10 @@ std::optional<RoomSocket::Event> RoomSocket::Poll(std::chrono::milliseconds wait
     if (enet_host_check_events(host_->enet, &event) <= 0) {
         ForgetStalls(*host_->enet);
         host_->BoundWaiting();
-        if (enet_host_service(host_->enet, &event, wait.count()) <= 0) return std::nullopt;
+        const auto now = std::chrono::steady_clock::now();
+        const bool wasAway = now - std::exchange(host_->serviced, now) > kAway;
+        if (!(wasAway && HearFirst(*host_->enet, event)) && enet_host_service(host_->enet, &event, wait.count()) <= 0)
+            return std::nullopt;
     }
     const auto peer = static_cast<Peer>(event.peer - host_->enet->peers);
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Disconnected, peer};

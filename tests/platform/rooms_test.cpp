@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
@@ -234,6 +236,14 @@ TEST_F(RoomsClient, ALostServerEndsTheRoomAndThePlayerCanComeBack) {
         Expect({"left", "disconnected"});
         EXPECT_EQ(own->Id(), 0);
     }
+}
+
+TEST_F(RoomsClient, AFrameOfSecondsWhileCallingIsNotTakenForASilentServer) {
+    Rooms::Connect("3.0");
+    player.Frames(1);
+    // Longer than a call is given. The server has answered meanwhile, and the answer waits.
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    Expect({"connected", "lobby of 0"});
 }
 
 TEST(RoomsWithoutAServer, ConnectingFailsOnTheNextFrame) {
