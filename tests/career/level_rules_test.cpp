@@ -353,6 +353,16 @@ TEST_F(LevelRules, AManualGearboxGetsTheShifterAndChangesUp) {
     }
 }
 
+TEST_F(LevelRules, APauseEndedAtOnceBringsNoAdvertOverTheDriving) {
+    StartLevel(player, 0, 0);
+    player.Press(KeyCode::Escape);
+    player.Frames(3);
+    player.Press(KeyCode::Escape);
+    player.Wait(1);
+    EXPECT_FALSE(AdvertOnScreen());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(LevelRules, ConfirmClosesThePausesCardButNotOneThatPays) {
     StartLevel(player, 0, 0);
     player.Press(KeyCode::Escape);

@@ -76,10 +76,12 @@ public:
 
     // ---- Interstitials. `Request` loads; `Main` shows at once what is loaded.
 
-    void ShowInterstialAds();
+    /// `stillWanted`, if given, is asked again once the wait before the show is over: a pause that has ended by then
+    /// no longer wants its advert over the driving.
+    void ShowInterstialAds(std::function<bool()> stillWanted = {});
     void interForTut() { ShowInterstialAds(); }
     void ShowInterstialStaticAds();
-    void ShowIntertitialMaraven();
+    void ShowIntertitialMaraven(std::function<bool()> stillWanted = {});
     void RequestInterstitial();
     void RequestStaticInterstitial();
     void MainAdmob();

@@ -52,9 +52,12 @@ void AdsManager::StaticMainAdmob() {
     if (adsEnabled) staticinterstitial.Show();
 }
 
-void AdsManager::ShowInterstialAds() {
-    if (!interstitial.CanShow()) return ShowIntertitialMaraven();
-    if (adsEnabled) ShowAfter(kInterstitialWait, nullptr, [this] { MainAdmob(); });
+void AdsManager::ShowInterstialAds(std::function<bool()> stillWanted) {
+    if (!interstitial.CanShow()) return ShowIntertitialMaraven(std::move(stillWanted));
+    if (adsEnabled)
+        ShowAfter(kInterstitialWait, nullptr, [this, stillWanted] {
+            if (!stillWanted || stillWanted()) MainAdmob();
+        });
 }
 
 void AdsManager::ShowInterstialStaticAds() {
@@ -62,10 +65,10 @@ void AdsManager::ShowInterstialStaticAds() {
         ShowAfter(kInterstitialWait, nullptr, [this] { StaticMainAdmob(); });
 }
 
-void AdsManager::ShowIntertitialMaraven() {
+void AdsManager::ShowIntertitialMaraven(std::function<bool()> stillWanted) {
     if (!adsEnabled || !Provider::Get().Started(Network::Second)) return;
-    ShowAfter(kInterstitialWait, nullptr, [] {
-        if (AdMobScript::Instance) AdMobScript::Instance->ShowIntertitialMaraven();
+    ShowAfter(kInterstitialWait, nullptr, [stillWanted] {
+        if (AdMobScript::Instance && (!stillWanted || stillWanted())) AdMobScript::Instance->ShowIntertitialMaraven();
     });
 }
 

@@ -210,7 +210,9 @@ void M_GameManager::HintAtLowGear() {
 }
 
 void M_GameManager::SetPaused(bool paused) const {
-    if (paused) ShowInterstitial();
+    // The pause's advert comes after a short wait, and not at all if the player has driven on meanwhile.
+    if (paused && AdsManager::Instance)
+        AdsManager::Instance->ShowInterstialAds([panel = pausePanel] { return panel && panel->ActiveSelf(); });
     Time::SetScale(paused ? 0 : 1);
     FuelWarning->Require<AudioSource>().SetEnabled(!paused);
     pausePanel->SetActive(paused);
