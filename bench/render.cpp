@@ -1,6 +1,8 @@
 // How fast a landscape with a truck in it is drawn, at 1280x720 and with whatever draws on this machine.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 
 #include "engine/heightfield/terrain.h"
@@ -25,20 +27,32 @@ void ParkOthers() {
     }
 }
 
-/// Times the drawing of one frame after another, as the game plays on.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+/// Times the drawing of one frame after another, as the game plays on. On a quiet machine that draws in software, the
+/// thread that hands over the draws sets the pace, so its own time is a figure too.
 void TimeDrawing(benchmark::State& state, Player& player) {
     player.Look();
     // The median leaves out the frames that build a shader, and those that another program held up.
     std::vector<double> seconds;
+    std::vector<double> handing;  // Milliseconds of this thread.
     const std::clock_t processorAtStart = std::clock();
     for ([[maybe_unused]] auto _ : state) {
         player.Frames(1);
         const auto start = std::chrono::steady_clock::now();
+        const double threadAtStart = ThreadMilliseconds();
         Renderer::DrawFrame();
         Renderer::Finish();
+        handing.push_back(ThreadMilliseconds() - threadAtStart);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(seconds);
+    std::ranges::sort(handing);
+    state.counters["main_thread ms"] = handing[handing.size() / 2];
     state.counters["rate frames/s"] = 1 / seconds[seconds.size() / 2];
     state.counters["processor ms"] = 1000.0 * (std::clock() - processorAtStart) / CLOCKS_PER_SEC / seconds.size();
     state.counters["draws calls"] = Renderer::LastFrame().draws;
