@@ -13,7 +13,7 @@ constexpr float kSteerDown = 0.4f;
 constexpr float kSteerUp = 0.15f;
 constexpr float kPedalDown = 0.15f;
 constexpr float kRolling = 1.5f;    // mph
-constexpr float kSwingLead = 0.7f;  // Seconds ahead that it judges where the swinging nose will point.
+constexpr float kSwingLead = 0.5f;  // Seconds ahead that it judges where the swinging nose will point.
 
 }  // namespace
 

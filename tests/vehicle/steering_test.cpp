@@ -10,20 +10,27 @@ struct KeySteering : Range {
     float Heading() const { return SignedAngle(kForward, Flat(car->node.Forward()), kUp); }
 };
 
-TEST_F(KeySteering, ATapTurnsItALittleAtAnySpeed) {
-    struct Tap {
+TEST_F(KeySteering, ATapTurnsItALittleAtAnySpeedAndAHeldKeyAsFarAsAPlayerExpects) {
+    struct Press {
         float speed;  // mph
         float seconds;
+        float least, most;  // Degrees of heading, once it has run straight again.
     };
-    for (const Tap tap : {Tap{5, 0.3f}, {20, 0.3f}, {35, 0.5f}, {45, 0.5f}}) {
+    for (const Press press : {Press{5, 0.3f, 3, 14},
+                              {20, 0.3f, 3, 14},
+                              {35, 0.5f, 9, 14},
+                              {45, 0.5f, 3, 14},
+                              {25, 0.5f, 13, 22},
+                              {25, 1, 29, 45}}) {
         Spawn("Vehicles/Ranchhand");
-        Cruise(tap.speed, 6);
+        Cruise(press.speed, 6);
         const float before = Heading();
         player.Hold(KeyCode::D);
-        Cruise(tap.speed, tap.seconds);
+        Cruise(press.speed, press.seconds);
         player.Release(KeyCode::D);
-        Cruise(tap.speed, 2);
-        EXPECT_THAT(Heading() - before, testing::AllOf(testing::Gt(3), testing::Lt(14))) << tap.speed << " mph";
+        Cruise(press.speed, 2);
+        EXPECT_THAT(Heading() - before, testing::AllOf(testing::Gt(press.least), testing::Lt(press.most)))
+            << press.seconds << " s at " << press.speed << " mph";
     }
 }
 

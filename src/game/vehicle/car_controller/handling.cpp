@@ -21,9 +21,9 @@ constexpr float kReverseAfterStop = 0.4f;  // Seconds.
 
 // A key is all or nothing, so at speed a held key asks only for the lock of a firm bend at that speed, and it eases in
 // and springs back as a player's hands would turn a wheel.
-constexpr float kKeyBendGrip = 6;          // m/s² sideways
-constexpr float kKeyTurnInSeconds = 0.3f;  // To the key's lock.
-constexpr float kKeyReturnSeconds = 0.1f;  // From full lock to the middle.
+constexpr float kKeyBendGrip = 7;           // m/s² sideways
+constexpr float kKeyTurnInSeconds = 0.25f;  // To the key's lock.
+constexpr float kKeyReturnSeconds = 0.1f;   // From full lock to the middle.
 
 }  // namespace
 
