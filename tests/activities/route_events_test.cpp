@@ -105,20 +105,24 @@ TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndHomeGoesBackToTheLast
         EXPECT_EQ(races.CurrentCheckpoint, gate + 1) << aside;
     }
     const Node& third = *route.SpawnedCheckpoints.at(2);
+    const Vec3 passed = route.SpawnedCheckpoints.at(1)->Position();
+    // From just short of the gate that is due, Home goes back to the last one passed, facing the next, and the run
+    // goes on: farther from the gate due than it was, it has not driven past it.
+    player.ParkAt(third.Position() - third.Forward() * 10.0f, third.Forward());
+    player.Wait(0.5f);
+    player.Press(KeyCode::Home);
+    player.Wait(1);
+    EXPECT_TRUE(races.RaceTimerEnabled);
+    EXPECT_TRUE(player.Sees("Back to the last checkpoint"));
+    EXPECT_FALSE(player.Sees("Missed"));
+    EXPECT_LT(Distance(XZ(PlayerVehicle::Root()->Position()), XZ(passed)), 2);
+    EXPECT_GT(Dot(PlayerVehicle::Root()->Forward(), Normalized(Flat(third.Position() - passed))), 0.9f);
+
     player.ParkAt(third.Position() - third.Forward() * 15.0f + third.Right() * 16.0f, third.Forward());
     player.Hold(KeyCode::W);
     EXPECT_TRUE(player.WaitFor([&] { return player.Sees("Missed the checkpoint: turn back for it"); }, 8));
     player.Release(KeyCode::W);
     EXPECT_EQ(races.CurrentCheckpoint, 2);
-
-    // Home goes back to the last gate passed, facing the one that is due, and the run goes on.
-    player.Press(KeyCode::Home);
-    player.Wait(1);
-    EXPECT_TRUE(races.RaceTimerEnabled);
-    EXPECT_TRUE(player.Sees("Back to the last checkpoint"));
-    const Vec3 passed = route.SpawnedCheckpoints.at(1)->Position();
-    EXPECT_LT(Distance(XZ(PlayerVehicle::Root()->Position()), XZ(passed)), 2);
-    EXPECT_GT(Dot(PlayerVehicle::Root()->Forward(), Normalized(Flat(third.Position() - passed))), 0.9f);
     driveBy(2, 0);
     EXPECT_EQ(races.CurrentCheckpoint, 3);
 }

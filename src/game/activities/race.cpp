@@ -118,9 +118,14 @@ bool TimedRace::AnyRunning() {
     return std::ranges::any_of(Scene::FindAll<TimedRace>(), [](const TimedRace* race) { return race->InRace; });
 }
 
-std::optional<WayBack> TimedRace::AnyWayBack() {
-    for (const TimedRace* race : Scene::FindAll<TimedRace>()) {
-        if (auto back = race->BackFromHere()) return back;
+std::optional<std::string> TimedRace::TakeWayBack() {
+    for (TimedRace* race : Scene::FindAll<TimedRace>()) {
+        const std::optional<WayBack> back = race->BackFromHere();
+        if (!back) continue;
+        Race::PutBack(back->pose);
+        // Farther from the gate that is due than it was, the vehicle has not driven past it.
+        race->missWatch_ = {};
+        return back->notice;
     }
     return std::nullopt;
 }

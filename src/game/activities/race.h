@@ -83,8 +83,8 @@ public:
     /// Presses one of those three on each race of the scene.
     static void TellAll(void (TimedRace::*button)());
     static bool AnyRunning();
-    /// That of the race of the scene whose run is on; none before Start and after the finish.
-    static std::optional<WayBack> AnyWayBack();
+    /// Puts the vehicle back on the course of the run that is on, if one is, and gives what to tell the player.
+    static std::optional<std::string> TakeWayBack();
 
 protected:
     /// At the last gate passed facing the next, or at the start: none while no run is on.
@@ -106,4 +106,7 @@ private:
 
     Task countdown_;
     bool finished_ = false;
+
+protected:
+    MissWatch missWatch_;
 };

@@ -49,7 +49,6 @@ private:
     void Finish();
 
     Ref<AudioSource> CheckpointSound;
-    MissWatch missWatch_;
 };
 
 /// The number in a route's name, or 0.

@@ -57,5 +57,4 @@ private:
     LevelWebHandler& webHandler();
 
     Task recordRequest_;  ///< Always for `currentRoute`.
-    MissWatch missWatch_;
 };

@@ -102,10 +102,7 @@ void CarUIControl::RespawnCar() {
     const VehicleLoader* loader = VehicleLoader::Instance;
     if (!loader || !loader->playerCarController) return;
     // In a run, the way back is to the last gate passed, and the run goes on, as in a career level.
-    if (const std::optional<WayBack> back = TimedRace::AnyWayBack()) {
-        Race::PutBack(back->pose);
-        return ShowNotice(back->notice);
-    }
+    if (const std::optional<std::string> notice = TimedRace::TakeWayBack()) return ShowNotice(*notice);
     loader->playerCarController->RespawnCar(loader->GetAvailableSpawnPoint(), loader->customMap || loader->levelEditor);
 }
 
