@@ -57,7 +57,7 @@ void Engine::RunFrame() {
     Time::Clock& clock = Time::TheClock();
     ++clock.frame;
     clock.delta = Time::kFrame * Time::Scale();
-    clock.game += Time::Scale() / 60.0;
+    clock.game += static_cast<double>(Time::Scale()) / Time::kFramesPerSecond;
 
     Input::BeginFrame();
     Faults::Guard(typeid(Engine), frameBegun);
@@ -76,16 +76,15 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunDueSteps() {
-    constexpr double kStep = 0.02;
     constexpr double kRounding = 1e-9;
     Time::Clock& clock = Time::TheClock();
     const float frameDelta = std::exchange(clock.delta, Time::kStep);
-    while (clock.stepped + kStep <= clock.game + kRounding) {
-        clock.stepped += kStep;
+    while (clock.stepped + Time::kStepSeconds <= clock.game + kRounding) {
+        clock.stepped += Time::kStepSeconds;
         Physics::BeginStep();
         Scheduler::Get().RunStep(Step::Physics);
         Physics::Simulate();
     }
     clock.delta = frameDelta;
-    Physics::Interpolate(static_cast<float>((clock.game - clock.stepped) / kStep));
+    Physics::Interpolate(static_cast<float>((clock.game - clock.stepped) / Time::kStepSeconds));
 }

@@ -1,5 +1,7 @@
 #include "engine/render/screen.h"
 
+#include "engine/scene/time.h"
+
 namespace Screen {
 namespace {
 
@@ -9,7 +11,7 @@ int requestedRate = 0;
 float renderScale = 1;
 bool sleepAllowed = true;
 int drawnFrames = 0;
-float drawInterval = 1.0f / 60;
+float drawInterval = Time::kFrame;
 
 }  // namespace
 

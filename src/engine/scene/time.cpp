@@ -22,7 +22,7 @@ float SinceSceneLoad() {
 }
 
 float Real() {
-    return static_cast<float>(clock.frame / 60.0);
+    return static_cast<float>(static_cast<double>(clock.frame) / kFramesPerSecond);
 }
 
 int FrameCount() {

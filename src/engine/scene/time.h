@@ -4,8 +4,12 @@
 
 namespace Time {
 
-inline constexpr float kFrame = 1.0f / 60;
-inline constexpr float kStep = 0.02f;
+inline constexpr int kFramesPerSecond = 60;
+/// The clock counts in doubles; `kFrame` and `kStep` are the same lengths as a frame's and a step's delta.
+inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
+inline constexpr double kStepSeconds = 0.02;
+inline constexpr float kFrame = 1.0f / kFramesPerSecond;
+inline constexpr float kStep = static_cast<float>(kStepSeconds);
 
 /// Game seconds in this frame: 0 while paused, and `kStep` inside a physics step.
 float Delta();

@@ -5,11 +5,12 @@
 #include "engine/loop/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/time.h"
 #include "engine/window/devices.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = Time::kFrameSeconds;
 constexpr int kMostFramesPerDraw = 8;
 constexpr double kLongestCatchUp = 0.15;  // Seconds without a picture or a look at the input.
 
@@ -144,7 +145,8 @@ void Window::Run(Engine& engine) {
 
         unshown += due;
         const int rate = Screen::RequestedFrameRate();
-        if (minimised_ || (rate > 0 && unshown < RoundToInt(60.0f / rate))) continue;
+        if (minimised_ || (rate > 0 && unshown < RoundToInt(static_cast<float>(Time::kFramesPerSecond) / rate)))
+            continue;
         unshown = 0;
         Show();
         const double now = Seconds();
