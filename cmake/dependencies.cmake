@@ -15,9 +15,9 @@ function(add_libraries name)
     target_link_libraries(${name} INTERFACE ${${name}_LINK_LIBRARIES})
 endfunction()
 
-add_libraries(engine_libraries sdl2 glesv2 bullet openal freetype2 fontconfig stb sqlite3 yaml-cpp libcrypto spdlog)
+add_libraries(engine_libraries sdl2 glesv2 bullet openal freetype2 fontconfig stb sqlite3 yaml-cpp spdlog)
 add_libraries(protocol_libraries libenet libcrypto)
-add_libraries(platform_libraries sdl2 libcurl)
+add_libraries(platform_libraries libcurl)
 add_libraries(server_libraries cpp-httplib sqlite3 libssl libcrypto)
 add_libraries(game_libraries pugixml)
 

@@ -38,7 +38,6 @@ TEST(Text, IsStrictAndKeepsEmptyFields) {
     for (const char* bad : {"", "1,5", "1.5x", "nan", "inf", "1e99"}) EXPECT_FALSE(text::ParseFloat(bad)) << bad;
     for (const char* bad : {"1.0", "99999999999", "--1"}) EXPECT_FALSE(text::ParseInt(bad)) << bad;
     EXPECT_THAT(text::Split("|a||", '|'), testing::ElementsAre("", "a", "", ""));
-    EXPECT_EQ(text::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST(Calendar, ReadsOnlyWhatItWrites) {

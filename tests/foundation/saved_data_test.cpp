@@ -50,7 +50,8 @@ TEST(DataStore, ReadsWhatIsMissingOrMalformedAsItsDefault) {
 TEST(GameState, StatisticsSurviveARestartButNotTampering) {
     Player player;
     GameState::AddXP(10);
-    EXPECT_EQ(DataStore::GetString("SH"), text::Md5(text::Md5(text::Md5("0010False"))));
+    EXPECT_EQ(Utility::MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(DataStore::GetString("SH"), Utility::MD5(Utility::MD5(Utility::MD5("0010False"))));
     GameState::AddXP(10);
     GameState::AddCurrency(300, Currency::Money);
     GameState::AddCurrency(4, Currency::Gold);

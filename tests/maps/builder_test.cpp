@@ -9,6 +9,7 @@
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/terrain/surface_manager.h"
+#include "protocol/secrets.h"
 #include "support/autopilot.h"
 #include "support/local_server.h"
 #include "support/map_bench.h"
@@ -51,7 +52,7 @@ TEST(MapBuilder, ThePicturesThatShapeMapsHaveTheirDigest) {
             }
         }
     }
-    EXPECT_EQ(text::Md5(bytes), "41fdaf63361a9e8b3124489f3fa87a71");
+    EXPECT_EQ(protocol::Md5(bytes), "41fdaf63361a9e8b3124489f3fa87a71");
 }
 
 TEST(MapBuilder, ReportsEachStepInAFrameOfItsOwn) {

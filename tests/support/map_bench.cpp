@@ -1,12 +1,12 @@
 #include "support/map_bench.h"
 
 #include "content/maps/maps.h"
-#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/maps/level_web_handler.h"
+#include "protocol/secrets.h"
 
 using namespace LevelEditorTools;
 
@@ -55,7 +55,7 @@ std::string GroundDigest() {
         }
     }
     for (float& number : numbers) number += 0.0f;  // -0 is 0.
-    return text::Md5(names.append(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float)));
+    return protocol::Md5(names.append(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float)));
 }
 
 std::string SampleMapText() {

@@ -1,9 +1,7 @@
 #include "engine/core/text.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -89,12 +87,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 std::string Lower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
-}
-
-std::string Md5(std::string_view bytes) {
-    std::array<unsigned char, 16> digest{};
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace text

@@ -32,7 +32,4 @@ inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
 
-/// 32 lower-case hexadecimal digits.
-std::string Md5(std::string_view bytes);
-
 }  // namespace text

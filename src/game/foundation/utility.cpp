@@ -1,6 +1,7 @@
 #include "game/foundation/utility.h"
 
 #include "engine/core/text.h"
+#include "protocol/secrets.h"
 
 namespace Utility {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view kBadWords[] = {
 }  // namespace
 
 std::string MD5(std::string_view text) {
-    return text::Md5(text);
+    return protocol::Md5(text);
 }
 
 std::string CleanBadWords(std::string_view text) {

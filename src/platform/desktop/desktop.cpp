@@ -1,12 +1,11 @@
 #include "platform/desktop/desktop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/loop/engine.h"
+#include "engine/window/shell.h"
 
 namespace Desktop {
 namespace {
@@ -26,17 +25,16 @@ bool OpenLink(const std::string& url) {
         Log::Warning("Refused to open \"{}\": it is no http or https link", url);
         return false;
     }
-    // A run without a window on a desktop has nobody to show a browser to.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool onDesktop = driver && std::string_view(driver) != "offscreen";
-    if (onDesktop && SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Could not open {}: {}", url, onDesktop ? SDL_GetError() : "there is no desktop");
+    std::string why;
+    if (Shell::OpenUrl(url, why)) return true;
+    Log::Warning("Could not open {}: {}", url, why);
     return false;
 }
 
 bool Share(const std::string& subject, const std::string& text) {
-    if (SDL_SetClipboardText(fmt::format("{}\n{}", subject, text).c_str()) == 0) return true;
-    Log::Warning("Could not copy to the clipboard: {}", SDL_GetError());
+    std::string why;
+    if (Shell::SetClipboard(fmt::format("{}\n{}", subject, text), why)) return true;
+    Log::Warning("Could not copy to the clipboard: {}", why);
     return false;
 }
 
