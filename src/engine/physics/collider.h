@@ -101,7 +101,6 @@ class MeshCollider : public Collider {
 public:
     /// Call it again after changing the mesh.
     MeshCollider& Set(std::shared_ptr<const Mesh> mesh, bool convex = false);
-    bool Convex() const { return convex_; }
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
 
 private:

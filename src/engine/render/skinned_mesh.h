@@ -17,7 +17,6 @@ public:
     void Bind(std::vector<Ref<Node>> chain);
     /// With an influence for each vertex.
     void Bind(std::vector<Ref<Node>> bones, std::vector<Influence> influences);
-    const std::vector<Ref<Node>>& Bones() const { return bones_; }
 
     PlacedMesh Shape() const override;
 

@@ -3,7 +3,6 @@
 #include "engine/core/faults.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scheduler.h"
-#include "engine/scene/time.h"
 
 namespace {
 
@@ -14,13 +13,6 @@ Routine HoldAndRun(std::function<Routine()> lambda) {
 Routine CallAfter(float seconds, std::function<void()> call) {
     co_await Seconds(seconds);
     call();
-}
-
-Routine CallEvery(float firstDelay, float period, std::function<void()> call) {
-    for (double due = Time::TheClock().game + firstDelay;; due += period) {
-        co_await Seconds(static_cast<float>(due - Time::TheClock().game));
-        call();
-    }
 }
 
 }  // namespace
@@ -78,10 +70,6 @@ void Component::StopRoutines() {
 
 Task Component::After(float seconds, std::function<void()> call) {
     return Scheduler::Get().Run(*this, CallAfter(seconds, std::move(call)), Job::Kind::DelayedCall);
-}
-
-Task Component::Every(float firstDelay, float period, std::function<void()> call) {
-    return Scheduler::Get().Run(*this, CallEvery(firstDelay, period, std::move(call)), Job::Kind::DelayedCall);
 }
 
 void Component::CancelDelayedCalls() {

@@ -65,7 +65,6 @@ public:
 
     /// Calls after some game time, even if the node has been hidden since.
     Task After(float seconds, std::function<void()> call);
-    Task Every(float firstDelay, float period, std::function<void()> call);
     void CancelDelayedCalls();
 
 protected:
