@@ -84,12 +84,14 @@ void CarController::ReadPedals() {
     const bool rolling = Speed > kRollingSpeed;
     Handbraking = Input::VirtualButton("Ebrake") ? 1 : 0;
     const bool pulledBack = yInput < 0;
-    if (!pulledBack || manual)
+    if (!pulledBack || manual) {
         stoppingFor_.reset();
-    else if (rolling)
+    } else if (rolling) {
         stoppingFor_ = 0;
-    else if (stoppingFor_ && (*stoppingFor_ += Time::Delta()) >= kReverseAfterStop)
-        stoppingFor_.reset();
+    } else if (stoppingFor_) {
+        *stoppingFor_ += Time::Delta();
+        if (*stoppingFor_ >= kReverseAfterStop) stoppingFor_.reset();
+    }
     const bool stopping = stoppingFor_ && !rolling;
     const float brakePedal = rolling || manual || stopping ? Clamp01(-yInput) : 0;
     Braking = std::max(MoveTowards(Braking, brakePedal, kBrakeRate * Time::Delta()), ExtremeBraking);
