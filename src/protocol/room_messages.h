@@ -99,8 +99,8 @@ struct SetVisible {
 struct CreateView {
     int32_t view = 0;
     std::string templateName;
-    glm::vec3 position{};
-    glm::quat rotation{};
+    glm::vec3 position;
+    glm::quat rotation;
     auto Fields() { return std::tie(view, templateName, position, rotation); }
 };
 

@@ -145,7 +145,9 @@ void MapSurroundings::OnLateFrame() {
     constexpr int kLull = 2;
     const Heightfield& map = *node.Require<Terrain>().data;
     if (std::exchange(seenRevision_, map.HeightEdits().Revision()) != seenRevision_) quietFrames_ = 0;
-    if (quietFrames_ <= kLull && ++quietFrames_ == kLull) Rebuild(map);
+    if (quietFrames_ > kLull) return;
+    ++quietFrames_;
+    if (quietFrames_ == kLull) Rebuild(map);
 }
 
 void MapSurroundings::Rebuild(const Heightfield& map) {

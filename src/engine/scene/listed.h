@@ -28,6 +28,10 @@ public:
     }
 
 private:
+    // Only `T` itself derives from it, so `all_` holds nothing but `T`s.
+    Listed() = default;
+    friend T;
+
     static inline std::vector<T*> all_;
     static inline bool hasGaps_ = false;
     size_t place_ = 0;

@@ -27,7 +27,7 @@ struct YamlImport {
     static void MergeBase(Yaml& map) {
         const auto place = std::ranges::find(map.items_, "<<", &Yaml::key_);
         if (place == map.items_.end()) return;
-        const Yaml base = *place;
+        const Yaml base = std::move(*place);
         map.items_.erase(place);
         for (const Yaml& item : base.Items()) {
             if (!map.Has(item.key_)) map.items_.push_back(item);

@@ -8,19 +8,21 @@
 namespace ui {
 namespace {
 
+void PaintElement(Painter& painter, const Element& element, const Canvas& canvas) {
+    const Element::Placement& placed = element.placed;
+    if (element.graphics.empty() || placed.alpha <= 0) return;
+    if (!placed.clip.Overlaps(placed.Bounds())) return;
+    painter.Enter(placed, canvas.Scale());
+    for (Graphic* graphic : element.graphics) {
+        if (!graphic || !graphic->Enabled()) continue;
+        Faults::Guard(typeid(*graphic), [&] { graphic->Paint(painter, {{}, placed.size}); });
+    }
+}
+
 std::vector<Batch> PaintCanvases() {
     Painter painter;
     for (Canvas* canvas : Canvas::Stack()) {
-        for (const Element* element : canvas->LayOut()) {
-            const Element::Placement& placed = element->placed;
-            if (element->graphics.empty() || placed.alpha <= 0) continue;
-            if (!placed.clip.Overlaps(placed.Bounds())) continue;
-            painter.Enter(placed, canvas->Scale());
-            for (Graphic* graphic : element->graphics) {
-                if (!graphic || !graphic->Enabled()) continue;
-                Faults::Guard(typeid(*graphic), [&] { graphic->Paint(painter, {{}, placed.size}); });
-            }
-        }
+        for (const Element* element : canvas->LayOut()) PaintElement(painter, *element, *canvas);
     }
     return painter.TakeBatches();
 }

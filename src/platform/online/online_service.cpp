@@ -36,7 +36,7 @@ auto ResultsOf(const Http::Reply& reply, Read read) -> std::optional<decltype(re
     try {
         if (reply.Ok()) return read(Json::parse(reply.body));
     } catch (const Json::exception&) {
-        // Reported as an error by the caller.
+        return std::nullopt;  // Reported as an error by the caller.
     }
     return std::nullopt;
 }

@@ -116,8 +116,8 @@ private:
         bool pending = false;
     };
     std::map<std::pair<std::string, std::string>, LobbyNews> lobbyNews_;  ///< By version and room name.
-    Clock::time_point now_{};                                             ///< The time of the latest call.
-    Clock::time_point nextSweep_{};
+    Clock::time_point now_;                                               ///< The time of the latest call.
+    Clock::time_point nextSweep_;
 };
 
 }  // namespace server
