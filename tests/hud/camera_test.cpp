@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "content/world/scenery.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/plant_shapes.h"
 #include "engine/scene/time.h"
 #include "game/vehicle/driver/ik_driver_controller.h"
@@ -131,6 +132,21 @@ TEST_F(PlayerCamera, KeepsTheVehicleInSightInAWood) {
         if (block) block->Destroy();
         player.Wait(1);
         EXPECT_NEAR(Length(CameraFromCar()), Length(back), 0.1f) << "out again after the " << obstacle;
+    }
+}
+
+TEST_F(PlayerCamera, NeverStandsInsideItsOwnVehicle) {
+    Start();
+    const Vec3 boom = Normalized(CameraFromCar());
+    for (const float along : {0.8f, 1.2f, 1.6f}) {
+        Ref<Node> beam = AddBlock(boom * along, {6, 0.3f, 0.3f}).node;
+        // Frame by frame, from the one in which the beam comes between the camera and the vehicle.
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Frames(1);
+            ASSERT_EQ(CameraCheck::Judge()->Describe(), "fine") << "a beam " << along << " m out, frame " << frame;
+        }
+        beam->Destroy();
+        player.Wait(1);
     }
 }
 
