@@ -5,7 +5,7 @@
 #include "content/world/landscape.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
-#include "game/terrain/weather_controller.h"
+#include "game/ground/weather_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "support/player.h"
 

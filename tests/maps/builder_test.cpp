@@ -8,7 +8,7 @@
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "protocol/secrets.h"
 #include "support/autopilot.h"
 #include "support/local_server.h"

@@ -21,7 +21,7 @@
 #include "game/career/level/game_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/garage/vehicle_data_manager.h"
-#include "game/terrain/weather_controller.h"
+#include "game/ground/weather_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/engine_sound_processor.h"

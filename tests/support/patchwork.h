@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/heightfield/terrain.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 
 /// A level field of hard ground, 256 m a side, with a surface manager: paint other surfaces on it, then drive.

@@ -12,9 +12,9 @@
 #include "engine/storage/yaml.h"
 #include "engine/ui/graphics.h"
 #include "game/garage/body_parts_switcher.h"
+#include "game/ground/volumetric_tire_track_renderer.h"
+#include "game/ground/weather_controller.h"
 #include "game/terrain/tire_marks_renderer.h"
-#include "game/terrain/volumetric_tire_track_renderer.h"
-#include "game/terrain/weather_controller.h"
 #include "support/patchwork.h"
 #include "support/player.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/heightfield/terrain.h"
 #include "engine/scene/template.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/yaml.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 
 static void Read(const Yaml& yaml, SurfaceMaterial& surface) {
     surface.name = surface.TerrainTexture = yaml.Key();

@@ -6,7 +6,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/yaml.h"
-#include "game/terrain/weather_controller.h"
+#include "game/ground/weather_controller.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/math/noise.h"
 #include "engine/render/particles.h"
 #include "engine/scene/template.h"
+#include "game/ground/volumetric_tire_track_renderer.h"
 #include "game/terrain/tire_marks_renderer.h"
-#include "game/terrain/volumetric_tire_track_renderer.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/editor/prop.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
+#include "game/ground/surface_manager.h"
 #include "game/maps/level_web_handler.h"
-#include "game/terrain/surface_manager.h"
 #include "game/vehicle/winch/winch_manager.h"
 
 using namespace LevelEditorTools;

@@ -6,8 +6,8 @@
 #include "game/editor/level_editor.h"
 #include "game/editor/player_route_racing_manager.h"
 #include "game/garage/vehicle_loader.h"
+#include "game/ground/surface_manager.h"
 #include "game/hud/car_ui_control.h"
-#include "game/terrain/surface_manager.h"
 #include "game/vehicle/placing.h"
 #include "game/vehicle/winch/winch_manager.h"
 

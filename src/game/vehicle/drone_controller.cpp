@@ -7,8 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/ground/surface_manager.h"
 #include "game/hud/car_ui_control.h"
-#include "game/terrain/surface_manager.h"
 #include "game/vehicle/driver_input.h"
 
 namespace {

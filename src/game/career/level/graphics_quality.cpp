@@ -5,7 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/career/level/level_info.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/career/rewards/coin_display.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/sound_manager.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The calls about what the whole room shares: the chat and the weather.
+#include "game/ground/weather_controller.h"
 #include "game/multiplayer/chat_box.h"
 #include "game/multiplayer/transform_view.h"
-#include "game/terrain/weather_controller.h"
 
 void VantorTransformView::SendChatMessage(const std::string& text) const {
     Send("ReceiveChatMessage", {text});

@@ -2,8 +2,8 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/ground/surface_manager.h"
 #include "game/terrain/scenery_motion.h"
-#include "game/terrain/surface_manager.h"
 
 /// A square of the base terrain's weights around one connected patch of mud.
 struct SurfaceManager::MudArea {

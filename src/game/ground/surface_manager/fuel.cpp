@@ -1,7 +1,7 @@
 // The career's fuel, which burns twice as fast on ground that drags.
 #include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 
 namespace {

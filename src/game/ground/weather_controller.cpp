@@ -1,4 +1,4 @@
-#include "game/terrain/weather_controller.h"
+#include "game/ground/weather_controller.h"
 
 #include "engine/math/random.h"
 #include "engine/render/camera.h"

@@ -1,10 +1,10 @@
 // Hands each wheel's path to the renderer of the mark or rut that its ground takes.
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "game/ground/surface_manager.h"
+#include "game/ground/volumetric_tire_track_renderer.h"
 #include "game/suspension/suspension_controller.h"
-#include "game/terrain/surface_manager.h"
 #include "game/terrain/tire_marks_renderer.h"
-#include "game/terrain/volumetric_tire_track_renderer.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/wheel/wheel_view.h"
 

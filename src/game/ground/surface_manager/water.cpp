@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "game/vehicle/player_vehicle.h"
 
 namespace {

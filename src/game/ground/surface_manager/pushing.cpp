@@ -1,5 +1,5 @@
 // A tyre presses the mud down under itself, and heaps it up beside and ahead.
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "game/vehicle/wheel/wheel_view.h"
 
 void SurfaceManager::PushTerrain(const WheelView& wheel, const SurfaceMaterial& surface) const {

@@ -5,7 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
-#include "game/terrain/surface_manager.h"
+#include "game/ground/surface_manager.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 

@@ -1,4 +1,4 @@
-#include "game/terrain/volumetric_tire_track_renderer.h"
+#include "game/ground/volumetric_tire_track_renderer.h"
 
 #include "engine/math/random.h"
 #include "game/vehicle/wheel/wheel_component.h"
