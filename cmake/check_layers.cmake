@@ -17,8 +17,9 @@ forbid(content "server|app")
 # anything below, never anything above.
 set(game_order
     "foundation"
+    "terrain"
+    "ground|vehicle|suspension|garage|hud|multiplayer|activities"
     "services"
-    "terrain|vehicle|suspension|garage|hud|multiplayer|activities"
     "career|editor|maps|hub")
 file(GLOB folders RELATIVE ${SRC}/game LIST_DIRECTORIES true ${SRC}/game/*)
 list(JOIN game_order "|" placed)
