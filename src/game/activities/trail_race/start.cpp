@@ -6,10 +6,10 @@
 #include "game/activities/route.h"
 #include "game/activities/trail_race/light_tree.h"
 #include "game/activities/trail_race/trail_race_manager.h"
-#include "game/activities/trails.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/car_ui_control.h"
+#include "game/multiplayer/trails.h"
 #include "game/multiplayer/transform_view.h"
 
 using enum TrailRaceManager::TrailRaceState;
