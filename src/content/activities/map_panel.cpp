@@ -6,8 +6,8 @@
 #include "engine/render/snapshot.h"
 #include "engine/scene/scene.h"
 #include "game/activities/navigation_map.h"
-#include "game/activities/race.h"
 #include "game/activities/route.h"
+#include "game/foundation/game_state.h"
 #include "game/foundation/layers.h"
 #include "game/hud/car_ui_control.h"
 
@@ -91,7 +91,7 @@ void AddNavigationMap(const HudLayout& screen) {
     map.MapElementsImage = ground.Picture(nullptr, Vec2(kSide)).At(kBottomLeft);
     RegisterBackground(*Terrain::Active());
     DrawRoutes(map);
-    if (!Race::InContest()) MarkEvents(map);
+    if (!GameState::InContest()) MarkEvents(map);
     map.PlayerMarker = Instantiate(MarkerTemplate(), &ground.node).Require<ui::Image>();
     map.PlayerMarkerColor = kWhite;
     map.OtherCarsMarkerColor = kit::TheTheme().bad;

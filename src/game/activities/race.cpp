@@ -14,10 +14,6 @@
 
 namespace Race {
 
-bool InContest() {
-    return GameState::GameType == GameType::CaptureTheFlag || GameState::GameType == GameType::TrailRace;
-}
-
 Routine CountDown(std::function<void(int)> show) {
     constexpr int kSeconds = 3;
     for (int left = kSeconds; left > 0; --left) {

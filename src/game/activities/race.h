@@ -10,9 +10,6 @@ class Route;
 
 namespace Race {
 
-/// In a trail race or a game of capture the flag.
-bool InContest();
-
 /// Calls `show` with 3, 2 and 1, and waits a second of game time after each.
 Routine CountDown(std::function<void(int)> show);
 /// Turns the HUD's arrow to the next target, and tells the player why.

@@ -3,9 +3,11 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "game/activities/route.h"
 #include "game/activities/stash/stash_manager.h"
+#include "game/activities/trail_race/trail_race_manager.h"
 #include "game/foundation/game_state.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -26,6 +28,21 @@ std::string RecordKeeper(const Route& route, int finishTime) {
 
 int TrailNumber(const std::string& routeName) {
     return text::ParseInt(text::Replace(routeName, "Route", "")).value_or(0);
+}
+
+/// A gate outside a trail race is this race's, and a vehicle set down elsewhere has left the route.
+void RacingManager::OnCreate() {
+    using CustomVP::CarController;
+    Instance = this;
+    CarController::playerEnteredTrigger.Add(*this, [this](const Collider& other) {
+        const auto* gate = other.node.Get<Checkpoint>();
+        if (gate && Instance == this && !TrailRaceManager::Running()) CollidedWithCheckpoint(*gate);
+    });
+    CarController::respawning.Add(*this, [this](CarController& car) {
+        if (Instance != this || !InRace) return;
+        CancelRace();
+        car.notified("Respawned, so the route is over");
+    });
 }
 
 void RacingManager::OnStart() {

@@ -34,7 +34,7 @@ public:
     void CancelRace() override;
     void Continue() override;
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -35,6 +35,8 @@ struct GameState {
     /// Sets the fields as a run finds them, and makes up the player's name if there is none yet.
     static void Begin();
 
+    /// In a trail race or a game of capture the flag.
+    static bool InContest() { return GameType == ::GameType::CaptureTheFlag || GameType == ::GameType::TrailRace; }
     static bool devRights();
     static int MaxPlayers();
     /// The name that other players see.

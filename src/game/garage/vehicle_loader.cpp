@@ -5,7 +5,6 @@
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "game/activities/trail_race/trail_race_manager.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
 #include "game/garage/body_parts_switcher.h"
@@ -120,10 +119,7 @@ void VehicleLoader::LoadVehicle(bool swapping) {
     UpdateUiAccordingToCar();
     if (const CameraController* camera = CameraController::Instance)
         camera->ToggleDriver(camera->cameraMode != CameraMode::FirstPerson);
-    if (auto* race = TrailRaceManager::Running()) {
-        race->InitializeRace();
-        race->ImTotallyLoaded();
-    }
+    vehicleLoaded();
     if (MultiplayerManager::Instance) {
         MultiplayerManager::Instance->TotallyReady = true;
         MultiplayerManager::RefreshCurrentPlayers();
@@ -192,7 +188,7 @@ void VehicleLoader::CreateDrone() {
 bool VehicleLoader::WantsTrailer(bool swapping) const {
     using CustomVP::VehicleType;
     const VehicleType kind = playerDataManager->vehicleType;
-    return !Race::InContest() && !levelEditor && !customMap && kind != VehicleType::Bike &&
+    return !GameState::InContest() && !levelEditor && !customMap && kind != VehicleType::Bike &&
            (kind != VehicleType::ATV || swapping);
 }
 

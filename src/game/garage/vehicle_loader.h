@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/node.h"
 
 class BodyPartsSwitcher;
@@ -43,6 +44,8 @@ public:
     Ref<Node> carToFollow;  ///< By the drone.
     bool droneMode = false;
     bool loadingComplete = false;
+    /// At each load of the player's vehicle, a swap's too, once it stands in place; a race that is running hears it.
+    static inline Event<> vehicleLoaded;
 
     /// A random one that no other player is near, or any if there is none such.
     Pose GetAvailableSpawnPoint() const;

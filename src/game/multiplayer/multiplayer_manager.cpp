@@ -4,7 +4,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "game/activities/trail_race/trail_race_manager.h"
 #include "game/foundation/game_state.h"
 #include "game/foundation/lasting.h"
 #include "game/foundation/utility.h"
@@ -60,10 +59,7 @@ void MultiplayerManager::OnCreate() {
     on.joinFailed.Add(*this, [this](RoomRefusal reason) { OnRefused(reason); });
     on.createFailed.Add(*this, [this](RoomRefusal reason) { OnRefused(reason); });
     on.playerEntered.Add(*this, [](const RoomPlayer&) { RefreshCurrentPlayers(); });
-    on.playerLeft.Add(*this, [](const RoomPlayer&) {
-        RefreshCurrentPlayers();
-        if (auto* race = TrailRaceManager::Running()) race->OnOtherPlayerDisconnected();
-    });
+    on.playerLeft.Add(*this, [](const RoomPlayer&) { RefreshCurrentPlayers(); });
     on.roomLeft.Add(*this, [this] { OnLeftRoom(); });
     on.disconnected.Add(*this, [this] { OnDisconnected(); });
 }
@@ -137,8 +133,6 @@ void MultiplayerManager::OnLeftRoom() const {
     if (text::Lower(Scene::Name()) == "menu") return;
     Scene::Load("Menu");
     if (Rooms::CurrentState() != Rooms::State::Disconnected) return;
-    // The server may have run inside the opponent's game, in which case this is how the opponent's leaving looks.
-    if (auto* race = TrailRaceManager::Running()) race->ReturnStake();
     droppedOut("The connection to the server was lost.");
 }
 

@@ -157,6 +157,9 @@ public:
     Event<> exploded;
     Event<> refillOffered;  ///< Out of health in a career level. Time stands still until the offer is answered.
     Event<> wrecked;        ///< Out of health for the second time in that level.
+    // Heard by whichever race is running, which the vehicle does not know.
+    static inline Event<const Collider&> playerEnteredTrigger;  ///< The player's vehicle, into a trigger.
+    static inline Event<CarController&> respawning;             ///< Before it is set down at a spawn point.
 
     // ---- Published
     float xInput = 0;

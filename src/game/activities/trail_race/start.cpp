@@ -1,5 +1,6 @@
 // A trail race from the first player's arrival to the last gate.
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/activities/racing_manager.h"
@@ -9,8 +10,10 @@
 #include "game/foundation/game_state.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/car_ui_control.h"
+#include "game/multiplayer/multiplayer_manager.h"
 #include "game/multiplayer/trails.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/vehicle/car_controller.h"
 
 using enum TrailRaceManager::TrailRaceState;
 
@@ -36,6 +39,24 @@ TrailRaceManager* TrailRaceManager::Running() {
 
 void TrailRaceManager::OnCreate() {
     Instance = this;
+    CustomVP::CarController::playerEnteredTrigger.Add(*this, [this](const Collider& other) {
+        const auto* gate = other.node.Get<Checkpoint>();
+        if (gate && Running() == this) CollidedWithCheckpoint(*gate);
+    });
+    VehicleLoader::vehicleLoaded.Add(*this, [this] {
+        if (Running() != this) return;
+        InitializeRace();
+        ImTotallyLoaded();
+    });
+    Rooms::On().playerLeft.Add(*this, [this](const RoomPlayer&) {
+        if (Running() == this) OnOtherPlayerDisconnected();
+    });
+    // The server may have run inside the opponent's game, in which case this is how the opponent's leaving looks.
+    if (MultiplayerManager::Instance) {
+        MultiplayerManager::Instance->droppedOut.Add(*this, [this](const std::string&) {
+            if (Running() == this) ReturnStake();
+        });
+    }
     if (GameState::GameType != GameType::TrailRace) SetEnabled(false);
 }
 

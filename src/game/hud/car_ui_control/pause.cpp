@@ -32,7 +32,7 @@ int RepairCost(float health) {
 
 void CarUIControl::ShowPause() {
     enterDroneModeButton->interactable =
-        !Race::InContest() && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
+        !GameState::InContest() && !TimedRace::AnyRunning() && PlayersDrone() && !PlayerVehicle::FlyingDrone();
     AudioListener::volume = 0;
     Time::SetScale(0);
     SetShown(PausePanel, true);

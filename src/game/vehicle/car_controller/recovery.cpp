@@ -1,5 +1,4 @@
 // Putting a vehicle back on its wheels.
-#include "game/activities/racing_manager.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -22,10 +21,7 @@ void CarController::FlipCar() {
 
 void CarController::RespawnCar(const Pose& spawnPoint, bool customMap) {
     if (DontPreventFromSliding || loadedOnOtherPlayerTrailer) return;
-    if (RacingManager::Instance && RacingManager::Instance->InRace) {
-        RacingManager::Instance->CancelRace();
-        notified("Respawned, so the route is over");
-    }
+    respawning(*this);
     // Only a trailer that was hitched is hitched again: one left standing stays where it is.
     const bool hitched = myTrailer && myTrailer->connected;
     node.SetWorldPose(spawnPoint);
