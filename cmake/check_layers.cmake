@@ -13,6 +13,14 @@ forbid(platform "server|game|content|app")
 forbid(game "server|content|app")
 forbid(content "server|app")
 
+# Fails the build when one of the folders of game named in `lower` includes one named in `higher`.
+function(keep_below lower higher)
+    string(REPLACE "|" ";" folders "${lower}")
+    foreach(folder ${folders})
+        forbid(game/${folder} "game/(${higher})")
+    endforeach()
+endfunction()
+
 # Inside game, the subsystems stand in this order, lowest first. Folders on one line may include one another and
 # anything below, never anything above.
 set(game_order
@@ -33,9 +41,11 @@ foreach(level ${game_order})
     list(REMOVE_AT above 0)
     if(above)
         list(JOIN above "|" higher)
-        string(REPLACE "|" ";" here "${level}")
-        foreach(folder ${here})
-            forbid(game/${folder} "game/(${higher})")
-        endforeach()
+        keep_below("${level}" "${higher}")
     endif()
 endforeach()
+
+# Within the driven world: the suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the
+# ground, the suspension and the garage through their events. None of those reaches up.
+keep_below("vehicle" "suspension")
+keep_below("ground|vehicle|suspension|garage" "activities")
