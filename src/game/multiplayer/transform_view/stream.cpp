@@ -4,6 +4,7 @@
 #include "game/garage/vehicle_loader.h"
 #include "game/multiplayer/rigidbody_view.h"
 #include "game/multiplayer/transform_view.h"
+#include "game/multiplayer/vehicle_packet.h"
 #include "game/suspension/suspension_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/motorcycle_assistant.h"
@@ -18,57 +19,8 @@ constexpr float kWheelRate = 5;
 constexpr float kDroneRate = 10;
 constexpr float kJumpDistance = 15;
 
-/// Each optional section follows a flag that says whether it is there.
-bool Section(StreamWriter& stream, bool present) {
-    stream.Write(present);
-    return present;
-}
-
-void WritePose(StreamWriter& stream, const Node& node) {
-    stream.Write(node.Position());
-    stream.Write(node.Rotation());
-}
-
 float HeightOn(const TrailerController& trailer, const Node& vehicle) {
     return trailer.node.InverseTransformPoint(vehicle.Position()).y;
-}
-
-struct DroneState {
-    Vec3 position;
-    Vec3 angles;  ///< Yaw, side tilt and forward tilt.
-};
-
-struct Packet {
-    Pose pose;
-    std::optional<Pose> trailer;
-    std::optional<float> loadHeight;
-    std::optional<float> ridingHeight;
-    std::optional<DroneState> drone;
-};
-
-bool Read(StreamReader& stream, float& value) {
-    return stream.Read(value);
-}
-
-bool Read(StreamReader& stream, Pose& pose) {
-    if (!stream.Read(pose.position) || !stream.Read(pose.rotation)) return false;
-    pose.rotation = glm::normalize(pose.rotation);
-    return true;
-}
-
-bool Read(StreamReader& stream, DroneState& drone) {
-    return stream.Read(drone.position) && stream.Read(drone.angles);
-}
-
-template <class T>
-bool Read(StreamReader& stream, std::optional<T>& section) {
-    bool present = false;
-    return stream.Read(present) && (!present || Read(stream, section.emplace()));
-}
-
-bool Read(StreamReader& stream, Packet& packet) {
-    return Read(stream, packet.pose) && Read(stream, packet.trailer) && Read(stream, packet.loadHeight) &&
-           Read(stream, packet.ridingHeight) && Read(stream, packet.drone);
 }
 
 }  // namespace
@@ -87,20 +39,21 @@ void VantorTransformView::WritePacket(StreamWriter& stream) const {
     const TrailerController* own = TrailerHere();
     const TrailerController* ridden = node.Require<VehicleDataManager>().trailerImOn;
 
-    WritePose(stream, node);
-    if (Section(stream, own)) WritePose(stream, own->node);
-    if (Section(stream, own && loader && loader->carOnTrailer)) stream.Write(HeightOn(*own, *loader->carOnTrailer));
-    if (Section(stream, ridden)) stream.Write(HeightOn(*ridden, node));
-    if (Section(stream, loader && loader->droneMode && loader->playerDrone)) {
+    VehiclePacket packet{.pose = {node.Position(), node.Rotation()}};
+    if (own) packet.trailer = Pose{own->node.Position(), own->node.Rotation()};
+    if (own && loader && loader->carOnTrailer) packet.loadHeight = HeightOn(*own, *loader->carOnTrailer);
+    if (ridden) packet.ridingHeight = HeightOn(*ridden, node);
+    if (loader && loader->droneMode && loader->playerDrone) {
         const DroneController& flown = *loader->playerDrone;
-        stream.Write(flown.node.Position());
-        stream.Write(Vec3(flown.node.WorldEuler().y, flown.sideTilt, flown.forwardTilt));
+        packet.drone = VehiclePacket::Drone{flown.node.Position(),
+                                            Vec3(flown.node.WorldEuler().y, flown.sideTilt, flown.forwardTilt)};
     }
+    packet.Write(stream);
 }
 
 void VantorTransformView::ReadPacket(StreamReader& stream) {
-    Packet packet;
-    if (!Read(stream, packet)) return;
+    VehiclePacket packet;
+    if (!packet.Read(stream)) return;
     m_PositionControl.m_NetworkPosition = packet.pose.position;
     m_RotationControl.m_NetworkRotation = packet.pose.rotation;
     if (std::exchange(m_firstTake, false)) node.SetWorldPose(packet.pose);
