@@ -46,7 +46,7 @@ TEST(VehiclePacket, EachSectionIsAFlagAndThenItsValuesAndEveryPeerReadsThemBack)
     }
 }
 
-TEST(VehiclePacket, ARotationArrivesWholeAndAValueOfTheWrongKindEndsTheRead) {
+TEST(VehiclePacket, ARotationArrivesWholeAndAValueOfTheWrongKindOrARotationOfNoLengthEndsTheRead) {
     const std::vector<NetValue> stretched{Vec3(), Quat(2, 0, 0, 0), false, false, false, false};
     VehiclePacket packet;
     StreamReader reader(stretched);
@@ -56,6 +56,10 @@ TEST(VehiclePacket, ARotationArrivesWholeAndAValueOfTheWrongKindEndsTheRead) {
     const std::vector<NetValue> wrong{Vec3(), Quat(), true, 1.0f, false, false, false};
     StreamReader misread(wrong);
     EXPECT_FALSE(VehiclePacket().Read(misread));
+
+    const std::vector<NetValue> none{Vec3(), Quat(0, 0, 0, 0), false, false, false, false};
+    StreamReader nothing(none);
+    EXPECT_FALSE(VehiclePacket().Read(nothing)) << "a rotation of no length is no rotation";
 }
 
 TEST(ShortenedRecord, ExpandsToWhatItWas) {

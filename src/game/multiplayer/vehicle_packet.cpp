@@ -28,7 +28,10 @@ bool Read(StreamReader& stream, float& value) {
 
 bool Read(StreamReader& stream, Pose& pose) {
     if (!stream.Read(pose.position) || !stream.Read(pose.rotation)) return false;
-    pose.rotation = glm::normalize(pose.rotation);
+    // A rotation of no length turns nothing and would normalise to NaN: the packet is not read.
+    const float length = glm::length(pose.rotation);
+    if (!(length > 1e-6f)) return false;
+    pose.rotation /= length;
     return true;
 }
 
