@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/data_store.h"
+#include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/multiplayer/chat_box.h"
 #include "game/vehicle/car_controller.h"
@@ -50,7 +51,7 @@ TEST_F(Online, Lobby) {
 TEST_F(Online, Room) {
     const auto choose = [](Player&, const std::string& vehicle, const std::string& load) {
         GameState::CurrentVehicleID = vehicle;
-        DataStore::SetString(VehicleLoader::kTrailerLoadKey, load);
+        DataStore::SetString(GarageKeys::kTrailerLoad, load);
     };
     moose.Do(choose, "Trailwarden"s, "Hornet"s);
     gecko.Do(choose, "Goat"s, ""s);

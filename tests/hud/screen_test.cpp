@@ -5,6 +5,7 @@
 #include "engine/ui/painter.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/database_manager.h"
+#include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/name_labels.h"
 #include "game/vehicle/drone_controller.h"
@@ -267,7 +268,7 @@ TEST_F(Hud, WinchesToALandAnchor) {
 }
 
 TEST_F(Hud, SwapsWithTheTrailersLoadAfterAWait) {
-    DataStore::SetString(VehicleLoader::kTrailerLoadKey, "Hornet");
+    DataStore::SetString(GarageKeys::kTrailerLoad, "Hornet");
     Start();
     car->myTrailer->Attach();
     player.Wait(1);

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "game/foundation/data_store.h"
 #include "game/garage/body_parts_switcher.h"
+#include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/ground/weather_controller.h"
@@ -90,7 +91,7 @@ void PrepareVehicleAndLoad(Player&) {
     auto& suspension = vehicle.Require<SuspensionController>();
     suspension.SetFrontSuspension(static_cast<int>(suspension.FrontSuspensions.size()) - 1);
     vehicle.Require<VehicleDataManager>().SaveVehicleData();
-    DataStore::SetString(VehicleLoader::kTrailerLoadKey, "Hornet");
+    DataStore::SetString(GarageKeys::kTrailerLoad, "Hornet");
 }
 
 struct Outfit {

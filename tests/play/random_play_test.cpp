@@ -4,12 +4,24 @@
 
 #include <future>
 #include <list>
+#include <regex>
+#include <set>
 
+#include "content/screens/saved_keys.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "game/activities/saved_keys.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/saved_keys.h"
+#include "game/garage/fleet.h"
+#include "game/garage/saved_keys.h"
+#include "game/hud/saved_keys.h"
+#include "game/maps/saved_keys.h"
+#include "game/services/saved_keys.h"
+#include "game/vehicle/saved_keys.h"
 #include "platform/rooms/rooms.h"
 #include "play/random_player.h"
 #include "protocol/secrets.h"
@@ -28,7 +40,8 @@ std::optional<int> Setting(const char* name) {
 
 /// Past the tutorial, and able to buy whatever is on offer.
 void BecomeAVeteran() {
-    for (const char* key : {"ImFirstUser", "ImFirstUserAfterGamePlay", "Mode2unlock", "Mode3unlock"})
+    for (const char* key : {CareerKeys::kImFirstUser, FoundationKeys::kImFirstUserAfterGamePlay,
+                            CareerKeys::kMode2Unlock, CareerKeys::kMode3Unlock})
         Prefs::SetInt(key, 1);
     DatabaseManager::AddCoins(5'000'000);
     GameState::SaveStatsData({.Money = 5'000'000, .Gold = 50'000, .XP = 5000});
@@ -54,8 +67,38 @@ void PlayEveryScene() {
     }
 }
 
+/// One of the game's named keys: a name, one of a family with whole numbers for its "{}", a prefix and a name, a
+/// route's record, or a vehicle's set-up under its ID.
+bool Named(const std::string& key) {
+    const auto any = [](const auto& names, auto matches) { return std::ranges::any_of(names, matches); };
+    const auto is = [&key](const char* name) { return key == name; };
+    const auto inFamily = [&key](const char* family) {
+        const std::string pattern = std::regex_replace(family, std::regex(R"([.^$|()\[\]*+?\\])"), R"(\$&)");
+        return std::regex_match(key, std::regex(std::regex_replace(pattern, std::regex(R"(\{\})"), "-?[0-9]+")));
+    };
+    const auto prefixed = [&key](const char* prefix) { return key.starts_with(prefix) && key != prefix; };
+    const auto route = [&key](const char* kind) {
+        return std::ranges::any_of(ActivityKeys::kRouteRecords, [&](const char* record) {
+            const std::string end = std::string(kind) + record;
+            return key.size() > end.size() && key.ends_with(end);
+        });
+    };
+    return any(FoundationKeys::kNames, is) || any(VehicleKeys::kNames, is) || any(GarageKeys::kNames, is) ||
+           any(HudKeys::kNames, is) || any(CareerKeys::kNames, is) || any(MapKeys::kNames, is) ||
+           any(ScreenKeys::kNames, is) || any(FoundationKeys::kFamilies, inFamily) ||
+           any(CareerKeys::kFamilies, inFamily) || any(ActivityKeys::kFamilies, inFamily) ||
+           any(ServiceKeys::kPrefixes, prefixed) || any(ActivityKeys::kRouteVehicleKinds, route) || Fleet::Find(key);
+}
+
 TEST(RandomPlay, BreaksNothingInAnyScene) {
+    std::set<std::string> keys;
+    Prefs::ListenToKeys([&keys](const std::string& key) { keys.insert(key); });
     PlayEveryScene();
+    Prefs::ListenToKeys({});
+    std::vector<std::string> unnamed;
+    std::ranges::copy_if(keys, std::back_inserter(unnamed), [](const std::string& key) { return !Named(key); });
+    EXPECT_THAT(unnamed, testing::IsEmpty()) << "stored under keys that no saved_keys.h names";
+    EXPECT_GT(keys.size(), 40);
 }
 
 /// A server answers in its own time, so no two runs are alike. Ask for it with --gtest_also_run_disabled_tests.

@@ -1,5 +1,6 @@
 #include "content/screens/tips.h"
 
+#include "content/screens/saved_keys.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/yaml.h"
@@ -12,7 +13,7 @@ Tip NextTip() {
         if (all.empty()) file.Fail("there must be a tip");
         return all;
     });
-    const size_t index = static_cast<size_t>(Prefs::GetInt("NextTip")) % tips->size();
-    Prefs::SetInt("NextTip", static_cast<int>(index) + 1);
+    const size_t index = static_cast<size_t>(Prefs::GetInt(ScreenKeys::kNextTip)) % tips->size();
+    Prefs::SetInt(ScreenKeys::kNextTip, static_cast<int>(index) + 1);
     return tips->at(index);
 }

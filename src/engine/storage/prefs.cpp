@@ -116,6 +116,11 @@ private:
 
 std::unique_ptr<Store> store;
 std::function<void(const std::string&, const std::type_info&)> readListener;
+std::function<void(const std::string&)> keyListener;
+
+void Heard(const std::string& key) {
+    if (keyListener) keyListener(key);
+}
 
 Store& Open() {
     if (!store) store = std::make_unique<Store>();
@@ -125,6 +130,7 @@ Store& Open() {
 template <class T>
 T Get(const std::string& key, const T& fallback) {
     if (readListener) readListener(key, typeid(T));
+    Heard(key);
     const Values& values = Open().values;
     const auto found = values.find(key);
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
@@ -151,22 +157,27 @@ std::string GetString(const std::string& key, const std::string& fallback) {
 }
 
 void SetInt(const std::string& key, int value) {
+    Heard(key);
     Open().Set(key, value);
 }
 
 void SetFloat(const std::string& key, float value) {
+    Heard(key);
     Open().Set(key, value);
 }
 
 void SetString(const std::string& key, const std::string& value) {
+    Heard(key);
     Open().Set(key, value);
 }
 
 bool HasKey(const std::string& key) {
+    Heard(key);
     return Open().values.contains(key);
 }
 
 void DeleteKey(const std::string& key) {
+    Heard(key);
     Open().Set(key, {});
 }
 
@@ -182,6 +193,10 @@ std::vector<std::string> Keys() {
 
 void ListenToReads(std::function<void(const std::string&, const std::type_info&)> listener) {
     readListener = std::move(listener);
+}
+
+void ListenToKeys(std::function<void(const std::string&)> listener) {
+    keyListener = std::move(listener);
 }
 
 std::optional<std::filesystem::path> SetAsideFile() {

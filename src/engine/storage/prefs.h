@@ -26,6 +26,8 @@ void DeleteAll();
 std::vector<std::string> Keys();
 /// `listener` hears of every read, which is how a test learns the keys that the game uses. There is one at a time.
 void ListenToReads(std::function<void(const std::string& key, const std::type_info& type)> listener);
+/// `listener` hears of every key that is read, written, looked for or deleted. There is one at a time.
+void ListenToKeys(std::function<void(const std::string& key)> listener);
 
 /// Where an unreadable file was put as the game started, for telling the player.
 std::optional<std::filesystem::path> SetAsideFile();

@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/saved_keys.h"
 #include "game/garage/fleet.h"
 
 namespace Career {
@@ -28,7 +30,7 @@ int InRange(int index, int count) {
 }
 
 std::string ColorKey(int type, int vehicle, int color) {
-    return fmt::format("VehicleType{}Vehicle{}Color{}", type, vehicle, color);
+    return fmt::format(CareerKeys::kColor, type, vehicle, color);
 }
 
 }  // namespace
@@ -58,11 +60,11 @@ const char* SceneOf(int mode) {
 }
 
 bool IsFirstVisit() {
-    return Prefs::GetInt("ImFirstUser") == 0;
+    return Prefs::GetInt(CareerKeys::kImFirstUser) == 0;
 }
 
 bool HasWonALevel() {
-    return Prefs::GetInt("ImFirstUserAfterGamePlay") == 1;
+    return Prefs::GetInt(FoundationKeys::kImFirstUserAfterGamePlay) == 1;
 }
 
 int Frontier(int mode) {
@@ -93,12 +95,12 @@ void GiveColor(int type, int vehicle, int color) {
 }
 
 int ChosenColor(int type, int vehicle) {
-    const int color = Prefs::GetInt(fmt::format("VehicleType{}Vehicle{}Paint", type, vehicle));
+    const int color = Prefs::GetInt(fmt::format(CareerKeys::kPaint, type, vehicle));
     return color < kColors && OwnsColor(type, vehicle, color) ? color : 0;
 }
 
 void ChooseColor(int type, int vehicle, int color) {
-    Prefs::SetInt(fmt::format("VehicleType{}Vehicle{}Paint", type, vehicle), color);
+    Prefs::SetInt(fmt::format(CareerKeys::kPaint, type, vehicle), color);
 }
 
 bool Spend(int coins) {

@@ -6,11 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/storage/prefs.h"
+#include "game/foundation/saved_keys.h"
 
 namespace DataStore {
 namespace {
 
-constexpr const char* kRegistry = "UsedKeys";
 constexpr int kFieldFinds = 9;
 
 /// One record of the registry: name}time}uploaded}kind|. Its time is always that of the last save.
@@ -22,7 +22,7 @@ struct Key {
 
 std::vector<Key> LoadKeys() {
     std::vector<Key> keys;
-    for (const std::string& piece : text::Split(Prefs::GetString(kRegistry), '|')) {
+    for (const std::string& piece : text::Split(Prefs::GetString(FoundationKeys::kUsedKeys), '|')) {
         const auto fields = text::Split(piece, '}');
         if (fields.size() != 4 || !text::ParseLong(fields[1])) continue;
         if (const auto kind = text::ParseInt(fields[3])) keys.push_back({fields[0], KeyType(*kind), fields[2] == "1"});
@@ -35,7 +35,7 @@ void SaveKeysToDisk(const std::vector<Key>& keys) {
     std::string registry;
     for (const Key& key : keys)
         fmt::format_to(std::back_inserter(registry), "{}}}{}}}{:d}}}{}|", key.Name, now, key.Uploaded, int(key.Type));
-    Prefs::SetString(kRegistry, registry);
+    Prefs::SetString(FoundationKeys::kUsedKeys, registry);
 }
 
 void UpdateKey(const std::string& name, KeyType type) {
@@ -96,7 +96,7 @@ int64_t GetLong(const std::string& key) {
 
 int LastFoundFieldFind() {
     int last = kFieldFinds;
-    while (last > 0 && !GetBool("FoundFieldFind" + std::to_string(last))) --last;
+    while (last > 0 && !GetBool(fmt::format(FoundationKeys::kFoundFieldFind, last))) --last;
     return last;
 }
 

@@ -2,11 +2,12 @@
 
 #include "engine/storage/prefs.h"
 #include "game/foundation/lasting.h"
+#include "game/foundation/saved_keys.h"
 
 namespace {
 
-constexpr const char* kMusicVolume = "MusicVolume";
-constexpr const char* kSfxVolume = "SfxVolume";
+using FoundationKeys::kMusicVolume;
+using FoundationKeys::kSfxVolume;
 
 }  // namespace
 

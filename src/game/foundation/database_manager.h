@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/foundation/saved_keys.h"
 
 /// The career's saved data, by name. It outlives scenes. Every value lives in the preferences and nowhere else, so
 /// what is written there directly ("Coins" too) is seen here at once. A missing value reads 0.
@@ -19,8 +22,8 @@ public:
     static int GetGenericInt(const std::string& key);
     static void SetGenericInt(const std::string& key, int value);
 
-    static int GetCoins() { return GetGenericInt("Coins"); }
-    static void AddCoins(int amount) { SetGenericInt("Coins", GetCoins() + amount); }
+    static int GetCoins() { return GetGenericInt(FoundationKeys::kCoins); }
+    static void AddCoins(int amount) { SetGenericInt(FoundationKeys::kCoins, GetCoins() + amount); }
     /// The caller checks that there are enough.
     static void SubtractCoins(int amount) { AddCoins(-amount); }
 
@@ -32,55 +35,59 @@ public:
     /// Full volume, where none has been saved.
     static void StoreMissingVolumes();
 
-    static int GetPrivacyDone() { return GetGenericInt("PrivacyDone"); }
-    static void SetPrivacyDone() { SetGenericInt("PrivacyDone", 1); }
-    static int GetRateUsDone() { return GetGenericInt("RateUSDone"); }
-    static void SetRateUsDone() { SetGenericInt("RateUSDone", 1); }
-    static int GetRateUsCount() { return GetGenericInt("RateUsCount"); }
-    static void SetRateUsCount(int count) { SetGenericInt("RateUsCount", count); }
+    static int GetPrivacyDone() { return GetGenericInt(FoundationKeys::kPrivacyDone); }
+    static void SetPrivacyDone() { SetGenericInt(FoundationKeys::kPrivacyDone, 1); }
+    static int GetRateUsDone() { return GetGenericInt(FoundationKeys::kRateUsDone); }
+    static void SetRateUsDone() { SetGenericInt(FoundationKeys::kRateUsDone, 1); }
+    static int GetRateUsCount() { return GetGenericInt(FoundationKeys::kRateUsCount); }
+    static void SetRateUsCount(int count) { SetGenericInt(FoundationKeys::kRateUsCount, count); }
 
     // ---- What the player has chosen
 
     /// 0..3.
-    static int GetCurrentMode() { return GetGenericInt("Mode"); }
-    static void SetCurrentMode(int mode) { SetGenericInt("Mode", mode); }
+    static int GetCurrentMode() { return GetGenericInt(FoundationKeys::kMode); }
+    static void SetCurrentMode(int mode) { SetGenericInt(FoundationKeys::kMode, mode); }
     /// Within the mode, from 0.
-    static int GetCurrentLevel() { return GetGenericInt("CurrentLevel"); }
-    static void SetCurrentLevel(int level) { SetGenericInt("CurrentLevel", level); }
+    static int GetCurrentLevel() { return GetGenericInt(FoundationKeys::kCurrentLevel); }
+    static void SetCurrentLevel(int level) { SetGenericInt(FoundationKeys::kCurrentLevel, level); }
     /// 0 trucks, 1 crawlers, 2 ATVs, 3 premium.
-    static int GetVehicleType() { return GetGenericInt("CurrentVehicletype"); }
-    static void SetVehicleType(int type) { SetGenericInt("CurrentVehicletype", type); }
+    static int GetVehicleType() { return GetGenericInt(FoundationKeys::kCurrentVehicleType); }
+    static void SetVehicleType(int type) { SetGenericInt(FoundationKeys::kCurrentVehicleType, type); }
     /// Within its type.
-    static int GetCurrentVehicle() { return GetGenericInt("CurrentVehicle"); }
-    static void SetCurrentVehicle(int index) { SetGenericInt("CurrentVehicle", index); }
+    static int GetCurrentVehicle() { return GetGenericInt(FoundationKeys::kCurrentVehicle); }
+    static void SetCurrentVehicle(int index) { SetGenericInt(FoundationKeys::kCurrentVehicle, index); }
 
     // ---- What the player has unlocked
 
-    static int GetLevelsUnlocked() { return GetGenericInt("LevelsUnlocked"); }
-    static void SetLevelsUnlocked(int count) { SetGenericInt("LevelsUnlocked", count); }
+    static int GetLevelsUnlocked() { return GetGenericInt(FoundationKeys::kLevelsUnlocked); }
+    static void SetLevelsUnlocked(int count) { SetGenericInt(FoundationKeys::kLevelsUnlocked, count); }
     /// The highest level of that mode that can be played.
     static int GetModeLevelsUnlocked(int mode) { return GetGenericInt(ModeLevelsKey(mode)); }
     static void SetModeLevelsUnlocked(int mode, int level) { SetGenericInt(ModeLevelsKey(mode), level); }
 
-    static int GetModeUnlocked(int index) { return Unlocked("ModeUnlocked", index); }
-    static void SetModeUnlocked(int index) { Unlock("ModeUnlocked", index); }
-    static int GetVehicleUnlocked(int index) { return Unlocked("Vehicle", index); }
-    static void SetVehicleUnlocked(int index) { Unlock("Vehicle", index); }
-    static int GetTrucksUnlocked(int index) { return Unlocked("TrucksUnlocked", index); }
-    static void SetTrucksUnlocked(int index) { Unlock("TrucksUnlocked", index); }
-    static int GetPremiumVehiclesUnlocked(int index) { return Unlocked("PremiumVehiclesUnlocked", index); }
-    static void SetPremiumVehiclesUnlocked(int index) { Unlock("PremiumVehiclesUnlocked", index); }
-    static int GetRockCrawlersUnlocked(int index) { return Unlocked("RockCrawlersUnlocked", index); }
-    static void SetRockCrawlersUnlocked(int index) { Unlock("RockCrawlersUnlocked", index); }
-    static int GetSBSUnlocked(int index) { return Unlocked("SBSUnlocked", index); }
-    static void SetSBSUnlocked(int index) { Unlock("SBSUnlocked", index); }
-    static int GetAtvsUnlocked(int index) { return Unlocked("AtvsUnlocked", index); }
-    static void SetAtvsUnlocked(int index) { Unlock("AtvsUnlocked", index); }
-    static int GetBikesUnlocked(int index) { return Unlocked("BikesUnlocked", index); }
-    static void SetBikesUnlocked(int index) { Unlock("BikesUnlocked", index); }
+    static int GetModeUnlocked(int index) { return Unlocked(FoundationKeys::kModeUnlocked, index); }
+    static void SetModeUnlocked(int index) { Unlock(FoundationKeys::kModeUnlocked, index); }
+    static int GetVehicleUnlocked(int index) { return Unlocked(FoundationKeys::kVehicleUnlocked, index); }
+    static void SetVehicleUnlocked(int index) { Unlock(FoundationKeys::kVehicleUnlocked, index); }
+    static int GetTrucksUnlocked(int index) { return Unlocked(FoundationKeys::kTrucksUnlocked, index); }
+    static void SetTrucksUnlocked(int index) { Unlock(FoundationKeys::kTrucksUnlocked, index); }
+    static int GetPremiumVehiclesUnlocked(int index) {
+        return Unlocked(FoundationKeys::kPremiumVehiclesUnlocked, index);
+    }
+    static void SetPremiumVehiclesUnlocked(int index) { Unlock(FoundationKeys::kPremiumVehiclesUnlocked, index); }
+    static int GetRockCrawlersUnlocked(int index) { return Unlocked(FoundationKeys::kRockCrawlersUnlocked, index); }
+    static void SetRockCrawlersUnlocked(int index) { Unlock(FoundationKeys::kRockCrawlersUnlocked, index); }
+    static int GetSBSUnlocked(int index) { return Unlocked(FoundationKeys::kSBSUnlocked, index); }
+    static void SetSBSUnlocked(int index) { Unlock(FoundationKeys::kSBSUnlocked, index); }
+    static int GetAtvsUnlocked(int index) { return Unlocked(FoundationKeys::kAtvsUnlocked, index); }
+    static void SetAtvsUnlocked(int index) { Unlock(FoundationKeys::kAtvsUnlocked, index); }
+    static int GetBikesUnlocked(int index) { return Unlocked(FoundationKeys::kBikesUnlocked, index); }
+    static void SetBikesUnlocked(int index) { Unlock(FoundationKeys::kBikesUnlocked, index); }
 
 private:
-    static std::string ModeLevelsKey(int mode) { return "Mode" + std::to_string(mode) + "LevelsUnlocked"; }
-    static int Unlocked(const char* family, int index) { return GetGenericInt(family + std::to_string(index)); }
-    static void Unlock(const char* family, int index) { SetGenericInt(family + std::to_string(index), 1); }
+    static std::string ModeLevelsKey(int mode) { return fmt::format(FoundationKeys::kModeLevelsUnlocked, mode); }
+    static int Unlocked(const char* family, int index) {
+        return GetGenericInt(fmt::format(fmt::runtime(family), index));
+    }
+    static void Unlock(const char* family, int index) { SetGenericInt(fmt::format(fmt::runtime(family), index), 1); }
 };

@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "game/foundation/data_store.h"
+#include "game/foundation/saved_keys.h"
 #include "game/foundation/utility.h"
 #include "platform/online/online_service.h"
 
@@ -54,11 +55,12 @@ void GameState::Begin() {
     WaitingForRoom = false;
     JustOpenedGame = true;
     TrailID = TrailRaceBet = 0;
-    if (!DataStore::GetString("GeneratedName")) DataStore::SetString("GeneratedName", MakeUpName());
+    if (!DataStore::GetString(FoundationKeys::kGeneratedName))
+        DataStore::SetString(FoundationKeys::kGeneratedName, MakeUpName());
 }
 
 bool GameState::devRights() {
-    return DataStore::GetBool("DevRights");
+    return DataStore::GetBool(FoundationKeys::kDevRights);
 }
 
 int GameState::MaxPlayers() {
@@ -66,20 +68,21 @@ int GameState::MaxPlayers() {
 }
 
 std::string GameState::playerName() {
-    return DataStore::GetBool("UseFBName") ? PlayerName : DataStore::GetString("GeneratedName", "");
+    return DataStore::GetBool(FoundationKeys::kUseFBName) ? PlayerName
+                                                          : DataStore::GetString(FoundationKeys::kGeneratedName, "");
 }
 
 StatsData GameState::LoadStatsData() {
-    const auto fields = text::Split(DataStore::GetString("Stats", ""), '|');
+    const auto fields = text::Split(DataStore::GetString(FoundationKeys::kStats, ""), '|');
     if (fields.size() != 3) return {};
     const auto number = [&](int index) { return text::ParseInt(fields[index]).value_or(0); };
     const StatsData stats{number(0), number(1), number(2)};
-    return DataStore::GetString("SH") == Digest(stats) ? stats : StatsData{};
+    return DataStore::GetString(FoundationKeys::kStatsDigest) == Digest(stats) ? stats : StatsData{};
 }
 
 void GameState::SaveStatsData(const StatsData& stats) {
-    DataStore::SetString("Stats", fmt::format("{}|{}|{}", stats.Money, stats.Gold, stats.XP));
-    DataStore::SetString("SH", Digest(stats));
+    DataStore::SetString(FoundationKeys::kStats, fmt::format("{}|{}|{}", stats.Money, stats.Gold, stats.XP));
+    DataStore::SetString(FoundationKeys::kStatsDigest, Digest(stats));
 }
 
 void GameState::AddXP(int amount) {

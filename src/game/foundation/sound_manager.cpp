@@ -6,11 +6,12 @@
 #include "engine/storage/prefs.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/lasting.h"
+#include "game/foundation/saved_keys.h"
 
 namespace {
 
 bool EffectsAreOn() {
-    return Prefs::GetInt("ImFirstUserAfterGamePlay") == 1;
+    return Prefs::GetInt(FoundationKeys::kImFirstUserAfterGamePlay) == 1;
 }
 
 }  // namespace
@@ -63,5 +64,6 @@ void AudioSourceVolumeHandler::OnStart() {
 
 void AudioSourceVolumeHandler::OnFrame() {
     // The two switches are stored in opposite senses: "Sound" is on at 0.
-    myAudio->mute = isMusic ? Prefs::GetInt("Music", 1) != 1 : Prefs::GetInt("Sound", 0) != 0;
+    myAudio->mute =
+        isMusic ? Prefs::GetInt(FoundationKeys::kMusic, 1) != 1 : Prefs::GetInt(FoundationKeys::kSound, 0) != 0;
 }

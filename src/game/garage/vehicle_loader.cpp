@@ -9,6 +9,7 @@
 #include "game/foundation/game_state.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/fleet.h"
+#include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_data_manager.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
@@ -177,7 +178,7 @@ void VehicleLoader::CachePlayerComponents() {
 
 void VehicleLoader::CreateDrone() {
     if (playerDrone) playerDrone->node.DestroyNow();
-    const int chosen = DataStore::GetInt("SelectedDrone");
+    const int chosen = DataStore::GetInt(GarageKeys::kSelectedDrone);
     const int id = DroneController::TemplateOf(chosen) ? chosen : 0;
     Node& drone = Instantiate(DroneController::TemplateOf(id), Pose{playerVehicle->Position()});
     if (playerTView) playerTView->SpawnDrone(id);
@@ -208,7 +209,7 @@ void VehicleLoader::ParkTrailer() {
 }
 
 void VehicleLoader::LoadTrailer() {
-    const FleetEntry* load = Fleet::Find(DataStore::GetString(kTrailerLoadKey, ""));
+    const FleetEntry* load = Fleet::Find(DataStore::GetString(GarageKeys::kTrailerLoad, ""));
     if (!load || !trailer_) return;
     carOnTrailer = CreateStoredVehicle(load->id, trailer_->node.WorldPose());
     auto& data = carOnTrailer->Require<VehicleDataManager>();
@@ -222,8 +223,8 @@ void VehicleLoader::SwapTrailerVehicles() {
     swapTimer = kSwapPause;
     playerDataManager->SaveVehicleData();
     GameState::CurrentVehicleID = carried->VehicleID;
-    DataStore::SetString(kLastVehicleKey, carried->VehicleID);
-    DataStore::SetString(kTrailerLoadKey, playerDataManager->VehicleID);
+    DataStore::SetString(GarageKeys::kLastVehicle, carried->VehicleID);
+    DataStore::SetString(GarageKeys::kTrailerLoad, playerDataManager->VehicleID);
     LoadVehicle(true);
 }
 

@@ -21,8 +21,6 @@ class CarController;
 class VehicleLoader : public Component {
 public:
     static inline Ref<VehicleLoader> Instance;
-    static constexpr const char* kLastVehicleKey = "LastRoamedVehicle";
-    static constexpr const char* kTrailerLoadKey = "VehicleOnTrailer";
 
     std::vector<Pose> SpawnPoints;
     bool levelEditor = false;

@@ -4,9 +4,12 @@
 #include "engine/scene/time.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/saved_keys.h"
 #include "game/garage/fleet.h"
 #include "game/garage/owned_vehicles.h"
+#include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_loader.h"
+#include "game/hud/saved_keys.h"
 #include "game/services/remote_services.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_controller.h"
@@ -27,7 +30,7 @@ void Hub::OnCreate() {
 void Hub::OnStart() {
     PlayFabLogin::Login();
     if (GameState::CurrentVehicleID.empty())
-        GameState::CurrentVehicleID = DataStore::GetString(VehicleLoader::kLastVehicleKey, "");
+        GameState::CurrentVehicleID = DataStore::GetString(GarageKeys::kLastVehicle, "");
     ChooseVehicle(Utility::CanRoamIn(Vehicle()) ? Vehicle() : Fleet::FindOrFirst(""));
 }
 
@@ -36,7 +39,7 @@ const FleetEntry& Hub::Vehicle() {
 }
 
 const FleetEntry* Hub::Load() {
-    return Fleet::Find(DataStore::GetString(VehicleLoader::kTrailerLoadKey, ""));
+    return Fleet::Find(DataStore::GetString(GarageKeys::kTrailerLoad, ""));
 }
 
 bool Hub::CanCarry(const FleetEntry& load) {
@@ -49,7 +52,7 @@ bool Hub::CanTow(const FleetEntry& vehicle) {
 
 void Hub::ChooseVehicle(const FleetEntry& vehicle) {
     GameState::CurrentVehicleID = vehicle.id;
-    DataStore::SetString(VehicleLoader::kLastVehicleKey, vehicle.id);
+    DataStore::SetString(GarageKeys::kLastVehicle, vehicle.id);
     ShowVehicle();
     choiceChanged();
 }
@@ -64,7 +67,7 @@ void Hub::StepVehicle(int step) {
 }
 
 void Hub::ChooseLoad(const FleetEntry* load) {
-    DataStore::SetString(VehicleLoader::kTrailerLoadKey, load ? load->id : "");
+    DataStore::SetString(GarageKeys::kTrailerLoad, load ? load->id : "");
     choiceChanged();
 }
 
@@ -88,18 +91,18 @@ void Hub::Roam(const std::string& scene) const {
 }
 
 bool Hub::SlideAccelerator() {
-    return DataStore::GetBool("SlideAccelerator");
+    return DataStore::GetBool(HudKeys::kSlideAccelerator);
 }
 
 void Hub::SetSlideAccelerator(bool on) {
-    DataStore::SetBool("SlideAccelerator", on);
+    DataStore::SetBool(HudKeys::kSlideAccelerator, on);
 }
 
 bool Hub::GameSound() {
-    return DataStore::GetInt("GameSound", 1) != 0;
+    return DataStore::GetInt(FoundationKeys::kGameSound, 1) != 0;
 }
 
 void Hub::SetGameSound(bool on) {
-    DataStore::SetInt("GameSound", on);
+    DataStore::SetInt(FoundationKeys::kGameSound, on);
     AudioListener::volume = on ? 1 : 0;
 }

@@ -6,14 +6,11 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/prefs.h"
+#include "game/maps/saved_keys.h"
 #include "protocol/fields.h"
 
 namespace LevelEditorTools {
 namespace {
-
-constexpr const char* kFavouritesKey = "FavMaps";
-constexpr const char* kOwnMapsKey = "MyMaps";
-constexpr const char* kVotesKey = "VotedMaps";
 
 MapIDs WellFormed(MapIDs list) {
     std::erase_if(list, [](const std::string& id) { return !protocol::IsWord(id); });
@@ -41,11 +38,11 @@ MapIDs Without(MapIDs list, const std::string& mapID) {
 }  // namespace
 
 MapIDs FavMapsList() {
-    return ReadList(kFavouritesKey);
+    return ReadList(MapKeys::kFavourites);
 }
 
 void WriteFavMaps(const MapIDs& list) {
-    Prefs::SetString(kFavouritesKey, text::Join(WellFormed(list), "#"));
+    Prefs::SetString(MapKeys::kFavourites, text::Join(WellFormed(list), "#"));
 }
 
 void AddMapToFavs(const std::string& mapID) {
@@ -61,13 +58,13 @@ bool IsMapInFavs(const std::string& mapID) {
 }
 
 MapIDs MyMapsList() {
-    return ReadList(kOwnMapsKey);
+    return ReadList(MapKeys::kOwnMaps);
 }
 
 void WriteMyMaps(const MapIDs& list) {
     std::string stored;
     for (const std::string& id : WellFormed(list)) stored += id + '#';
-    Prefs::SetString(kOwnMapsKey, stored);
+    Prefs::SetString(MapKeys::kOwnMaps, stored);
 }
 
 void AddMapToMyMaps(const std::string& mapID) {
@@ -84,7 +81,7 @@ bool IsMapMadeMyMe(const std::string& mapID) {
 
 std::vector<MapVote> GetVotedMaps() {
     std::vector<MapVote> votes;
-    for (const std::string& entry : text::Split(Prefs::GetString(kVotesKey), '#')) {
+    for (const std::string& entry : text::Split(Prefs::GetString(MapKeys::kVotes), '#')) {
         const std::vector<std::string> pieces = text::Split(entry, '/');
         if (pieces.size() != 2 || !protocol::IsWord(pieces[0])) continue;
         if (const std::optional<int> amount = text::ParseInt(pieces[1])) votes.push_back({pieces[0], *amount});
@@ -97,7 +94,7 @@ void WriteVotedMaps(const std::vector<MapVote>& votes) {
     for (const MapVote& vote : votes) {
         if (protocol::IsWord(vote.mapID)) stored += fmt::format("{}/{}#", vote.mapID, vote.amount);
     }
-    Prefs::SetString(kVotesKey, stored);
+    Prefs::SetString(MapKeys::kVotes, stored);
 }
 
 std::optional<int> DidIVoteForMap(const std::string& mapID) {

@@ -2,23 +2,20 @@
 
 #include "engine/storage/prefs.h"
 #include "game/services/ads_manager.h"
+#include "game/services/saved_keys.h"
 
 namespace RemoteSwitches {
-namespace {
-
-const std::string kPrefix = "RemoteSwitch/";
-
-}  // namespace
+namespace {}  // namespace
 
 bool IsOn(const std::string& key) {
-    return Prefs::GetInt(kPrefix + key) == 1;
+    return Prefs::GetInt(std::string(ServiceKeys::kRemoteSwitch) + key) == 1;
 }
 
 void Activate(const std::map<std::string, bool>& switches) {
     for (const std::string& key : Prefs::Keys()) {
-        if (key.starts_with(kPrefix)) Prefs::DeleteKey(key);
+        if (key.starts_with(std::string(ServiceKeys::kRemoteSwitch))) Prefs::DeleteKey(key);
     }
-    for (const auto& [key, on] : switches) Prefs::SetInt(kPrefix + key, on);
+    for (const auto& [key, on] : switches) Prefs::SetInt(std::string(ServiceKeys::kRemoteSwitch) + key, on);
 }
 
 void ShowInterstitialIf(const std::string& key) {

@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/economy.h"
+#include "game/foundation/saved_keys.h"
 #include "game/services/ads_manager.h"
 #include "game/services/remote_services.h"
 #include "platform/analytics/analytics.h"
@@ -13,8 +14,8 @@
 namespace {
 
 void GrantFirstCoins() {
-    if (Prefs::GetInt("FirstTimeCoinsAdd") != 0) return;
-    Prefs::SetInt("FirstTimeCoinsAdd", 1);
+    if (Prefs::GetInt(FoundationKeys::kFirstTimeCoinsAdd) != 0) return;
+    Prefs::SetInt(FoundationKeys::kFirstTimeCoinsAdd, 1);
     DatabaseManager::AddCoins(Economy::Get().firstCoins);
 }
 
@@ -41,7 +42,7 @@ void PrivacyCheker::OnStart() {
     } else {
         Privacypanel->SetActive(true);
         LoadingScreen->SetActive(false);
-        Prefs::SetInt("MyFreeSpins", Prefs::GetCount("MyFreeSpins", 1) + 1);
+        Prefs::SetInt(FoundationKeys::kMyFreeSpins, Prefs::GetCount(FoundationKeys::kMyFreeSpins, 1) + 1);
     }
     Analytics::LogEvent("game_start");
     GrantFirstCoins();

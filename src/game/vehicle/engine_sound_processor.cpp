@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/storage/prefs.h"
+#include "game/foundation/saved_keys.h"
 #include "game/vehicle/car_controller.h"
 
 void EngineSoundProcessor::OnEnable() {
@@ -18,7 +19,7 @@ void EngineSoundProcessor::OnStart() {
     constexpr float kFullSetVolume = 0.5f;
     carController = node.GetInParents<CustomVP::CarController>();
     LoadSounds();
-    if (Prefs::GetFloat("SfxVolume") < kFullSetVolume) DestroySounds();
+    if (Prefs::GetFloat(FoundationKeys::kSfxVolume) < kFullSetVolume) DestroySounds();
 }
 
 void EngineSoundProcessor::LoadSounds() {

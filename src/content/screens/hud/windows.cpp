@@ -1,13 +1,12 @@
 // The pause menu, and the questions that come up while driving.
 #include "content/screens/hud/parts.h"
 #include "game/foundation/data_store.h"
+#include "game/hud/saved_keys.h"
 
 namespace hud {
 namespace {
 
 using enum KeyCode;
-
-constexpr const char* kControlTypeKey = "ControlType";
 
 /// A window with a line of text and two answers.
 struct Question {
@@ -64,7 +63,7 @@ void AddPauseMenu(Node& canvas, CarUIControl& hub) {
     menu.Spacer();
     menu.Caption("Steering");
     const auto choose = [&hub](int type) {
-        DataStore::SetInt(kControlTypeKey, type);
+        DataStore::SetInt(HudKeys::kControlType, type);
         hub.SetControlType(static_cast<ControlType>(type));
     };
     menu.Tabs({"Arrows", "Tilt", "Wheel"}, choose, static_cast<int>(hub.controlType));
@@ -119,7 +118,8 @@ void AddOtherPlayersQuestions(Node& canvas, CarUIControl& hub) {
 }  // namespace
 
 ControlType StoredControlType() {
-    return static_cast<ControlType>(std::clamp(DataStore::GetInt(kControlTypeKey), 0, int(ControlType::SteeringWheel)));
+    return static_cast<ControlType>(
+        std::clamp(DataStore::GetInt(HudKeys::kControlType), 0, int(ControlType::SteeringWheel)));
 }
 
 void AddWindows(const HudLayout& screen) {

@@ -2,6 +2,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "game/activities/route.h"
+#include "game/activities/saved_keys.h"
 #include "game/foundation/data_store.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -43,8 +44,8 @@ void GotLeaderboard(Route& route, const std::string& key, const OnlineService::L
     route.RouteRecord = -int64_t{best.value};
     Log::Info("Record holder: {} ({})", best.displayName, best.playerId);
     DataStore::SetLong(key, route.RouteRecord);
-    DataStore::SetLong(key + "Refreshed", Calendar::LocalTicks().count());
-    DataStore::SetString(key + "RecordKeeper", best.displayName);
+    DataStore::SetLong(key + ActivityKeys::kRouteRefreshed, Calendar::LocalTicks().count());
+    DataStore::SetString(key + ActivityKeys::kRouteRecordKeeper, best.displayName);
 }
 
 void FillLobby() {
@@ -54,9 +55,9 @@ void FillLobby() {
 }  // namespace
 
 std::string Route::StatisticKey() const {
-    constexpr std::array kTypeNames{"Any", "Truck", "ATV", "SideBySide", "Crawler", "Bike", "TurnKey", "Trailer"};
     const CustomVP::CarController* car = PlayerVehicle::Car();
-    return Manager->mapName + RouteName + kTypeNames.at(car ? static_cast<size_t>(car->Kind()) : 0);
+    return Manager->mapName + RouteName +
+           ActivityKeys::kRouteVehicleKinds.at(car ? static_cast<size_t>(car->Kind()) : 0);
 }
 
 RouteGoal Route::GoalFor(CustomVP::VehicleType type, int64_t record) const {
@@ -71,11 +72,11 @@ RoutePayment Route::GetRoutePayment(CustomVP::VehicleType type, int completionTi
 
 void Route::SubmitTime(int time) {
     const std::string key = StatisticKey();
-    const int best = DataStore::GetInt(key + "Best");
+    const int best = DataStore::GetInt(key + ActivityKeys::kRouteBest);
     Log::Info("This time: {}", time);
     Log::Info("Stored time: {}", best);
     if (best != 0 && best < time) return;
-    DataStore::SetInt(key + "Best", time);
+    DataStore::SetInt(key + ActivityKeys::kRouteBest, time);
     Log::Info("Submitting time");
     if (!OnlineService::LoggedIn()) return;
     Log::Info("Client was logged in");
@@ -92,7 +93,7 @@ void Route::RefreshRecord() {
 
     // A fetch stamps a key that has the vehicle's kind in it, and not this one. The lobby relies on that: only an
     // answer fills it.
-    const Calendar::Ticks refreshed{DataStore::GetLong(Manager->mapName + RouteName + "Refreshed")};
+    const Calendar::Ticks refreshed{DataStore::GetLong(Manager->mapName + RouteName + ActivityKeys::kRouteRefreshed)};
     if (refreshed >= Calendar::LocalTicks() - std::chrono::minutes(Manager->RefreshInterval)) {
         TrailblazerEligible = false;
         return;
@@ -113,5 +114,5 @@ void Route::RefreshRecord() {
 }
 
 std::optional<std::string> Route::GetRecordKeeper() const {
-    return DataStore::GetString(StatisticKey() + "RecordKeeper");
+    return DataStore::GetString(StatisticKey() + ActivityKeys::kRouteRecordKeeper);
 }

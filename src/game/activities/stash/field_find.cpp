@@ -5,7 +5,9 @@
 #include <array>
 
 #include "engine/core/text.h"
+#include "game/activities/saved_keys.h"
 #include "game/foundation/data_store.h"
+#include "game/foundation/saved_keys.h"
 #include "game/garage/fleet.h"
 #include "game/garage/owned_vehicles.h"
 
@@ -21,7 +23,7 @@ std::string VehicleOf(int find) {
 }
 
 std::string PartsKey(int find) {
-    return "FoundPartsFF" + std::to_string(find);
+    return fmt::format(ActivityKeys::kFoundParts, find);
 }
 
 std::vector<CratePartType> MissingParts(int find) {
@@ -46,7 +48,7 @@ bool Utility::FoundAllParts(int find) {
 namespace FieldFind {
 
 void MarkFound(int find) {
-    DataStore::SetBool("FoundFieldFind" + std::to_string(find), true);
+    DataStore::SetBool(fmt::format(FoundationKeys::kFoundFieldFind, find), true);
 }
 
 std::vector<CratePartType> PartsToLookFor(int find) {

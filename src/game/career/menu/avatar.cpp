@@ -8,6 +8,7 @@
 #include "game/career/menu/marks.h"
 #include "game/career/menu/small_banner.h"
 #include "game/career/progress.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/services/remote_switches.h"
 #include "platform/analytics/analytics.h"
@@ -32,19 +33,19 @@ std::optional<std::string> Avatar::RankFor(int modeSelected, int levelsUnlocked)
 }
 
 std::string Avatar::PlayerName() {
-    return Prefs::GetString("name", "Tobin Marsh");
+    return Prefs::GetString(CareerKeys::kName, "Tobin Marsh");
 }
 
 bool Avatar::Confirmed() {
-    return Prefs::GetInt("open") != 0;
+    return Prefs::GetInt(CareerKeys::kProfileOpened) != 0;
 }
 
 int Avatar::Character() const {
-    return Career::StoredIndex("avatar", int(charctersImg.size()));
+    return Career::StoredIndex(CareerKeys::kAvatar, int(charctersImg.size()));
 }
 
 int Avatar::Flag() const {
-    return Career::StoredIndex("flag", int(flagsprit.size()));
+    return Career::StoredIndex(CareerKeys::kFlag, int(flagsprit.size()));
 }
 
 void Avatar::OnEnable() {
@@ -64,36 +65,36 @@ void Avatar::OnFrame() {
 void Avatar::ShowChoices() const {
     PlaceTick(*tickcharct, *CharacterImg.at(Character()));
     PlaceTick(*tickflag, *flagimages.at(Flag()));
-    ShowOnly(greetings, Career::StoredIndex("greetings", int(greetings.size())));
+    ShowOnly(greetings, Career::StoredIndex(CareerKeys::kGreetings, int(greetings.size())));
 }
 
 void Avatar::updateprogressbar() const {
-    slider->Set(float(Prefs::GetInt("LevelNo")) / float(totalLevels));
+    slider->Set(float(Prefs::GetInt(CareerKeys::kWinsOnProfile)) / float(totalLevels));
 }
 
 void Avatar::checkrank() const {
-    rank->text = RankFor(Prefs::GetInt("ModeSelected"), DatabaseManager::GetLevelsUnlocked()).value_or(rank->text);
+    rank->text = RankFor(Prefs::GetInt(CareerKeys::kRank), DatabaseManager::GetLevelsUnlocked()).value_or(rank->text);
 }
 
 void Avatar::GetCharct(int Index) const {
-    Prefs::SetInt("avatar", Index);
+    Prefs::SetInt(CareerKeys::kAvatar, Index);
     ShowChoices();
 }
 
 void Avatar::GetFlag(int index) const {
-    Prefs::SetInt("flag", index);
-    Prefs::SetInt("greetings", index);
+    Prefs::SetInt(CareerKeys::kFlag, index);
+    Prefs::SetInt(CareerKeys::kGreetings, index);
     ShowChoices();
     cntrygreetings->clip = countrygreetings.at(index);
     cntrygreetings->Play();
 }
 
 void Avatar::GetName() const {
-    Prefs::SetString("name", InputField->Value());
+    Prefs::SetString(CareerKeys::kName, InputField->Value());
 }
 
 void Avatar::ContinueAvatar() const {
-    Prefs::SetInt("open", 1);
+    Prefs::SetInt(CareerKeys::kProfileOpened, 1);
     GetName();
     MainMenu::Instance->characterCheck();
     node.SetActive(false);

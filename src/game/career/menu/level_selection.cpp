@@ -7,6 +7,7 @@
 #include "game/career/menu/marks.h"
 #include "game/career/menu/small_banner.h"
 #include "game/career/progress.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/economy.h"
 #include "game/foundation/sound_manager.h"
@@ -21,7 +22,7 @@ constexpr float kPopStepSeconds = 0.01f;
 constexpr int kLastSingleLevel = 4;
 
 std::string SingleKey(int level) {
-    return fmt::format("level{}", level);
+    return fmt::format(CareerKeys::kSingleLevel, level);
 }
 
 bool CanOpenSingly(int level) {
@@ -36,20 +37,20 @@ void ModesCheker::OnStart() {
 }
 
 void ModesCheker::unlockmode2() const {
-    Prefs::SetInt("Mode2unlock", 1);
+    Prefs::SetInt(CareerKeys::kMode2Unlock, 1);
     ShowLocks();
 }
 
 void ModesCheker::unlockmode3() const {
-    Prefs::SetInt("Mode3unlock", 1);
+    Prefs::SetInt(CareerKeys::kMode3Unlock, 1);
     ShowLocks();
 }
 
 void ModesCheker::ShowLocks() const {
-    const bool secondOpen = Prefs::GetInt("Mode2unlock") == 1;
+    const bool secondOpen = Prefs::GetInt(CareerKeys::kMode2Unlock) == 1;
     Mode2lock->SetActive(!secondOpen);
     Reward2->SetActive(!secondOpen);
-    Mode3lock->SetActive(Prefs::GetInt("Mode3unlock") != 1);
+    Mode3lock->SetActive(Prefs::GetInt(CareerKeys::kMode3Unlock) != 1);
     Reward3->SetActive(secondOpen);
 }
 

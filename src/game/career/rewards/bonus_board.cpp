@@ -6,6 +6,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/prizes.h"
 #include "game/career/rewards/reward_manager.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 
 namespace {
@@ -17,18 +18,18 @@ int AdvertDays() {
 }
 
 bool RoundComplete() {
-    return Prefs::GetInt("Completereward") != 0;
+    return Prefs::GetInt(CareerKeys::kBoardRoundComplete) != 0;
 }
 
 /// Counted from 0; "LastReward" holds the last one claimed, counted from 1.
 int GiftDay() {
-    return Career::StoredIndex("LastReward", int(PrizeTables::Get().gifts.size()));
+    return Career::StoredIndex(CareerKeys::kBoardGift, int(PrizeTables::Get().gifts.size()));
 }
 
 }  // namespace
 
 int BonusBoard::AdvertDay() {
-    return Career::StoredIndex("day", AdvertDays());
+    return Career::StoredIndex(CareerKeys::kBoardDay, AdvertDays());
 }
 
 int BonusBoard::NextGift() {
@@ -56,8 +57,8 @@ void BonusBoard::Redraw() const {
 void BonusBoard::Claim() const {
     if (!kTimer.Over()) return;
     DatabaseManager::AddCoins(NextGift());
-    Prefs::SetInt("LastReward", GiftDay() + 1);
-    Prefs::SetInt("Completereward", 0);
+    Prefs::SetInt(CareerKeys::kBoardGift, GiftDay() + 1);
+    Prefs::SetInt(CareerKeys::kBoardRoundComplete, 0);
     kTimer.Restart();
 }
 
@@ -69,7 +70,7 @@ void BonusBoard::GrantAdvertDay() {
     const int day = AdvertDay();
     DatabaseManager::AddCoins(PrizeTables::Get().adverts.at(day));
     if (day == AdvertDays() - 1) Career::GiveVehicle(0, kPrizeTruck);
-    Prefs::SetInt("day", day + 1);
+    Prefs::SetInt(CareerKeys::kBoardDay, day + 1);
     if (DailyRewardUI::dailyRewardUI) DailyRewardUI::dailyRewardUI->Change();
 }
 
@@ -79,9 +80,9 @@ void BonusBoard::Close() const {
 }
 
 void DailyRewardUI::Change() const {
-    if (Prefs::GetInt("day") == AdvertDays()) {
-        Prefs::SetInt("day", 0);
-        Prefs::SetInt("Completereward", 1);
+    if (Prefs::GetInt(CareerKeys::kBoardDay) == AdvertDays()) {
+        Prefs::SetInt(CareerKeys::kBoardDay, 0);
+        Prefs::SetInt(CareerKeys::kBoardRoundComplete, 1);
         dailyRewardsInterface->cells.back()->node.SetActive(false);
     }
     dailyRewardsInterface->Redraw();

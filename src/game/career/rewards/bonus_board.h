@@ -2,12 +2,13 @@
 #pragma once
 
 #include "game/career/rewards/day_timer.h"
+#include "game/career/saved_keys.h"
 
 class DailyRewardUI;
 
 class BonusBoard : public Component {
 public:
-    static constexpr DayTimer kTimer{"LastBoardRewardTime", DayTimer::Stores::Start};
+    static constexpr DayTimer kTimer{CareerKeys::kBoardTimer, DayTimer::Stores::Start};
     static constexpr int kPrizeTruck = 3;  ///< It comes with the last advert of a round.
 
     /// Adverts claimed in this round.

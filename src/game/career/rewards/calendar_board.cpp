@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/career/progress.h"
+#include "game/career/saved_keys.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ int DayOfMonth() {
 void DailyReward::OnStart() {
     intance = this;
     for (size_t i = 0; i < days.size(); ++i)
-        days[i].state = Career::StoredIndex(fmt::format("Day_{}", i + 1), kClaimed + 1);
-    LastDate = Prefs::GetInt("LastDate");
+        days[i].state = Career::StoredIndex(fmt::format(CareerKeys::kCalendarDay, i + 1), kClaimed + 1);
+    LastDate = Prefs::GetInt(CareerKeys::kCalendarDate);
     if (LastDate != DayOfMonth()) {
         const auto last = days.end() - 1;
         const auto next = std::ranges::find(days.begin(), last, kLocked, &Day::state);
@@ -37,8 +38,8 @@ void DailyReward::DailyDeward() const {
 }
 
 void DailyReward::GetReward_1() {
-    Prefs::SetInt("LastDate", LastDate = DayOfMonth());
-    Prefs::SetInt("Day_1", days.front().state = kClaimed);
+    Prefs::SetInt(CareerKeys::kCalendarDate, LastDate = DayOfMonth());
+    Prefs::SetInt(fmt::format(CareerKeys::kCalendarDay, 1), days.front().state = kClaimed);
     DailyDeward();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 
 void ShowNumber(ui::Text& label, int number) {
@@ -33,7 +34,7 @@ void updatecoins::OnFrame() {
 }
 
 void CoinsManager::RewardedCoins(int Coins) const {
-    const int total = Prefs::GetCount("TotalCash") + Coins;
-    Prefs::SetInt("TotalCash", total);
+    const int total = Prefs::GetCount(CareerKeys::kTotalCash) + Coins;
+    Prefs::SetInt(CareerKeys::kTotalCash, total);
     ShowNumber(*CoinsText, total);
 }

@@ -4,13 +4,14 @@
 #include "engine/ui/widgets.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
+#include "game/career/saved_keys.h"
 
 int RewardCoinButtons::Rung() {
-    return Career::StoredIndex("RewardUnlocked", kRungs);
+    return Career::StoredIndex(CareerKeys::kRewardLadder, kRungs);
 }
 
 void RewardCoinButtons::ClimbFrom(int rung) {
-    Prefs::SetInt("RewardUnlocked", rung == kRungs - 1 ? 0 : Rung() + 1);
+    Prefs::SetInt(CareerKeys::kRewardLadder, rung == kRungs - 1 ? 0 : Rung() + 1);
 }
 
 void RewardCoinButtons::CheckForRewardCoinsStatus() const {

@@ -8,6 +8,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
 #include "game/career/rewards/prizes.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/sound_manager.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kReady = "You can Claim Now";
 }  // namespace
 
 int DailyRewardNew::Day() {
-    return Prefs::GetCount("RewardDay");
+    return Prefs::GetCount(CareerKeys::kRewardDay);
 }
 
 bool DailyRewardNew::Finished() {
@@ -64,7 +65,7 @@ void DailyRewardNew::onCalim() {
     prize.Pay();
     coinsToAdd = prize.coins;
     rewardText->text = prize.Announcement("Got");
-    Prefs::SetInt("RewardDay", Day() + 1);
+    Prefs::SetInt(CareerKeys::kRewardDay, Day() + 1);
     rewardPannel->SetActive(true);
     SoundManager::Play(&SoundManager::ClaimRewardButton);
     ShowNumber(*CoinsText, DatabaseManager::GetCoins() - coinsToAdd);

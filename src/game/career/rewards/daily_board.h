@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "game/career/rewards/day_timer.h"
+#include "game/career/saved_keys.h"
 
 namespace ui {
 class Image;
@@ -10,7 +11,7 @@ class Image;
 /// The seven-day board: one prize can be claimed every 24 hours. It stands above its panel, which it shows and hides.
 class DailyRewardNew : public Component {
 public:
-    static constexpr DayTimer kTimer{"SavedDate"};
+    static constexpr DayTimer kTimer{CareerKeys::kDailyTimer};
     /// The children of a day's cell that the board switches.
     enum Mark { kToday = 0, kClaimed = 4 };
 

@@ -6,7 +6,9 @@
 #include "engine/storage/yaml.h"
 #include "game/career/menu/level_selection.h"
 #include "game/career/progress.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/saved_keys.h"
 #include "game/garage/fleet.h"
 
 namespace {
@@ -23,7 +25,7 @@ void GiveEverything() {
         locks->unlockmode2();
         locks->unlockmode3();
     }
-    Prefs::SetInt("UnlockEveryThingDailyReward", 1);
+    Prefs::SetInt(CareerKeys::kEverythingUnlocked, 1);
 }
 
 }  // namespace
@@ -68,9 +70,9 @@ const PrizeTables& PrizeTables::Get() {
 }
 
 int FreeSpins::Count() {
-    return Prefs::GetCount("MyFreeSpins", 1);
+    return Prefs::GetCount(FoundationKeys::kMyFreeSpins, 1);
 }
 
 void FreeSpins::Add(int spins) {
-    Prefs::SetInt("MyFreeSpins", Count() + spins);
+    Prefs::SetInt(FoundationKeys::kMyFreeSpins, Count() + spins);
 }

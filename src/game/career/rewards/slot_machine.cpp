@@ -7,6 +7,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
 #include "game/career/rewards/prizes.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 
 namespace {
@@ -27,8 +28,8 @@ void lottery::StartLottery() {
     counter = counter % kPullsInARound + 1;
     Start(SpinReels());
     AllowButtons(false);
-    Prefs::SetInt("lottery", 1);
-    Prefs::SetInt("coinss", 1);
+    Prefs::SetInt(CareerKeys::kLottery, 1);
+    Prefs::SetInt(CareerKeys::kLotteryCoins, 1);
 }
 
 Routine lottery::SpinReels() {

@@ -3,6 +3,7 @@
 
 #include "engine/render/texture.h"
 #include "game/career/rewards/day_timer.h"
+#include "game/career/saved_keys.h"
 
 class AudioSource;
 struct Prize;
@@ -104,8 +105,8 @@ class spintimer : public Component {
 public:
     /// As `CoinsToAdd`: the prize was a spin.
     static constexpr int kAnotherSpin = -1;
-    static constexpr DayTimer kAdvertSpinTimer{"SpinSavedDate"};
-    static constexpr DayTimer kFreeSpinTimer{"LastRewardTime", DayTimer::Stores::Start};
+    static constexpr DayTimer kAdvertSpinTimer{CareerKeys::kAdvertSpinTimer};
+    static constexpr DayTimer kFreeSpinTimer{CareerKeys::kFreeSpinTimer, DayTimer::Stores::Start};
 
     static inline Ref<spintimer> instance;
 

@@ -8,6 +8,7 @@
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
+#include "game/hud/saved_keys.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
 
@@ -35,7 +36,7 @@ void CarUIControl::SetControlType(ControlType type) {
 }
 
 void CarUIControl::ApplyThrottleStyle() {
-    const bool slide = DataStore::GetBool("SlideAccelerator");
+    const bool slide = DataStore::GetBool(HudKeys::kSlideAccelerator);
     SetShown(TouchAccelerators, !slide);
     SetShown(SlideAccelerators, slide);
 }

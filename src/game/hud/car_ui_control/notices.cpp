@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/saved_keys.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -20,7 +21,7 @@ void CarUIControl::OnStart() {
     ApplyThrottleStyle();
     SetShown(Map, false);
     ShowRoomTerms();
-    AudioListener::volume = DataStore::GetInt("GameSound", 1) != 0 ? 1 : 0;
+    AudioListener::volume = DataStore::GetInt(FoundationKeys::kGameSound, 1) != 0 ? 1 : 0;
 }
 
 void CarUIControl::ShowRoomTerms() {

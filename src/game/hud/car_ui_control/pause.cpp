@@ -7,6 +7,7 @@
 #include "game/activities/race.h"
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/saved_keys.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
@@ -47,7 +48,7 @@ void CarUIControl::Unpause(bool exiting) {
     // Only a switch that is on gives the sound back; any other value leaves the pause's silence.
     if (exiting)
         AudioListener::volume = 0;
-    else if (DataStore::GetInt("GameSound", 1) == 1)
+    else if (DataStore::GetInt(FoundationKeys::kGameSound, 1) == 1)
         AudioListener::volume = 1;
     AudioListener::Current().enabled = true;
     Time::SetScale(1);

@@ -6,6 +6,7 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/saved_keys.h"
 #include "platform/rooms/network_view.h"
 
 namespace CustomVP {
@@ -92,14 +93,13 @@ void CarController::StartHealthDown() {
 }
 
 Routine CarController::HealthDown() {
-    constexpr const char* kRefillOffered = "HealthP";
-    if (Prefs::GetInt(kRefillOffered) != 0) {
+    if (Prefs::GetInt(VehicleKeys::kRefillOffered) != 0) {
         wrecked();
     } else {
         refillOffered();
         if (engine) engine->SetEnabled(false);
         Time::SetScale(0);
-        Prefs::SetInt(kRefillOffered, 1);
+        Prefs::SetInt(VehicleKeys::kRefillOffered, 1);
     }
     // Game time stands still during the offer, so this outlasts it and keeps further blows from failing the level.
     co_await Seconds(0.1f);

@@ -12,6 +12,7 @@
 #include "game/vehicle/driver/ik_driver_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/saved_keys.h"
 #include "game/vehicle/tank_controller.h"
 
 namespace CustomVP {
@@ -44,7 +45,7 @@ void CarController::OnStart() {
     LinkParts();
     FindLowestPoint();
     SetCalculatedCOM();
-    airControlPower = InverseLerp(-2, 0, float(DataStore::GetInt("AirControl")));
+    airControlPower = InverseLerp(-2, 0, float(DataStore::GetInt(VehicleKeys::kAirControl)));
     HasSnorkel = bodyPartsSwitcher && bodyPartsSwitcher->HasFitted(PartType::Snorkel);
     AssignWheelRoles();
     OnValidate();

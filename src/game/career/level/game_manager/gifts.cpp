@@ -5,6 +5,7 @@
 #include "game/career/level/game_manager.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/economy.h"
 #include "game/foundation/sound_manager.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kVehiclesGiven = "LastRewardedCar";
+using CareerKeys::kVehiclesGiven;
 constexpr std::array kWinsThatPayCoins{1, 5, 9, 13, 17};
 constexpr int kWinsWithoutAdverts = 3;
 constexpr int kWinsOnProfile = 30;
@@ -27,9 +28,9 @@ int TypeOf(const FleetEntry& vehicle) {
 }
 
 int CountFirstWin() {
-    const int wins = Prefs::GetCount("NewLevelsCounter") + 1;
-    Prefs::SetInt("NewLevelsCounter", wins);
-    Prefs::SetInt("LevelNo", std::min(wins, kWinsOnProfile));
+    const int wins = Prefs::GetCount(CareerKeys::kWins) + 1;
+    Prefs::SetInt(CareerKeys::kWins, wins);
+    Prefs::SetInt(CareerKeys::kWinsOnProfile, std::min(wins, kWinsOnProfile));
     DatabaseManager::SetLevelsUnlocked(std::min(wins, kWinsOnProfile));
     return wins;
 }

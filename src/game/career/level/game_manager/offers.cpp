@@ -5,6 +5,7 @@
 #include "game/career/level/game_manager.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/economy.h"
 #include "game/vehicle/car_controller.h"
@@ -73,5 +74,5 @@ void M_GameManager::exitboostpanel() {
 }
 
 void M_GameManager::WatchAdReward() {
-    Prefs::SetFloat("image", Prefs::GetFloat("image") + 0.3f);
+    Prefs::SetFloat(CareerKeys::kImage, Prefs::GetFloat(CareerKeys::kImage) + 0.3f);
 }

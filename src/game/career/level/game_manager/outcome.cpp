@@ -7,7 +7,9 @@
 #include "game/career/level/level_info.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/saved_keys.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/career_events.h"
@@ -51,8 +53,8 @@ void M_GameManager::levelwin() {
     if (isGameOver) return;
     EndPlay();
     won_ = true;
-    Prefs::SetInt("ImFirstUser", 1);
-    Prefs::SetInt("ImFirstUserAfterGamePlay", 1);
+    Prefs::SetInt(CareerKeys::kImFirstUser, 1);
+    Prefs::SetInt(FoundationKeys::kImFirstUserAfterGamePlay, 1);
     if (SoundManager::instance) SoundManager::instance->ResetSounds();
     SetShown({parkingFillBar->node, gameplayPanel}, false);
     Start(LevelWinScene());
@@ -67,7 +69,7 @@ Routine M_GameManager::LevelWinScene() {
     ShowInterstitial();
     co_await Seconds(kAfterAdvert);
     WinPanelAnimation->SetActive(false);
-    Prefs::SetInt("Ad_skip", Prefs::GetCount("Ad_skip") + 1);
+    Prefs::SetInt(CareerKeys::kAdvertsSkipped, Prefs::GetCount(CareerKeys::kAdvertsSkipped) + 1);
     Career::Frontier(modeNo) <= currentLevel ? GiveFirstWinGift() : ShowCompletePanel();
     RewardUser();
     if (AsksForReview(currentLevel) && AdsManager::Instance) AdsManager::Instance->ReviewManager->RequestReview();

@@ -18,6 +18,7 @@
 #include "game/career/level/level_info.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/garage/body_parts_switcher.h"
@@ -32,6 +33,7 @@
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/placing.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/saved_keys.h"
 #include "platform/analytics/analytics.h"
 
 namespace {
@@ -44,7 +46,7 @@ constexpr float kObjectiveWait = 6;
 /// The next mode opens as soon as the last level of this one is entered.
 void OpenNextMode(int mode, int level) {
     if (level == Career::kLevelsPerMode - 1 && (mode == 1 || mode == 2))
-        Prefs::SetInt(fmt::format("Mode{}unlock", mode + 1), 1);
+        Prefs::SetInt(mode == 1 ? CareerKeys::kMode2Unlock : CareerKeys::kMode3Unlock, 1);
 }
 
 }  // namespace
@@ -113,7 +115,7 @@ void M_GameManager::OnStart() {
     bgAudioSource->volume = Career::HasWonALevel() ? 1 : kFirstMusicVolume;
     bgAudioSource->Play();
     if (SoundManager::instance) SoundManager::instance->StopOneShotClip();
-    Prefs::SetInt("HealthP", 0);
+    Prefs::SetInt(VehicleKeys::kRefillOffered, 0);
     parkingFillBar->fillAmount = 0;
     ShowNumber(*coinsTextGameplay, DatabaseManager::GetCoins());
     resetPosition = levelinfo->LevelStartPoint;
@@ -227,7 +229,7 @@ void M_GameManager::Home() {
 }
 
 void M_GameManager::LeaveForMenu(Node& panelBehind) {
-    Prefs::SetInt("ImFirstUser", 1);
+    Prefs::SetInt(CareerKeys::kImFirstUser, 1);
     is_Magnet = false;
     SetShown({CompletePanel, pausePanel, failpanel}, false);
     panelBehind.SetActive(true);

@@ -5,17 +5,18 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "game/career/level/game_manager.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/sound_manager.h"
 #include "game/vehicle/car_controller.h"
 
 namespace {
 
-constexpr const char* kUsesWheel = "IsSteeringControl";
-constexpr const char* kRace = "RaceTutComplete";
-constexpr const char* kBrake = "BrakeTutComplete";
-constexpr const char* kSteering = "LeftRightTutComplete";
-constexpr const char* kGear = "GearButtonTutComplete";
-constexpr std::array kSteps{kRace, kBrake, kSteering, kGear};
+using CareerKeys::kBrakeTutorial;
+using CareerKeys::kGearTutorial;
+using CareerKeys::kRaceTutorial;
+using CareerKeys::kSteeringTutorial;
+using CareerKeys::kUsesWheel;
+constexpr std::array kSteps{kRaceTutorial, kBrakeTutorial, kSteeringTutorial, kGearTutorial};
 // The brake is taught on the move, where it stops the vehicle; from a standstill it would reverse it.
 constexpr float kBrakeLessonSpeed = 12;  // mph
 constexpr float kBrakeLessonWait = 5;    // Game seconds, for whoever never gets up to that speed.
@@ -56,20 +57,20 @@ void M_GameManager::StartTutorial() {
 }
 
 void M_GameManager::CheckForRaceTutorial() {
-    if (!Done(kRace)) {
+    if (!Done(kRaceTutorial)) {
         StopTimer = true;
         SoundManager::Say(&SoundManager::Dialogue05);
         RaceTut->SetActive(true);
     }
-    ShowBrakeButton(Done(kBrake));
-    if (Done(kSteering)) SetShown({LeftButton, RightButton}, true);
-    GearButton->SetActive(Done(kGear));
+    ShowBrakeButton(Done(kBrakeTutorial));
+    if (Done(kSteeringTutorial)) SetShown({LeftButton, RightButton}, true);
+    GearButton->SetActive(Done(kGearTutorial));
     SetShown(ExtraButtons, std::ranges::all_of(kSteps, Done));
 }
 
 // The pedal that answers the drive prompt goes on driving: the world does not stop under it.
 void M_GameManager::RaceTutorialComplete() {
-    if (!Complete(kRace)) return;
+    if (!Complete(kRaceTutorial)) return;
     Start(BrakeLessonOnTheMove());
     StopTimer = false;
     RaceTut->SetActive(false);
@@ -84,15 +85,15 @@ Routine M_GameManager::BrakeLessonOnTheMove() {
 }
 
 void M_GameManager::CheckForBrakeButtonTutorial() const {
-    if (Done(kBrake)) return;
+    if (Done(kBrakeTutorial)) return;
     SoundManager::Say(&SoundManager::Dialogue06);
     ShowBrakeButton(true);
     SetShown({BrakeTut, LeftButton, RightButton}, true);
 }
 
 void M_GameManager::BrakeTutorialComplete() const {
-    if (!Complete(kBrake)) return;
-    Complete(kSteering);
+    if (!Complete(kBrakeTutorial)) return;
+    Complete(kSteeringTutorial);
     BrakeTut->SetActive(false);
     CheckPointTut->SetActive(true);
 }
@@ -102,25 +103,25 @@ void M_GameManager::CheckPointTutComplete() const {
 }
 
 void M_GameManager::CheckForLeftRightTutorial() const {
-    if (Done(kSteering)) return;
+    if (Done(kSteeringTutorial)) return;
     SoundManager::Say(&SoundManager::Dialogue07);
     SetShown({LeftButton, RightButton}, true);
 }
 
 void M_GameManager::LeftRightTutorialComplete() const {
-    if (!Complete(kSteering)) return;
+    if (!Complete(kSteeringTutorial)) return;
     SetShown({LeftRightTut}, false);
     Time::SetScale(1);
 }
 
 void M_GameManager::CheckForGearTutorial() const {
-    if (Done(kGear)) return;
+    if (Done(kGearTutorial)) return;
     SoundManager::Say(&SoundManager::Dialogue08);
     GearButton->SetActive(true);
 }
 
 void M_GameManager::GearTutorialComplete() const {
-    if (!Complete(kGear)) return;
+    if (!Complete(kGearTutorial)) return;
     GearTut->SetActive(false);
     Time::SetScale(1);
     SetShown(ExtraButtons, true);

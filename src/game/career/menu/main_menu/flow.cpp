@@ -14,6 +14,7 @@
 #include "game/career/menu/vehicle_selection.h"
 #include "game/career/progress.h"
 #include "game/career/rewards/coin_display.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/garage/fleet.h"
@@ -51,13 +52,13 @@ void Prompt(Node& prompt, Cue SoundManager::*line) {
 void MainMenu::OnCreate() {
     Instance = this;
     if (!vehicldSelectRef) vehicldSelectRef = vehicleSelections.at(Career::VehicleType());
-    (void)FirstTime("PrefsCleared");
+    (void)FirstTime(CareerKeys::kPrefsCleared);
     // Each vehicle wears the colour that it was last taken out in.
     vehicldSelectRef->ResetColorsForAllVehicles();
 }
 
 void MainMenu::OnEnable() {
-    if (!FirstTime("profile")) SmallBanner::Show();
+    if (!FirstTime(CareerKeys::kProfileShown)) SmallBanner::Show();
     if (AdsManager::Instance) AdsManager::Instance->TopAdeptiveBanner();
 }
 
@@ -67,10 +68,10 @@ void MainMenu::OnStart() {
     AvatarPanel->SetActive(Career::IsFirstVisit() && !Avatar::Confirmed());
     ShowMainMenuTut();
     characterCheck();
-    const bool wheel = Prefs::GetInt("IsSteeringControl") == 1;
+    const bool wheel = Prefs::GetInt(CareerKeys::kUsesWheel) == 1;
     ButtonsToggle->Set(!wheel);
     SteeringToggle->Set(wheel);
-    if (!Career::IsFirstVisit() && FirstTime("SpinWheelTutAterGamePlay")) {
+    if (!Career::IsFirstVisit() && FirstTime(CareerKeys::kSpinWheelTutorial)) {
         CloseDailyRewardPanel();
         ShowSpinPanel();
     }

@@ -11,6 +11,7 @@
 #include "game/career/progress.h"
 #include "game/career/rewards/daily_board.h"
 #include "game/career/rewards/reward_manager.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/services/career_events.h"
@@ -42,7 +43,7 @@ void MainMenu::OpenSettings() const {
 void MainMenu::CloseSettings() const {
     settingsPanel->SetActive(false);
     if (ButtonsToggle->IsOn() || SteeringToggle->IsOn())
-        Prefs::SetInt("IsSteeringControl", ButtonsToggle->IsOn() ? 0 : 1);
+        Prefs::SetInt(CareerKeys::kUsesWheel, ButtonsToggle->IsOn() ? 0 : 1);
     PlayBackSound();
 }
 
@@ -55,7 +56,7 @@ void MainMenu::SteeringToggleClicked() const {
 }
 
 void MainMenu::characterCheck() const {
-    CharctImg->texture = charctersImg.at(Career::StoredIndex("avatar", int(charctersImg.size())));
+    CharctImg->texture = charctersImg.at(Career::StoredIndex(CareerKeys::kAvatar, int(charctersImg.size())));
 }
 
 void MainMenu::currentglow(int glow) const {

@@ -7,6 +7,7 @@
 #include "game/career/rewards/coin_display.h"
 #include "game/career/rewards/prizes.h"
 #include "game/career/rewards/spin_wheel.h"
+#include "game/career/saved_keys.h"
 #include "game/foundation/database_manager.h"
 #include "game/services/remote_switches.h"
 
@@ -28,8 +29,8 @@ void spintimer::OnEnable() {
 
 void spintimer::OnStart() {
     instance = this;
-    if (Prefs::GetInt("SpinFirstTime") == 0) {
-        Prefs::SetInt("SpinFirstTime", 1);
+    if (Prefs::GetInt(CareerKeys::kSpinFirstTime) == 0) {
+        Prefs::SetInt(CareerKeys::kSpinFirstTime, 1);
         Timmer->SetActive(false);
     }
     if (!kFreeSpinTimer.Started()) kFreeSpinTimer.Restart();
