@@ -26,7 +26,8 @@ endfunction()
 set(game_order
     "foundation"
     "terrain"
-    "ground|vehicle|suspension|garage|hud|multiplayer|activities"
+    "vehicle|suspension|garage|hud|multiplayer|activities"
+    "ground"
     "services"
     "career|editor|maps|hub")
 file(GLOB folders RELATIVE ${SRC}/game LIST_DIRECTORIES true ${SRC}/game/*)
@@ -45,7 +46,7 @@ foreach(level ${game_order})
     endif()
 endforeach()
 
-# Within the driven world: the suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the
-# ground, the suspension and the garage through their events. None of those reaches up.
+# The suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the suspension, the garage and
+# the ground through their events: the vehicle includes nothing of its suspension, and none of the four the races.
 keep_below("vehicle" "suspension")
 keep_below("ground|vehicle|suspension|garage" "activities")

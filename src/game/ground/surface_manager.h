@@ -5,6 +5,7 @@
 #include "game/terrain/mud_stamp.h"
 #include "game/terrain/mud_terrain.h"
 #include "game/terrain/surface_material.h"
+#include "game/vehicle/surface_lookup.h"
 
 class Collider;
 class ParticleSystem;
@@ -26,14 +27,12 @@ struct TireFxData {
 
 /// The scene's authority on the ground. It knows what the player's vehicle stands on, and from that gives it grip,
 /// drag, dirt, marks and spray. It also turns painted mud into mud that takes ruts, and burns the career's fuel.
-class SurfaceManager : public Component {
+class SurfaceManager : public SurfaceLookup {
 public:
     static inline Ref<SurfaceManager> Instance;
     static constexpr int kNoWater = 999;
 
-    Ref<Terrain> BaseTerrain;
     std::vector<SurfaceMaterial> surfaceMaterials;  ///< Searched in order. Not changed once the scene runs.
-    float maxDroneHeight = 0;                       ///< 0 for no limit.
     int UpdateEveryNFrame = 2;
     FuelGauge fuel;  ///< Filled in by a career level.
     bool StartRefillingFuel = false;
@@ -69,12 +68,9 @@ public:
     std::vector<Ref<Node>> WaterMeshes;
     std::vector<Rect> WaterMeshesRects;
 
-    const SurfaceMaterial* SurfaceMaterialUnderCar = nullptr;
-
     /// In steps of the terrain's size over its number of height points, which is also how the weights are looked up.
     static Vec2 GetTerrainCoords(Vec3 WorldCoords, const Terrain& ter);
-    /// 1 where nothing is known.
-    float GetTireFriction(int wheelID, int InstalledTire) const;
+    float GetTireFriction(int wheelID, int InstalledTire) const override;
 
     /// Lays a mud terrain over each patch of painted mud and lowers the ground under it, replacing any earlier ones.
     void CreateMudTerrains(const std::vector<MudStamp>& mudStamps = {});
@@ -86,8 +82,7 @@ public:
     /// Over a water mesh, at whatever height.
     bool IsCarInWater() const { return WhatWaterMeshIsCarOn() != kNoWater; }
     int WhatWaterMeshIsCarOn() const;
-    /// The height of the water that the car is over.
-    std::optional<float> WaterLevelAtCar() const;
+    std::optional<float> WaterLevelAtCar() const override;
     bool IsCameraInWater() const;
 
     void OnCreate() override;

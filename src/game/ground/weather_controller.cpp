@@ -28,6 +28,11 @@ bool Due(float& timer, float interval) {
 void WeatherController::OnCreate() {
     Instance = this;
     res = Assets::Require<WeatherConrollerResources>("WeatherControllerResources");
+    VantorTransformView::rainSet.Add(*this, [this](bool r) { ChangeRainState(r); });
+    VantorTransformView::rainSetAtOnce.Add(*this, [this](bool r) { ChangeWeatherImmediately(r); });
+    VantorTransformView::weatherAsked.Add(*this, [this](const VantorTransformView& view, int requester) {
+        view.SendCurrentWeatherResponse(rainy, requester);
+    });
 }
 
 void WeatherController::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/node.h"
 #include "platform/rooms/network_view.h"
 
@@ -60,10 +61,14 @@ public:
     /// Lets everything pass through this vehicle on this machine, for good.
     void DisableMyColliders();
 
-    // ---- Weather
+    // ---- Weather. The scene's weather hears the room through these events; a scene without one lets them pass.
     void ChangeWeather(bool rainy) const;
     void RequestCurrentWeather() const;
     void SendCurrentWeatherResponse(bool rainy, int requesterViewId) const;
+    static inline Event<bool> rainSet;                                  ///< What to fade towards.
+    static inline Event<bool> rainSetAtOnce;                            ///< The master's answer to this player.
+    static inline Event<const VantorTransformView&, int> weatherAsked;  ///< On the master: the view to answer through,
+                                                                        ///< and the id of the view that asks.
 
     // ---- Trailers
     void SpawnTrailer(const std::string& name) const;

@@ -4,9 +4,10 @@
 #include "engine/render/particles.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "game/ground/surface_manager.h"
+#include "game/terrain/surface_material.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
+#include "game/vehicle/surface_lookup.h"
 
 namespace CustomVP {
 namespace {
@@ -80,7 +81,7 @@ void CarEffects::DoSurfaceSounds() {
     // A sound template may come without its source; the splash and the mud are each optional.
     if (!SkidSound || !OffroadSound) return;
     static const SurfaceMaterial silent;
-    const SurfaceManager* surfaces = SurfaceManager::Instance;
+    const SurfaceLookup* surfaces = SurfaceLookup::Current;
     const SurfaceMaterial* found = surfaces ? surfaces->SurfaceMaterialUnderCar : nullptr;
     if (!found) groundLostFor += Time::Delta();
     if (found || groundLostFor > kGroundGrace) {

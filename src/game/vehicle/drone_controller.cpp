@@ -7,9 +7,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "game/ground/surface_manager.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/driver_input.h"
+#include "game/vehicle/surface_lookup.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void DroneController::OnCreate() {
 }
 
 void DroneController::OnStart() {
-    const SurfaceManager* surfaces = SurfaceManager::Instance;
+    const SurfaceLookup* surfaces = SurfaceLookup::Current;
     if (!surfaces) return;
     if (surfaces->maxDroneHeight != 0) maxHeight = surfaces->maxDroneHeight;
     if (const Terrain* ground = surfaces->BaseTerrain) {

@@ -11,6 +11,7 @@
 
 void SurfaceManager::OnCreate() {
     Instance = this;
+    Current = this;
 }
 
 void SurfaceManager::OnStart() {

@@ -1,5 +1,4 @@
 // The calls about what the whole room shares: the chat and the weather.
-#include "game/ground/weather_controller.h"
 #include "game/multiplayer/chat_box.h"
 #include "game/multiplayer/transform_view.h"
 
@@ -16,7 +15,7 @@ void VantorTransformView::ChangeWeather(bool rainy) const {
 }
 
 void VantorTransformView::ChangeWeatherRPC(bool rainy) {
-    if (WeatherController::Instance) WeatherController::Instance->ChangeRainState(rainy);
+    rainSet(rainy);
 }
 
 void VantorTransformView::RequestCurrentWeather() const {
@@ -24,8 +23,7 @@ void VantorTransformView::RequestCurrentWeather() const {
 }
 
 void VantorTransformView::RequestCurrentWeatherRPC(int requesterViewId) {
-    if (requesterViewId == View().Id() && Rooms::IsMaster() && WeatherController::Instance)
-        SendCurrentWeatherResponse(WeatherController::Instance->rainy, requesterViewId);
+    if (requesterViewId == View().Id() && Rooms::IsMaster()) weatherAsked(*this, requesterViewId);
 }
 
 /// The one call that travels on somebody else's view: the requester's.
@@ -34,6 +32,5 @@ void VantorTransformView::SendCurrentWeatherResponse(bool rainy, int requesterVi
 }
 
 void VantorTransformView::SendCurrentWeatherResponseRPC(bool rainy, int requesterViewId) {
-    if (requesterViewId == View().Id() && WeatherController::Instance)
-        WeatherController::Instance->ChangeWeatherImmediately(rainy);
+    if (requesterViewId == View().Id()) rainSetAtOnce(rainy);
 }

@@ -5,7 +5,6 @@
 #include "game/foundation/data_store.h"
 #include "game/garage/body_parts_switcher.h"
 #include "game/garage/vehicle_data_manager.h"
-#include "game/ground/surface_manager.h"
 #include "game/hud/car_ui_control.h"
 #include "game/multiplayer/transform_view.h"
 #include "game/vehicle/car_controller.h"
@@ -13,6 +12,7 @@
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/player_vehicle.h"
 #include "game/vehicle/saved_keys.h"
+#include "game/vehicle/surface_lookup.h"
 #include "game/vehicle/tank_controller.h"
 
 namespace CustomVP {
@@ -125,7 +125,7 @@ void CarController::GetDataFromSurfaceManager() {
         hud->SwitchFlipButton(NeedsFlip());
         hud->UpdateThermometer(Heat());
     }
-    const SurfaceManager* surfaces = SurfaceManager::Instance;
+    const SurfaceLookup* surfaces = SurfaceLookup::Current;
     if (!surfaces) return;
     if (const std::optional<float> level = surfaces->WaterLevelAtCar()) CheckWaterDamage(*level);
     UpdateFriction([surfaces](int slot, int tyre) { return surfaces->GetTireFriction(slot, tyre); });

@@ -6,11 +6,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui.h"
-#include "game/ground/surface_manager.h"
 #include "game/hud/camera_controller.h"
 #include "game/multiplayer/transform_view.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/surface_lookup.h"
 #include "game/vehicle/trailer_controller.h"
 #include "game/vehicle/winch/winch_manager.h"
 
@@ -38,7 +38,7 @@ bool WinchManager::InReach(Vec3 point) const {
 void WinchManager::CreateWinchTargets() {
     if (treeMarkers) treeMarkers->DestroyNow();
     DropEmpty(WinchTargets);
-    const Terrain* ground = SurfaceManager::Instance ? SurfaceManager::Instance->BaseTerrain.Get() : nullptr;
+    const Terrain* ground = SurfaceLookup::Current ? SurfaceLookup::Current->BaseTerrain.Get() : nullptr;
     if (!ground) return;
     treeMarkers = ground->node.AddChild("WinchTargets");
     for (const TreeInstance& tree : ground->data->Trees()) {
