@@ -188,7 +188,7 @@ void RegisterFurniture() {
     Register(kCheckpointPoles, CheckpointPoles);
     Register(kCheckpointBanner, CheckpointBanner);
     Register(kFinishBanner, FinishBanner);
-    models::RegisterSolid(kPlankBridge, PlankBridge, models::Solid::Hull);
+    models::RegisterSolid(kPlankBridge, PlankBridge, models::Solid::Exact);
     models::RegisterSolid(kPodium, Podium, models::Solid::Hull);
 }
 

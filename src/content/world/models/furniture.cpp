@@ -96,6 +96,7 @@ Mesh Ramp() {
     }
     return ramp
         .AddPair(Extrude({{-2.6f, -0.3f}, {2.9f, 1.15f}, {2.9f, -0.3f}}, 0.2f), kTimber, {1.9f, 0, 0}, Euler(0, -90, 0))
+        .Add(Box({3.6f, 1.45f, 0.12f}), kTimber, {0, 0.43f, 2.84f})  // Boarded up behind, where it stops a vehicle.
         .Build();
 }
 

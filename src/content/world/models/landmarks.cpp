@@ -139,13 +139,13 @@ Mesh Wreck() {
 }  // namespace
 
 void RegisterLandmarks() {
-    RegisterSolid("Landmarks/Lookout", Lookout, Solid::Hull);
-    RegisterSolid("Landmarks/Cabin", Cabin, Solid::Hull);
+    RegisterSolid("Landmarks/Lookout", Lookout, Solid::Exact);
+    RegisterSolid("Landmarks/Cabin", Cabin, Solid::Exact);
     RegisterSolid("Landmarks/Tent", Tent, Solid::Flimsy);
     RegisterSolid("Landmarks/Windpump", Windpump, Solid::Exact);
-    RegisterSolid("Landmarks/WaterTower", WaterTower, Solid::Hull);
-    RegisterSolid("Landmarks/Mast", Mast, Solid::Hull);
-    RegisterSolid("Landmarks/Wreck", Wreck, Solid::Hull);
+    RegisterSolid("Landmarks/WaterTower", WaterTower, Solid::Exact);
+    RegisterSolid("Landmarks/Mast", Mast, Solid::Exact);
+    RegisterSolid("Landmarks/Wreck", Wreck, Solid::Exact);
 }
 
 }  // namespace models

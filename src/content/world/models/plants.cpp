@@ -90,7 +90,8 @@ struct Crown {
 
 Mesh LeafyTree(const Crown& crown, float girth, const Look& bark, const Foliage& foliage, int seed) {
     Random random(seed);
-    const Vec3 fork = AtHeight(random.InsideUnitCircle() * 0.4f, crown.fork);
+    // A short trunk leans less, so that it stands where its collider does at the height of a bumper.
+    const Vec3 fork = AtHeight(random.InsideUnitCircle() * (0.4f * std::min(1.0f, crown.fork / 2.4f)), crown.fork);
     const Vec3 top = AtHeight(random.InsideUnitCircle() * 0.6f, crown.height);
     Builder tree;
     tree.Add(Limb({kDown * 0.5f, fork, top}, girth * 1.35f, girth * 0.4f, 5), bark);
@@ -288,7 +289,7 @@ void RegisterTrees() {
     Add("Broadleaf", {{0.36f, 4}}, [] { return LeafyTree(kRound, 0.34f, kBark, kBroadleaf, 1); });
     Add("Kapok", {{0.45f, 8}}, [] { return LeafyTree(kCanopy, 0.46f, Untinted(0x7d6c55), kBroadleaf, 2); });
     Add("Birch", {{0.2f, 4}}, [] { return LeafyTree(kSlender, 0.17f, Untinted(0xd8d4c4), kBirch, 3); });
-    Add("Juniper", {{0.25f, 2}}, [] { return LeafyTree(kStunted, 0.24f, kBark, kJuniper, 4); });
+    Add("Juniper", {{0.15f, 2}}, [] { return LeafyTree(kStunted, 0.24f, kBark, kJuniper, 4); });
     Add("Fir", {.trunk = {0.26f, 5}, .sheets = true}, [] { return Conifer(10.5f, 2.9f, 1.6f, 6, false, 1); });
     Add("Pine", {.trunk = {0.26f, 7}, .sheets = true}, [] { return Conifer(13, 2.6f, 5, 5, false, 2); });
     Add("SnowFir", {.trunk = {0.26f, 5}, .sheets = true}, [] { return Conifer(9.5f, 2.8f, 1.3f, 5, true, 3); });
