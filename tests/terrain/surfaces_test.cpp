@@ -165,6 +165,20 @@ TEST_F(Surfaces, WaterOverTheBodyHoldsATruckBackButAFordHardlyDoes) {
     }
 }
 
+TEST_F(Surfaces, WaterHurtsWhereItLiesAndNotOnTheDryLandInsideTheBoxOfAStreamThatRunsAslant) {
+    Node& stream = Node::Create("Stream");
+    stream.SetPosition({100, Patchwork::kLevel + 2, 128});
+    stream.SetRotation(Euler(0, 45, 0));
+    AddWater(stream, {10, 200}, manager.WaterMaterial);
+    manager.FindWater();
+    for (const auto& [place, wet] : {std::pair(Vec2(135, 93), false), std::pair(Vec2(100, 128), true)}) {
+        car = field.AddMule(place);
+        player.Wait(3);
+        EXPECT_EQ(manager.IsCarInWater(), wet) << place.x;
+        EXPECT_EQ(car->CarHealth < 100, wet) << place.x;
+    }
+}
+
 TEST_F(Surfaces, FuelBurnsOnlyWhileTimeRunsAndFailsTheLevelOnce) {
     int failures = 0;
     manager.fuel = {.FuelFillerBar = Node::Create("Bar").Add<ui::Image>(), .levelFail = [&] { ++failures; }};

@@ -30,10 +30,31 @@ void SurfaceManager::FindWater() {
     }
 }
 
+namespace {
+
+/// Whether the water's own surface lies over or under that place. A winding river's box holds much dry land.
+bool Covers(const Node& water, Vec2 place) {
+    const MeshRenderer* renderer = water.Get<MeshRenderer>();
+    const PlacedMesh shape = renderer ? renderer->Shape() : PlacedMesh{};
+    if (!shape.mesh) return true;
+    const Mat4 local = glm::inverse(shape.model);
+    const Vec3 from = TransformPoint(local, AtHeight(place, shape.WorldBounds().max.y + 10));
+    const Vec3 down = Vec3(local * Vec4(kDown, 0));
+    const Ray ray{from, down};
+    for (int i = 0; i < shape.mesh->TriangleCount(); ++i) {
+        const Triangle triangle = shape.mesh->TriangleAt(i);
+        if (triangle.Hit(ray) || Triangle{triangle.a, triangle.c, triangle.b}.Hit(ray)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int SurfaceManager::WhatWaterMeshIsCarOn() const {
     const Node* car = PlayerVehicle::Root();
     for (int i = 0; car && i < std::ssize(WaterMeshes); ++i) {
-        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(car->Position()))) return i;
+        const Vec2 place = XZ(car->Position());
+        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(place) && Covers(*WaterMeshes[i], place)) return i;
     }
     return kNoWater;
 }
