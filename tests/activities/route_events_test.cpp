@@ -255,6 +255,17 @@ TEST_F(RouteEvent, TheCountdownHoldsTheVehicleAndEveryWayOutFreesIt) {
     }
 }
 
+TEST_F(RouteEvent, AWreckSetsOffRepairedAndAnyOtherDamageStays) {
+    Arrive();
+    for (const auto [before, after] : {std::pair(0.0f, 100.0f), std::pair(40.0f, 40.0f)}) {
+        PlayerVehicle::Car()->CarHealth = before;
+        OpenLobby();
+        player.Tap("Start");
+        EXPECT_EQ(PlayerVehicle::Car()->CarHealth, after);
+        player.Tap("Cancel");
+    }
+}
+
 TEST_F(RouteEvent, AHitchedTrailerComesToTheStart) {
     Arrive();
     TrailerController& trailer = *PlayerVehicle::Car()->myTrailer;

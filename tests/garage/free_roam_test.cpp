@@ -63,6 +63,26 @@ TEST_F(FreeRoam, TheChosenVehicleIsDrivenAndKeepsItsStateAcrossARestart) {
     EXPECT_NEAR(PlayerVehicle::Get<BodyPartsSwitcher>()->Dirtiness, 0.5f, 0.01f);
 }
 
+TEST_F(FreeRoam, AWreckIsRepairedForTheNextDriveButNotByASwap) {
+    Choose("Vehicles", truck);
+    Choose("Trailer", crawler);
+    DriveOff();
+    PlayerVehicle::Car()->CarHealth = 0;
+    for (int swap = 0; swap < 2; ++swap) {
+        VehicleLoader::Instance->SwapTrailerVehicles();
+        player.Wait(3);
+    }
+    ASSERT_EQ(DrivenId(), truck.id);
+    EXPECT_EQ(PlayerVehicle::Car()->CarHealth, 0);
+
+    player.Tap("Pause");
+    player.Tap("Leave");
+    ASSERT_TRUE(player.WaitForScene("Menu"));
+    player.Restart("Menu");
+    DriveOff();
+    EXPECT_EQ(PlayerVehicle::Car()->CarHealth, 100);
+}
+
 TEST_F(FreeRoam, LeavingFromThePauseMenuReturnsWithTimeRunningAndSoundOn) {
     Choose("Vehicles", truck);
     DriveOff();

@@ -127,6 +127,8 @@ std::optional<std::string> TimedRace::TakeWayBack() {
 }
 
 void TimedRace::BeginRun(Node* firstTarget) {
+    // A wreck could not be driven round the course.
+    if (CustomVP::CarController* car = PlayerVehicle::Car(); car && car->CarHealth == 0) car->RepairVehicle();
     InRace = true;
     finished_ = false;
     RaceTimerEnabled = false;

@@ -154,6 +154,8 @@ void VehicleLoader::CreateChosenVehicle(bool swapping) {
     playerVehicle = Rooms::Instantiate(Fleet::FindOrFirst(GameState::CurrentVehicleID).TemplatePath(), start);
     CachePlayerComponents();
     Dress(*playerVehicle);
+    // Free roam has no repair without a repair pack, so a truck that was wrecked last time would stay a wreck.
+    if (!swapping && playerCarController->CarHealth == 0) playerCarController->RepairVehicle();
     Utility::AlignVehicleByGround(*playerVehicle, !swapping && (customMap || levelEditor));
     CreateDrone();
 
