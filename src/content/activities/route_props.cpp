@@ -6,6 +6,7 @@
 #include "content/equipment/looks.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "game/activities/racing_manager.h"
 #include "game/foundation/sound_manager.h"
 
 namespace {
@@ -131,7 +132,8 @@ Mesh Flags() {
 
 void BuildEventMark(Node& root) {
     AddMesh(root, Assets::Cached<Mesh>("Routes/Flags", Flags)).overrides.Set("_Color", kAmber);
-    AddGroundMark(root, Ring(), kAmber, 4.2f);
+    // The ring's rim is where the lobby opens, so that a driver sees where to stop.
+    AddGroundMark(root, Ring(), kAmber, RacingManager::kLobbyReach);
     AddBeam(root, kAmber, 4, 3, 80);
     AddFloatingBadge(root.AddChild("Sign"), "flag-checkered", kAmber, 4.4f, 2.2f);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "game/editor/player_route.h"
+#include "game/editor/player_route_racing_manager.h"
 
 namespace map_props {
 namespace {
@@ -60,6 +61,7 @@ TemplatePtr Gate(const std::string& name, const Look& first, const Look& second,
 void RouteSign(Node& root) {
     signs::AddBeam(root, kGreen.color, 4, 3, 80);
     signs::AddFloatingBadge(root, "flag-checkered", kGreen.color, 9, 2.2f);
+    signs::AddGroundMark(root, signs::Ring(), kGreen.color, PlayerRouteRacingManager::kLobbyReach);
     AddMesh(root, Assets::Cached<Mesh>("Maps/RouteSign", [] {
                 constexpr float kTop = 6;
                 constexpr int kSquares = 22;

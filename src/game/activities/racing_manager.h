@@ -13,8 +13,9 @@ public:
     static inline Ref<RacingManager> Instance;
 
     float CheckpointDetectionDistance = 10;  ///< From the finish line.
-    float EventsDetectionDistance = 10;      ///< From a route, for its lobby.
-    float LobbyKeptDistance = 30;            ///< From the route of the open lobby, which stays open while within it.
+    static constexpr float kLobbyReach = 10;
+    float EventsDetectionDistance = kLobbyReach;  ///< From a route, for its lobby.
+    float LobbyKeptDistance = 30;  ///< From the route of the open lobby, which stays open while within it.
 
     std::vector<Ref<Route>> AllRoutes;
     Ref<Route> ActiveRoute;  ///< Of the lobby that was opened last, until the player is out of every route's reach.

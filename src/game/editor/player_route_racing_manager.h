@@ -27,8 +27,9 @@ class PlayerRouteRacingManager : public TimedRace {
 public:
     static inline Ref<PlayerRouteRacingManager> Instance;
 
-    float routeDetectionRadius = 15;      ///< Metres from a route's start at which its lobby opens.
-    float checkpointDetectionRadius = 8;  ///< Metres from a checkpoint at which it is reached.
+    static constexpr float kLobbyReach = 15;
+    float routeDetectionRadius = kLobbyReach;  ///< Metres from a route's start at which its lobby opens.
+    float checkpointDetectionRadius = 8;       ///< Metres from a checkpoint at which it is reached.
 
     std::vector<Ref<PlayerRoute>> routes;
     Ref<PlayerRoute> currentRoute;  ///< The one whose start the vehicle is at, or that is being raced.
