@@ -133,8 +133,10 @@ void Painter::Frame(const Rect& box, Color color, float width, float radius) {
     if (color.a <= 0 || width <= 0) return;
     width = std::max(Round(width / pixel_), 1.0f) * pixel_;
     const float half = pixel_ / 2;
-    Sweep(RoundedOutline(Snapped(box), radius), {{-width - half, 0}, {half - width, 1}, {-half, 1}, {half, 0}}, color,
-          box);
+    const std::vector<EdgePoint> outline = RoundedOutline(Snapped(box), radius);
+    // A line a pixel wide is fringe alone, with no solid band between its inner and outer edge.
+    if (width < 1.5f * pixel_) return Sweep(outline, {{-width - half, 0}, {-half, 1}, {half, 0}}, color, box);
+    Sweep(outline, {{-width - half, 0}, {half - width, 1}, {-half, 1}, {half, 0}}, color, box);
 }
 
 void Painter::Shadow(const Rect& box, Color color, float blur, float radius) {
