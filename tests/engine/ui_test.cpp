@@ -432,6 +432,22 @@ TEST_F(Ui, PicturesFillsMasksAndGroupAlphaReachTheScreen) {
     }
 }
 
+TEST_F(Ui, AFrameCoversItsWidthInsideTheBoxAndNoMore) {
+    constexpr Color kRed{1, 0, 0};
+    screen.Plate(kBlack).Fill();
+    ui::DrawOverScreen(screen, 1, [&](ui::Painter& painter, const Rect&) {
+        painter.Frame({{100, 100}, {200, 200}}, kRed, 1);
+        painter.Frame({{300, 100}, {400, 200}}, kRed, 3, 20);
+    });
+
+    const Texture frame = player.Look();
+    const std::pair<int, Color> expected[] = {{198, kBlack}, {199, kRed}, {200, kBlack}, {396, kBlack},
+                                              {397, kRed},   {399, kRed}, {400, kBlack}};
+    for (const auto& [x, color] : expected) {
+        EXPECT_LT(Distance(Color(frame.pixels(x, 150)).Vector(), color.Vector()), 0.02f) << x;
+    }
+}
+
 TEST_F(Ui, ControlsStaySharpAtEveryQualityThoughTheWorldBehindIsDrawnSmaller) {
     constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
     Node::Create("Camera").Add<Camera>().background = kBlue;
