@@ -46,7 +46,7 @@ foreach(level ${game_order})
     endif()
 endforeach()
 
-# The suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the suspension, the garage and
-# the ground through their events: the vehicle includes nothing of its suspension, and none of the four the races.
+# The suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the suspension, the garage, the
+# room and the ground through their events: the vehicle includes nothing of its suspension, and none of them the races.
 keep_below("vehicle" "suspension")
-keep_below("ground|vehicle|suspension|garage" "activities")
+keep_below("ground|vehicle|suspension|garage|multiplayer" "activities")

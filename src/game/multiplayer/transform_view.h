@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 #include "platform/rooms/network_view.h"
+#include "platform/rooms/rooms.h"
 
 class DroneController;
 class DroneInfoUI;
@@ -90,18 +91,24 @@ public:
     void SendStaticCableCreationEvent(const std::string& cableId, Vec3 target) const;
     void SendCableDestroyingEvent(const std::string& cableId) const;
 
-    // ---- A trail race
+    // ---- A trail race. The race hears the opponent's calls through these events.
     void ImTotallyLoaded() const;
     void ImReadyToRace() const;
     void iFinishedTrailRace(float time) const;
     void SendRestartOffering() const;
     void SendRestartAcceptation() const;
+    static inline Event<const std::string&> otherPlayerTotallyLoaded;  ///< With the opponent's name.
+    static inline Event<> otherPlayerReady, restartOffered, restartAccepted;
+    static inline Event<float> opponentFinished;  ///< With the opponent's time, in seconds.
 
-    // ---- Capture the flag
+    // ---- Capture the flag. The game hears the room's calls through these events.
     void SendFlagCapturedBlue(int flagId) const;
     void SendFlagCapturedRed(int flagId) const;
     void SendGameOverReport() const;
     void SendCTFGameOn() const;
+    static inline Event<int, Team> flagCaptured;              ///< The flag's id, and the team that has it now.
+    static inline Event<const RoomPlayer&> gameOverReported;  ///< By that player.
+    static inline Event<> ctfGameOn;
 
     void OnCreate() override;
     void OnStart() override;

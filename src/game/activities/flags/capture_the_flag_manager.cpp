@@ -23,6 +23,21 @@ CaptureTheFlagManager* CaptureTheFlagManager::Running() {
     return GameState::GameType == GameType::CaptureTheFlag ? Instance.Get() : nullptr;
 }
 
+void CaptureTheFlagManager::OnCreate() {
+    Instance = this;
+    // The room's calls count only in a game of capture the flag.
+    using View = VantorTransformView;
+    View::flagCaptured.Add(*this, [this](int flagId, Team team) {
+        if (Running() == this) SetFlagCaptured(flagId, team);
+    });
+    View::gameOverReported.Add(*this, [this](const RoomPlayer& player) {
+        if (Running() == this) ReportGameOver(player);
+    });
+    View::ctfGameOn.Add(*this, [this] {
+        if (Running() == this) GameOn();
+    });
+}
+
 void CaptureTheFlagManager::OnStart() {
     const bool played = Running() != nullptr;
     FlagPoints = Scene::FindAll<FlagPoint>(Hidden::Include);

@@ -37,7 +37,7 @@ public:
     void SetFlagCaptured(int flagId, Team team);
     void ReportGameOver(const RoomPlayer& player);
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

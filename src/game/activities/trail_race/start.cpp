@@ -57,7 +57,27 @@ void TrailRaceManager::OnCreate() {
             if (Running() == this) ReturnStake();
         });
     }
+    HearOpponent();
     if (GameState::GameType != GameType::TrailRace) SetEnabled(false);
+}
+
+void TrailRaceManager::HearOpponent() {
+    using View = VantorTransformView;
+    View::otherPlayerTotallyLoaded.Add(*this, [this](const std::string& name) {
+        if (Running() == this) OnOtherPlayerTotallyLoaded(name);
+    });
+    View::otherPlayerReady.Add(*this, [this] {
+        if (Running() == this) OnOtherPlayerReady();
+    });
+    View::opponentFinished.Add(*this, [this](float time) {
+        if (Running() == this) OnOtherPlayerFinished(time);
+    });
+    View::restartOffered.Add(*this, [this] {
+        if (Running() == this) OnRestartOfferingReceived();
+    });
+    View::restartAccepted.Add(*this, [this] {
+        if (Running() == this) OnRestartAccepted();
+    });
 }
 
 void TrailRaceManager::OnFrame() {

@@ -54,6 +54,8 @@ public:
 
 private:
     // ---- start.cpp
+    /// Listens to the opponent's calls, which count only for the race that runs.
+    void HearOpponent();
     void SetTrailRaceState(TrailRaceState state);
     bool FindRoute();
     void TakeStartPosition();

@@ -1,6 +1,5 @@
-// The calls of a trail race and of capture the flag. Each counts only in its own kind of game.
-#include "game/activities/flags/capture_the_flag_manager.h"
-#include "game/activities/trail_race/trail_race_manager.h"
+// The calls of a trail race and of capture the flag. Each counts only in its own kind of game, whose manager listens
+// while it runs.
 #include "game/foundation/game_state.h"
 #include "game/multiplayer/transform_view.h"
 #include "protocol/fields.h"
@@ -11,8 +10,7 @@ void VantorTransformView::ImTotallyLoaded() const {
 
 void VantorTransformView::OtherPlayerTotallyLoaded(const std::string& name) {
     constexpr size_t kLongestName = 40;
-    if (auto* race = TrailRaceManager::Running())
-        race->OnOtherPlayerTotallyLoaded(protocol::OneLine(name, kLongestName));
+    otherPlayerTotallyLoaded(protocol::OneLine(name, kLongestName));
 }
 
 void VantorTransformView::ImReadyToRace() const {
@@ -20,7 +18,7 @@ void VantorTransformView::ImReadyToRace() const {
 }
 
 void VantorTransformView::OtherPlayerReadyToRace() {
-    if (auto* race = TrailRaceManager::Running()) race->OnOtherPlayerReady();
+    otherPlayerReady();
 }
 
 void VantorTransformView::iFinishedTrailRace(float time) const {
@@ -28,7 +26,7 @@ void VantorTransformView::iFinishedTrailRace(float time) const {
 }
 
 void VantorTransformView::OpponentFinishedTrailRace(float time) {
-    if (auto* race = TrailRaceManager::Running()) race->OnOtherPlayerFinished(time);
+    opponentFinished(time);
 }
 
 void VantorTransformView::SendRestartOffering() const {
@@ -36,7 +34,7 @@ void VantorTransformView::SendRestartOffering() const {
 }
 
 void VantorTransformView::RestartOffered() {
-    if (const auto* race = TrailRaceManager::Running()) race->OnRestartOfferingReceived();
+    restartOffered();
 }
 
 void VantorTransformView::SendRestartAcceptation() const {
@@ -44,7 +42,7 @@ void VantorTransformView::SendRestartAcceptation() const {
 }
 
 void VantorTransformView::RestartAccepted() {
-    if (auto* race = TrailRaceManager::Running()) race->OnRestartAccepted();
+    restartAccepted();
 }
 
 void VantorTransformView::SendFlagCapturedBlue(int flagId) const {
@@ -52,7 +50,7 @@ void VantorTransformView::SendFlagCapturedBlue(int flagId) const {
 }
 
 void VantorTransformView::SetFlagCapturedBlue(int flagId) {
-    if (auto* game = CaptureTheFlagManager::Running()) game->SetFlagCaptured(flagId, Team::Blue);
+    flagCaptured(flagId, Team::Blue);
 }
 
 void VantorTransformView::SendFlagCapturedRed(int flagId) const {
@@ -60,7 +58,7 @@ void VantorTransformView::SendFlagCapturedRed(int flagId) const {
 }
 
 void VantorTransformView::SetFlagCapturedRed(int flagId) {
-    if (auto* game = CaptureTheFlagManager::Running()) game->SetFlagCaptured(flagId, Team::Red);
+    flagCaptured(flagId, Team::Red);
 }
 
 void VantorTransformView::SendGameOverReport() const {
@@ -68,7 +66,7 @@ void VantorTransformView::SendGameOverReport() const {
 }
 
 void VantorTransformView::ReportGameOver() {
-    if (auto* game = CaptureTheFlagManager::Running()) game->ReportGameOver(View().Owner());
+    gameOverReported(View().Owner());
 }
 
 void VantorTransformView::SendCTFGameOn() const {
@@ -76,5 +74,5 @@ void VantorTransformView::SendCTFGameOn() const {
 }
 
 void VantorTransformView::CTFGameOn() {
-    if (auto* game = CaptureTheFlagManager::Running()) game->GameOn();
+    ctfGameOn();
 }
