@@ -327,7 +327,8 @@ TEST_F(LevelRules, PauseHoldsTheClockAndTheSteeringChoiceLasts) {
     EXPECT_FALSE(player.CanTap("Steer left"));
     player.Press(KeyCode::Escape);
     const float time = Level().timeLeft;
-    ASSERT_TRUE(WatchAdvert(player));
+    ASSERT_TRUE(player.WaitFor(TipBesideOnScreen));
+    ASSERT_TRUE(player.WaitFor(std::not_fn(TipBesideOnScreen)));
     player.Wait(1);
     EXPECT_EQ(Level().timeLeft, time);
     TapWhenReady(player, "Restart");
@@ -359,18 +360,20 @@ TEST_F(LevelRules, APauseEndedAtOnceBringsNoAdvertOverTheDriving) {
     player.Frames(3);
     player.Press(KeyCode::Escape);
     player.Wait(1);
-    EXPECT_FALSE(AdvertOnScreen());
+    EXPECT_FALSE(AdvertOnScreen() || TipBesideOnScreen());
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(LevelRules, ConfirmClosesThePausesCardButNotOneThatPays) {
+TEST_F(LevelRules, ThePausesTipLeavesThePauseToBeWorkedAndConfirmResumesButDoesNotCloseACardThatPays) {
     StartLevel(player, 0, 0);
     player.Press(KeyCode::Escape);
-    ASSERT_TRUE(player.WaitFor(AdvertOnScreen));
+    ASSERT_TRUE(player.WaitFor(TipBesideOnScreen));
+    EXPECT_FALSE(AdvertOnScreen());
+    EXPECT_TRUE(player.CanTap("Resume"));
     player.Press(KeyCode::Enter);
     player.Frames(2);
-    EXPECT_FALSE(AdvertOnScreen());
-    player.Tap("Resume");
+    EXPECT_FALSE(TipBesideOnScreen() || Level().pausePanel->ActiveSelf());
+    EXPECT_EQ(Time::Scale(), 1);
 
     Touch(props::kMagnet);
     TapWhenReady(player, "Take it");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/screens/kit/kit.h"
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
@@ -109,10 +110,22 @@ TEST_F(Adverts, TheRewardedInterstitialPaysNothing) {
 }
 
 TEST_F(Adverts, ACardSuspendsTheGameAndLeavesItsTimeScaleAsTheGameSetIt) {
+    // Over a game that stands still, the tip stands aside, runs its time and leaves the game standing.
     Time::SetScale(0);
     ads.ShowInterstialAds();
-    ASSERT_TRUE(SkipAdvert(player));
+    ASSERT_TRUE(player.WaitFor(TipBesideOnScreen));
+    EXPECT_FALSE(AdvertOnScreen());
+    ASSERT_TRUE(player.WaitFor(std::not_fn(TipBesideOnScreen)));
     EXPECT_EQ(Time::Scale(), 0);
+    // Once the game runs again it goes at once, and takes its hold on the game with it.
+    player.Wait(0.5f);
+    ads.ShowInterstialAds();
+    ASSERT_TRUE(player.WaitFor(TipBesideOnScreen));
+    Time::SetScale(1);
+    player.Frames(2);
+    EXPECT_FALSE(TipBesideOnScreen() || provider.Showing());
+    EXPECT_EQ(Time::Scale(), 1);
+    Time::SetScale(0);
 
     events.ShowReward();
     const float offered = Time::Now();
@@ -122,6 +135,21 @@ TEST_F(Adverts, ACardSuspendsTheGameAndLeavesItsTimeScaleAsTheGameSetIt) {
     EXPECT_THAT(player.LayoutFaults(), IsEmpty());
     ASSERT_TRUE(WatchAdvert(player));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Adverts, ACardThatRunsItsTimeHoldsTheKeysAMomentLonger) {
+    int pressed = 0;
+    kit::Canvas(Node::Create("Screen"), kit::kWindowOrder).Button("Behind", kit::kConfirmKeys, [&] { ++pressed; });
+    ads.ShowInterstialAds();
+    ASSERT_TRUE(player.WaitFor(AdvertOnScreen));
+    ASSERT_TRUE(player.WaitFor([&] { return provider.Showing() == nullptr; }));
+    player.Press(KeyCode::Enter);
+    player.Frames(2);
+    EXPECT_EQ(pressed, 0);
+    ASSERT_TRUE(player.WaitFor(std::not_fn(AdvertOnScreen), 1));
+    player.Press(KeyCode::Enter);
+    player.Frames(2);
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(Adverts, WithBothNetworksFailingTheWaitEndsAndPlayGoesOn) {

@@ -16,6 +16,10 @@ bool AdvertOnScreen() {
     return Scene::Find("HouseCard") != nullptr;
 }
 
+bool TipBesideOnScreen() {
+    return Scene::Find("HouseTip") != nullptr;
+}
+
 bool WatchAdvert(Player& player, float seconds) {
     return player.WaitFor(AdvertOnScreen, seconds) && WaitUntilGone(player);
 }

@@ -5,5 +5,7 @@
 #include "support/player.h"
 
 bool AdvertOnScreen();
+/// The small form of a card, which stands below a window over a game that stands still.
+bool TipBesideOnScreen();
 [[nodiscard]] bool WatchAdvert(Player& player, float seconds = 8);
 [[nodiscard]] bool SkipAdvert(Player& player, float seconds = 8);

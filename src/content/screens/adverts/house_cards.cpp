@@ -18,27 +18,71 @@ constexpr int kBannerOrder = kit::kWindowOrder - 1;
 constexpr int kWaitingOrder = kit::kPopupOrder + 10;
 constexpr int kCardOrder = kit::kPopupOrder + 20;
 
-struct CardView : Component {
-    Ref<Node> card;
+/// The words and the bar of a card, in one of its two forms.
+struct CardFace {
+    Ref<Node> root;
     Ref<ui::Text> title;
     Ref<ui::Text> text;
     Ref<ui::Text> note;
     Ref<ui::Image> bar;
+};
+
+struct CardView : Component {
+    /// How long a card that has run its time stays in view, holding the keys, so that a key meant to skip it does
+    /// not press the button under it.
+    static constexpr float kLingerSeconds = 0.3f;
+
+    CardFace card;
+    /// Where the game already stands, as in a pause, a card that nobody asked for stands below the window that is
+    /// open, and leaves it to be read and worked.
+    CardFace beside;
     Ref<Node> wayOut;  ///< For a card that the player did not ask for, and loses nothing by closing.
 
     void OnLateFrame() override {
-        const adverts::Advert* advert = Provider::Get().Showing();
-        if (advert && !card->ActiveSelf()) {
-            const Tip tip = NextTip();
-            title->text = tip.title;
-            text->text = tip.text;
-            const bool pays = advert->kind == adverts::Kind::Rewarded;
-            note->text = pays ? "Watch to the end for your reward" : "Driving tip";
-            wayOut->SetActive(!pays);
+        Provider& provider = Provider::Get();
+        const adverts::Advert* advert = provider.Showing();
+        if (advert && advert != shown_.lock().get()) Open(*advert);
+        // It goes with the window that it stands by: the game that runs again must not wait for it.
+        if (advert && beside.root->ActiveSelf() && Time::TheClock().scale > 0) {
+            provider.Skip();
+            advert = nullptr;
         }
-        card->SetActive(advert != nullptr);
-        bar->fillAmount = Provider::Get().Watched();
+        if (!advert && !shown_.expired()) Close();
+        const float left = lingersUntil_ - Time::Real();
+        if (!advert) card.root->SetActive(left > 0);
+        card.root->Require<ui::Element>().alpha = advert ? 1 : Clamp01(left / kLingerSeconds);
+        if (advert) lastWatched_ = provider.Watched();
+        card.bar->fillAmount = beside.bar->fillAmount = lastWatched_;
     }
+
+private:
+    void Open(const adverts::Advert& advert) {
+        const bool pays = advert.kind == adverts::Kind::Rewarded;
+        const bool standsBeside = !pays && Time::TheClock().scale == 0;
+        CardFace& face = standsBeside ? beside : card;
+        const Tip tip = NextTip();
+        face.title->text = tip.title;
+        face.text->text = tip.text;
+        face.note->text = pays ? "Watch to the end for your reward" : "Driving tip";
+        wayOut->SetActive(!pays);
+        card.root->SetActive(!standsBeside);
+        beside.root->SetActive(standsBeside);
+        shown_ = advert.weak_from_this();
+        lastWatched_ = 0;
+        lingersUntil_ = 0;
+    }
+
+    void Close() {
+        constexpr float kRanItsTime = 0.95f;
+        const bool ranOut = card.root->ActiveSelf() && lastWatched_ >= kRanItsTime;
+        lingersUntil_ = ranOut ? Time::Real() + kLingerSeconds : 0;
+        beside.root->SetActive(false);
+        shown_.reset();
+    }
+
+    std::weak_ptr<const adverts::Advert> shown_;
+    float lastWatched_ = 0;
+    float lingersUntil_ = 0;
 };
 
 /// A banner would hide the controls under it, so its line takes no taps and fades once it can have been read.
@@ -104,15 +148,32 @@ void AddCard(Node& parent) {
     view.wayOut = AddWayOut(overlay);
     const kit::Box panel = overlay.Panel().At(kit::kCenter).Gap(12).Animated();
     title::AddBackdrop(panel.Group().Size(kPicture.x, kPicture.y), kStageShown);
-    view.card = overlay;
-    view.title = panel.Title("").Accent();
-    view.text = panel.Text("").Width(kPicture.x);
+    view.card.root = overlay.node;
+    view.card.title = panel.Title("").Accent();
+    view.card.text = panel.Text("").Width(kPicture.x);
 
     const kit::Box footer = panel.Row().Gap(24);
     const kit::Box progress = footer.Column().Grow();
-    view.note = progress.Caption("");
-    view.bar = *progress.Progress().Height(6);
+    view.card.note = progress.Caption("");
+    view.card.bar = *progress.Progress().Height(6);
     footer.Button("Skip", kit::kBackKeys, [] { Provider::Get().Skip(); }).Width(136);
+
+    // Below the window that it stands by, which keeps the middle of the screen.
+    constexpr float kBesideWidth = 560;
+    constexpr float kIcon = 32;
+    constexpr Vec2 kPad{16, 10};
+    constexpr float kGap = 16;
+    const kit::Box strip = AddOverlay(parent, "HouseTip", kCardOrder, false);
+    const kit::Box tip = strip.Row().Pad(kPad.x, kPad.y).Gap(kGap).Backed().At(kit::kBottom, {0, 12});
+    tip.Icon("lightbulb-outline", kIcon).Accent();
+    const float wordsWidth = kBesideWidth - 2 * kPad.x - kIcon - kGap;
+    const kit::Box words = tip.Column().Gap(2).Width(wordsWidth);
+    const kit::Box heading = words.Row().Gap(kGap);
+    view.beside.root = strip.node;
+    view.beside.title = heading.Heading("").Accent().OneLine().Grow();
+    view.beside.note = heading.Caption("").OneLine();
+    view.beside.text = words.Text("").Width(wordsWidth);
+    view.beside.bar = *words.Progress().Height(4);
 }
 
 void AddBannerLine(Node& parent) {
