@@ -11,6 +11,7 @@
 #include "game/foundation/database_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/start_up.h"
+#include "platform/adverts/provider.h"
 #include "support/adverts.h"
 
 using testing::IsEmpty;
@@ -39,7 +40,9 @@ TEST(StartUp, AsksForPrivacyAndGrantsCoinsOnlyTheFirstTime) {
     EXPECT_EQ(Prefs::GetInt("MyFreeSpins"), 2);
     player.Tap("Accept");
     EXPECT_NEAR(SecondsUntil(player, "MyMainMenu"), 5, 0.2f);
-    EXPECT_FALSE(AdvertOnScreen());
+    // A card that has just run its time fades for a moment, holding the keys.
+    EXPECT_FALSE(adverts::Provider::Get().Showing());
+    EXPECT_TRUE(player.WaitFor(std::not_fn(AdvertOnScreen), 0.3f));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Scene::Find("TitleMusic"));
     player.Frames(1);
