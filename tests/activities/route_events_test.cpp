@@ -2,6 +2,7 @@
 
 #include "engine/heightfield/terrain.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/activities/navigation_map.h"
@@ -297,6 +298,30 @@ TEST(Minimap, TheMarkerLiesWhereTheVehicleIsAndPointsWhereItHeads) {
         EXPECT_EQ(map.MapBackgroundImage->node.ChildCount(), before + others);
         EXPECT_EQ(map.OtherCarsMarkers.back()->element.offset, map.PlaceOnMap(map.OtherCars.back()->Position()));
     }
+}
+
+TEST(Minimap, GrowsFaintWhileTheBeamOfAnEventStandsBehindIt) {
+    Roamer player;
+    player.Enter("MapDesertNG");
+    player.Press(KeyCode::M);
+    const ui::Element& map = CarUIControl::Instance->Map->Require<ui::Element>();
+    Node& mark = *Roamer::RouteNamed("Route2").SpawnedEventMark;
+    const auto place = [&](Vec2 pixel, float metres) {
+        const Camera& camera = *Camera::Main();
+        for (const Route* route : Scene::FindAll<Route>()) {
+            const Vec3 behind = camera.node.Position() - camera.node.Forward() * 200.0f;
+            route->SpawnedEventMark->SetPosition(behind);
+        }
+        mark.SetPosition(camera.ScreenToRay(pixel).At(metres));
+        player.Wait(0.5f);
+    };
+    const Rect screen{{}, Vec2(Camera::Main()->PixelSize())};
+    place(screen.Center(), 60);
+    EXPECT_EQ(map.alpha, 1);
+    place(map.ScreenRect().Center(), 60);
+    EXPECT_NEAR(map.alpha, 0.3f, 0.01f);
+    place(screen.Center(), 60);
+    EXPECT_EQ(map.alpha, 1);
 }
 
 }  // namespace

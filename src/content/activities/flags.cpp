@@ -74,7 +74,7 @@ kit::Handle<ui::Image> Disc(const kit::Handle<ui::Image>& disc, float size, cons
 void AddCaptureTheFlag(const std::vector<Vec2>& places, const Landscape& landscape, const HudLayout& screen) {
     const Assembly assembly;
     auto& game = Node::Create("CaptureTheFlagManager").Add<CaptureTheFlagManager>();
-    const auto& map = screen.hub.Map->Require<NavigationMap>();
+    const auto& map = *screen.hub.Map->GetInChildren<NavigationMap>(Hidden::Include);
     const kit::Box bar = screen.topCenter.Row().Named("Flags").Backed().Pad(16, 8).Gap(8);
     bar.Heading("Team").FontSize(19).OneLine();
     game.PlayerTeamIndicator = Disc(bar.Plate(kClear), 24, "");
