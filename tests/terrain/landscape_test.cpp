@@ -131,6 +131,29 @@ TEST(Landscape, PutsFeaturesAtTheirDistanceAlongTheTrail) {
     }
 }
 
+// A vehicle that runs wide at a bend finds open ground there, not a wall of trunks.
+TEST(Landscape, KeepsTreesBackBeyondTheOutsideOfASharpBend) {
+    Player player;
+    const Landscape landscape = BuildLandscape(Level(R"(
+        plants: [{models: [Plants/Broadleaf, Plants/Palm], spacing: 3, cover: 1, trail: [2, 999]}]
+        trails: [{name: Corner, points: [[60, 128], [128, 128], [128, 60]], width: 8}])"));
+    const Trail& trail = landscape.TrailNamed("Corner");
+    const Heightfield& data = *landscape.terrain->data;
+    const Vec2 corner{128, 128};
+    const Vec2 outwards = Normalized(Vec2(1, 1));
+    float nearestOutside = kInfinity, nearestInside = kInfinity;
+    for (const TreeInstance& tree : data.Trees()) {
+        const Vec2 place = XZ(tree.position) * data.Size().x;
+        const TreePrototype& kind = data.TreePrototypes().at(tree.prototypeIndex);
+        if (Distance(place, corner) > 30 || kind.trunkRadius == 0 || kind.brittle) continue;
+        const float fromEdge = Distance(place, XZ(trail.PoseAt(trail.DistanceAlong(place)).position)) - 4;
+        float& nearest = glm::dot(place - corner, outwards) > 0 ? nearestOutside : nearestInside;
+        nearest = std::min(nearest, fromEdge);
+    }
+    EXPECT_LT(nearestInside, 3) << "trees should still stand close on the inside";
+    EXPECT_GT(nearestOutside, 8) << "metres of run-off beyond the trail's edge";
+}
+
 // Players in one room each build the map for themselves.
 TEST(Landscape, ComesOutTheSameEveryTime) {
     const auto build = [] {

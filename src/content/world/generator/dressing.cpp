@@ -24,14 +24,19 @@ bool OnCliff(const Terrain& terrain, Vec3 foot, float radius) {
     });
 }
 
-/// Beds a strewn thing into the ground, or takes it away if it is in the way or would hang in the air.
-void Settle(const Site& site, const Terrain& terrain, Node& thing) {
+/// Beds a strewn thing into the ground, or takes it away if it is in the way or would hang in the air. One taken away
+/// only to leave a bend's run-off open is listed, as it still holds its room.
+void Settle(const Site& site, const Terrain& terrain, Node& thing, std::vector<Vec3>& runOff) {
     constexpr float kMargin = 0.8f;  ///< Metres.
     constexpr float kMaxLean = 14;
     const Vec3 foot = terrain.OnGround(thing.Position());
     const float radius = Radius(thing);
     const Vec3 normal = terrain.SampleNormal(foot);
     if (site.room.At(XZ(foot)) < radius + kMargin || OnCliff(terrain, foot, radius)) return thing.DestroyNow();
+    if (site.RoomForSolid(XZ(foot)) < radius + kMargin) {
+        runOff.push_back(AtHeight(XZ(thing.Position()), radius));
+        return thing.DestroyNow();
+    }
     const Quat lean = RotateTowards({}, FromToRotation(kUp, normal), kMaxLean);
     const float overhang = radius * std::tan(std::min(Angle(lean * kUp, normal), 50.0f) * kDegToRad);
     thing.SetWorldPose({foot + kDown * (0.7f * overhang), lean * thing.Rotation()});
@@ -104,13 +109,16 @@ void Dress(Site& site, const Terrain& terrain, Node& parent) {
     PlaceLandmarks(site, terrain, parent);
     std::vector<Node*> groups = PlaceScatter(site, terrain, random, parent);
     for (const Garden& garden : site.recipe.gardens) groups.push_back(&SpawnGarden(garden, random, parent));
+    std::vector<Vec3> runOff;  // Places, and radii as heights.
     for (const Node* group : groups) {
-        for (Node* thing : std::vector(group->Children())) Settle(site, terrain, *thing);
+        for (Node* thing : std::vector(group->Children())) Settle(site, terrain, *thing, runOff);
     }
-    // Only now, as rocks may lean on each other, though nothing grows through them.
+    // Only now, as rocks may lean on each other, though nothing grows through them. Where one was taken away for a
+    // bend's run-off, the plants round about still grow as they did.
     for (const Node* group : groups) {
         for (const Node* thing : group->Children()) site.KeepClear(XZ(thing->Position()), 0.6f * Radius(*thing));
     }
+    for (const Vec3& gone : runOff) site.KeepClear(XZ(gone), 0.6f * gone.y);
 }
 
 }  // namespace landscaping

@@ -33,6 +33,9 @@ public:
             plant.heightScale *= random_.Float(0.88f, 1.12f);
             plant.rotation = random_.Float(0, 360);
             if (!growth.tints.empty()) plant.color = random_.Pick(growth.tints);
+            // Only once it has had its dice, so that the rest of the landscape grows as it did before.
+            if (solid_.at(size_t(plant.prototypeIndex)) && !Within(growth.trail, site_.RoomForSolid(place)))
+                plants_.pop_back();
         });
     }
 
@@ -79,7 +82,11 @@ private:
 
     int KindOf(const std::string& model) {
         const auto kind = std::ranges::find(models_, model) - models_.begin();
-        if (kind == std::ssize(models_)) models_.push_back(model);
+        if (kind == std::ssize(models_)) {
+            models_.push_back(model);
+            const TreePrototype bulk = BulkModel(model);
+            solid_.push_back(bulk.trunkRadius > 0 && !bulk.brittle);
+        }
         return static_cast<int>(kind);
     }
 
@@ -91,6 +98,7 @@ private:
     const Heightfield& data_;
     Random random_;
     std::vector<std::string> models_;
+    std::vector<bool> solid_;  ///< For each of them, whether it stops a vehicle.
     std::vector<TreeInstance> plants_;
 };
 

@@ -20,7 +20,12 @@ void Field::MeasureFrom(Vec2 center, float radius, float reach) {
 }
 
 Site::Site(const LandscapeRecipe& recipe)
-    : recipe(recipe), ground(NewField(0)), trailEdge(NewField(kFar)), shore(NewField(kFar)), room(NewField(kFar)) {}
+    : recipe(recipe),
+      ground(NewField(0)),
+      trailEdge(NewField(kFar)),
+      shore(NewField(kFar)),
+      room(NewField(kFar)),
+      runOff(NewField(kFar)) {}
 
 float Site::Noise(Vec2 place, float width, int kind, int octaves) const {
     // The offset keeps the lattices of different noises from lining up.

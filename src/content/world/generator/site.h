@@ -58,6 +58,9 @@ struct Site {
     Field trailEdge;  ///< Metres from the edge of the nearest trail; negative on it.
     Field shore;      ///< The same for water,
     Field room;       ///< and for all that must stay clear: trails, clearings, mud and things already placed.
+    /// Metres from the edge of the nearest trail, less the run-off beyond the outside of its bends, where a vehicle
+    /// that runs wide finds open ground.
+    Field runOff;
 
     Field NewField(float fill) const { return {recipe.size, recipe.resolution, fill}; }
     /// About -1..1, in features `width` metres wide. Each `kind` is a different noise.
@@ -65,6 +68,8 @@ struct Site {
     /// 0..1, and above a half on about `cover` of the ground, in patches `width` metres wide.
     float Patches(Vec2 place, float width, float cover, int kind) const;
     void KeepClear(Vec2 center, float radius);
+    /// What `room` leaves for a thing that would stop a vehicle.
+    float RoomForSolid(Vec2 place) const { return std::min(room.At(place), runOff.At(place)); }
     /// Metres from the nearest side of the landscape to the wall that nothing can pass.
     float WallInset() const { return recipe.relief.rim.width * 0.4f; }
 };

@@ -211,6 +211,41 @@ struct Earthworks {
     Field roughness;
 };
 
+/// Beyond the outside of a bend, open ground for a vehicle that runs wide, the broader the sharper the bend.
+void MarkRunOff(Site& site, const Trail& trail) {
+    constexpr float kLook = 8;         ///< Metres to each side of a point over which its bend is measured.
+    constexpr float kSpread = 12;      ///< Metres along the trail that a bend's run-off reaches past it.
+    constexpr float kPerBend = 300;    ///< Metres of run-off for each radian a metre that the trail turns,
+    constexpr float kGentle = 3;       ///< less this, so that bends wider than 100 m have none.
+    constexpr float kWidest = 12;      ///< Metres.
+    constexpr float kPlantReach = 10;  ///< No plant or rock asks for more room than this.
+    const size_t count = trail.points.size();
+    std::vector<float> turns(count);  // Radians a metre, to the right.
+    for (size_t i = 0; i < count; ++i) {
+        const float along = trail.spacing * float(i);
+        const Vec3 before = trail.PoseAt(along - kLook).rotation * kForward;
+        const Vec3 after = trail.PoseAt(along + kLook).rotation * kForward;
+        turns[i] = SignedAngle(before, after, kUp) * kDegToRad / (2 * kLook);
+    }
+    const auto reach = static_cast<size_t>(kSpread / trail.spacing);
+    for (size_t i = 0; i + 1 < count; ++i) {
+        float turn = 0;
+        for (size_t j = i > reach ? i - reach : 0; j < std::min(count, i + reach + 1); ++j)
+            if (std::abs(turns[j]) > std::abs(turn)) turn = turns[j];
+        const float width = std::min(kPerBend * std::abs(turn) - kGentle, kWidest);
+        if (width <= 0) continue;
+        const Vec2 from = XZ(trail.points[i]);
+        const Vec2 step = XZ(trail.points[i + 1]) - from;
+        const Vec2 perMetre = step / std::max(SqrLength(step), 1e-6f);
+        const Vec2 right{step.y, -step.x};
+        site.runOff.VisitAround(from, trail.width / 2 + width + kPlantReach, [&](Int2 point, Vec2 place) {
+            if (glm::dot(place - from, right) * turn >= 0) return;
+            const float distance = Distance(place, from + step * Clamp01(glm::dot(place - from, perMetre)));
+            site.runOff[point] = std::min(site.runOff[point], distance - trail.width / 2 - width);
+        });
+    }
+}
+
 void DigGap(Site& site, const Trail& trail, const TrailFeature& gap) {
     constexpr float kHalfSpan = 30;  ///< Metres to each side of the trail.
     constexpr float kWall = 2;
@@ -246,6 +281,7 @@ void CutTrails(Site& site) {
         Grade(site, i);
         for (const TrailFeature& feature : site.recipe.trails[i].features) ShapeHumps(site.trails[i], feature);
         works.Add(site, site.trails[i], site.recipe.trails[i].roughness);
+        MarkRunOff(site, site.trails[i]);
     }
     works.Apply(site);
     for (Trail& trail : site.trails) {
