@@ -1,4 +1,5 @@
 // What happens in a level: its clock, pickups, hazards, offers and outcomes.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "career/menu_visit.h"
@@ -20,6 +21,7 @@
 #include "game/foundation/database_manager.h"
 #include "game/garage/fleet.h"
 #include "game/garage/vehicle_data_manager.h"
+#include "game/hud/car_ui_control.h"
 #include "game/services/remote_switches.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/engine_controller.h"
@@ -157,6 +159,34 @@ TEST_F(LevelRules, AFallReturnsToTheLastCheckpoint) {
     player.Wait(2.6f);
     EXPECT_LT(Distance(Car().node.Position(), checkpoint), 1.5f);
     EXPECT_TRUE(player.CanTap("Throttle"));
+}
+
+TEST_F(LevelRules, OffTheTrailOrFacingBackAnArrowPointsToTheTrailAheadButNotPastTheNextCheckpoint) {
+    StartLevel(player, 0, 0);
+    const Course& course = TheCourse();
+    const CarUIControl& hud = *CarUIControl::Instance;
+    const float checkpoint = course.DistanceAlong(course.checkpoints.at(0)->Position());
+    struct Case {
+        float along, right, turn;
+        bool shown;
+        float aim;  ///< Along the trail, where the arrow points.
+    };
+    for (const Case& place : {Case{200, 0, 0, false},
+                              {200, 14, 0, true, 220},
+                              {200, 0, 180, true, 220},
+                              {checkpoint - 8, -14, 0, true, checkpoint},
+                              {250, 3, 0, false}}) {
+        SCOPED_TRACE(fmt::format("{:.0f} m along, {:.0f} m to the right", place.along, place.right));
+        SkipTo(player, place.along, place.right);
+        Car().node.SetRotation(course.At(place.along).rotation * Euler(0, place.turn, 0));
+        player.Frames(3);
+        EXPECT_EQ(hud.CheckpointArrow->node.ActiveInHierarchy(), place.shown);
+        if (!place.shown) continue;
+        ASSERT_TRUE(hud.CurrentCheckpoint);
+        const Vec3 aim = hud.CurrentCheckpoint->Position();
+        EXPECT_NEAR(course.DistanceAlong(aim), place.aim, 2.5f);
+        EXPECT_LT(Distance(Flat(aim), Flat(course.At(course.DistanceAlong(aim)).position)), 0.5f) << "off the trail";
+    }
 }
 
 TEST_F(LevelRules, ARespawnSetsATumblingVehicleDownUprightAtTheCheckpoint) {

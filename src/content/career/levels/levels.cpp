@@ -59,6 +59,7 @@ void BuildLevel(Node& root, int mode, int level) {
 
     AddOpening(course, info);
     AddCeremony(course, info);
+    AddTrailGuide(course);
     if (Career::IsTutorial(mode, level)) AddLessons(course);
 }
 

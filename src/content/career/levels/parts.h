@@ -23,6 +23,8 @@ inline constexpr const char* kSnowSound = "Sounds/Ambience/Snow";
 /// Hidden, in the order that `GraphicsQualityManager` expects.
 void AddCameraEffects(Node& camera);
 
+/// The arrow back to the trail ahead, shown while the vehicle is off it or faces away from the way.
+void AddTrailGuide(Course& course);
 /// The driving screen, with the level's gauges, notices and prompts.
 HudLayout AddScreen(M_GameManager& level);
 void AddPanels(Node& canvas, M_GameManager& level);
