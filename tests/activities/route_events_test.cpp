@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/activities/signs.h"
 #include "engine/heightfield/terrain.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -300,27 +301,26 @@ TEST(Minimap, TheMarkerLiesWhereTheVehicleIsAndPointsWhereItHeads) {
     }
 }
 
-TEST(Minimap, GrowsFaintWhileTheBeamOfAnEventStandsBehindIt) {
+TEST(Minimap, GrowsFaintWhileABeamOfLightStandsBehindIt) {
     Roamer player;
     player.Enter("MapDesertNG");
     player.Press(KeyCode::M);
     const ui::Element& map = CarUIControl::Instance->Map->Require<ui::Element>();
-    Node& mark = *Roamer::RouteNamed("Route2").SpawnedEventMark;
-    const auto place = [&](Vec2 pixel, float metres) {
+    // Every beam but one out of sight behind the camera, and that one at a place on the screen.
+    const auto place = [&](Vec2 pixel) {
         const Camera& camera = *Camera::Main();
-        for (const Route* route : Scene::FindAll<Route>()) {
-            const Vec3 behind = camera.node.Position() - camera.node.Forward() * 200.0f;
-            route->SpawnedEventMark->SetPosition(behind);
-        }
-        mark.SetPosition(camera.ScreenToRay(pixel).At(metres));
+        const std::vector<signs::Beam*> beams = signs::Beam::All();
+        ASSERT_FALSE(beams.empty());
+        for (signs::Beam* beam : beams) beam->node.SetPosition(camera.node.Position() - camera.node.Forward() * 200.0f);
+        beams.front()->node.SetPosition(camera.ScreenToRay(pixel).At(60));
         player.Wait(0.5f);
     };
     const Rect screen{{}, Vec2(Camera::Main()->PixelSize())};
-    place(screen.Center(), 60);
+    place(screen.Center());
     EXPECT_EQ(map.alpha, 1);
-    place(map.ScreenRect().Center(), 60);
+    place(map.ScreenRect().Center());
     EXPECT_NEAR(map.alpha, 0.3f, 0.01f);
-    place(screen.Center(), 60);
+    place(screen.Center());
     EXPECT_EQ(map.alpha, 1);
 }
 

@@ -35,10 +35,6 @@ void AddNavigationMap(const HudLayout& screen);
 /// Marks a place in the world, under the vehicles' markers.
 kit::Handle<ui::Image> PinOnMap(const NavigationMap& map, Vec3 place, Color color);
 
-/// How high the beams of an event's mark and of a gate reach, in metres.
-inline constexpr float kEventBeamTop = 80;
-inline constexpr float kGateBeamTop = 50;
-
 /// "Routes/Start", "Routes/Finish", "Routes/Gate" and "Routes/EventMark", which stand on their pivots, face the way of
 /// the race and stop nothing; "Routes/StartAhead" and "Routes/FinishEarly", a little inside the course; "Routes/Post",
 /// "Materials/Rope" and "Sounds/Checkpoint".

@@ -72,25 +72,16 @@ void MarkEvents(const NavigationMap& map) {
     }
 }
 
-/// Where the beam and badge of each event that can be seen stand, from the foot of the beam up.
-std::vector<std::pair<Vec3, float>> Beacons(const CarUIControl& hub) {
-    std::vector<std::pair<Vec3, float>> beacons;
-    for (const Route* route : Scene::FindAll<Route>()) {
-        const Node* mark = route->SpawnedEventMark.Get();
-        if (mark && mark->ActiveInHierarchy()) beacons.emplace_back(mark->Position(), kEventBeamTop);
-    }
-    if (const Node* gate = hub.CurrentCheckpoint.Get()) beacons.emplace_back(gate->Position(), kGateBeamTop);
-    return beacons;
-}
-
-/// Whether some of the beam that rises there would be seen within that part of the screen, were the map not there.
-bool BehindOnScreen(const Rect& area, Vec3 foot, float height) {
+/// Whether some of the beam would be seen within that part of the screen, were the map not there.
+bool BehindOnScreen(const Rect& area, const signs::Beam& beam) {
     constexpr int kSamples = 8;
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const Vec3 eye = camera->node.Position();
+    const Vec3 foot = beam.Foot();
+    const Vec3 top = beam.Top();
     for (int i = 0; i <= kSamples; ++i) {
-        const Vec3 point = foot + kUp * (height * float(i) / kSamples);
+        const Vec3 point = Lerp(foot, top, float(i) / kSamples);
         const Vec3 pixel = camera->WorldToScreen(point);
         if (pixel.z <= 0 || !area.Contains(Vec2(pixel))) continue;
         const float distance = Distance(eye, point);
@@ -104,14 +95,14 @@ constexpr float kFaint = 0.3f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr Vec2 kMargin{8, 8};  // Pixels round the map that a badge may still be hidden in.
 
-/// The map stands over the sky, where the beams and badges of the events are seen from afar, and grows faint while
-/// one of them is behind it.
-void FadeOverBeacons(const kit::Box& veil, const CarUIControl& hub) {
-    kit::EachFrame(veil.node, [&element = *veil, &hub] {
+/// The map stands over the sky, where the beams of light over events, gates and crates are seen from afar, with
+/// their badges, and grows faint while one of them is behind it.
+void FadeOverBeams(const kit::Box& veil) {
+    kit::EachFrame(veil.node, [&element = *veil] {
         const Rect bounds = element.placed.Bounds();
         const Rect area{bounds.min - kMargin, bounds.max + kMargin};
         const bool hides = std::ranges::any_of(
-            Beacons(hub), [&](const auto& beacon) { return BehindOnScreen(area, beacon.first, beacon.second); });
+            signs::Beam::All(), [&](const signs::Beam* beam) { return beam && BehindOnScreen(area, *beam); });
         element.alpha = MoveTowards(element.alpha, hides ? kFaint : 1, Time::kFrame / kFadeSeconds);
     });
 }
@@ -132,7 +123,7 @@ void AddNavigationMap(const HudLayout& screen) {
     const kit::Box veil = corner.Column().Named("Map").Hidden();
     const kit::Box frame = veil.Panel().Named("Map panel").Pad(6).Animated();
     hub.Map = veil;
-    FadeOverBeacons(veil, hub);
+    FadeOverBeams(veil);
 
     auto& map = frame.node.Add<NavigationMap>();
     const auto ground = frame.Picture(nullptr, Vec2(kSide)).Tint(kWhite.Shade(0.78f));

@@ -116,7 +116,7 @@ void BuildFinish(Node& root, float ahead) {
 void BuildGate(Node& root) {
     const Gantry gantry{"CHECKPOINT", kAmber, kInk, 3.7f, 4.4f};
     AddGantry(root, gantry, 0);
-    AddBeam(root, kAmber, 2.4f, gantry.Height() - 1, kGateBeamTop);
+    AddBeam(root, kAmber, 2.4f, gantry.Height() - 1, 50);
 }
 
 /// Two feather flags, which take the renderer's colour.
@@ -134,7 +134,7 @@ void BuildEventMark(Node& root) {
     AddMesh(root, Assets::Cached<Mesh>("Routes/Flags", Flags)).overrides.Set("_Color", kAmber);
     // The ring's rim is where the lobby opens, so that a driver sees where to stop.
     AddGroundMark(root, Ring(), kAmber, RacingManager::kLobbyReach);
-    AddBeam(root, kAmber, 4, 3, kEventBeamTop);
+    AddBeam(root, kAmber, 4, 3, 80);
     AddFloatingBadge(root.AddChild("Sign"), "flag-checkered", kAmber, 4.4f, 2.2f);
 }
 

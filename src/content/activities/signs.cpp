@@ -100,6 +100,7 @@ void AddBeam(Node& node, Color color, float width, float from, float to) {
     beam.points = {kUp * from, kUp * to};
     beam.width = width;
     beam.color = color;
+    node.Add<Beam>([&](Beam& place) { std::tie(place.from, place.to) = std::pair(from, to); });
 }
 
 void AddGroundMark(Node& node, TexturePtr picture, Color color, float radius) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/listed.h"
 #include "engine/scene/node.h"
 
 namespace signs {
@@ -22,6 +23,14 @@ void AddFace(Mesh& mesh, const Pose& center, Vec2 size);
 void AddFloatingBadge(Node& parent, const std::string& icon, Color color, float height, float size);
 /// A column of light that fades upwards, between two heights above the node.
 void AddBeam(Node& node, Color color, float width, float from, float to);
+/// Where a beam stands, for what must not hide it.
+struct Beam : Listed<Beam> {
+    float from = 0;
+    float to = 0;
+
+    Vec3 Foot() const { return node.TransformPoint(kUp * from); }
+    Vec3 Top() const { return node.TransformPoint(kUp * to); }
+};
 /// Lays a picture on the ground round the node.
 void AddGroundMark(Node& node, TexturePtr picture, Color color, float radius);
 TexturePtr Ring();
