@@ -189,15 +189,20 @@ TEST_F(LevelRules, OffTheTrailOrFacingBackAnArrowPointsToTheTrailAheadButNotPast
     }
 }
 
-TEST_F(LevelRules, ARespawnSetsATumblingVehicleDownUprightAtTheCheckpoint) {
-    StartLevel(player, 1, 1);
-    player.Wait(1);
-    Car().m_Rigidbody->velocity = kUp * 6.0f;
-    Car().m_Rigidbody->angularVelocity = Car().node.Forward() * 8.0f;
-    Level().ResetCarImidiate();
-    player.Wait(2.5f);
-    EXPECT_LT(Distance(Car().node.Position(), Level().resetPosition->Position()), 1.5f);
-    EXPECT_GT(Dot(Car().node.Up(), kUp), 0.9f);
+TEST_F(LevelRules, ARespawnSetsATumblingVehicleDownUprightAtTheCheckpointFacingTheWayOn) {
+    // Rolling over, and spinning round in the air as after a jump taken askew.
+    for (const Vec3 spin : {kForward * 8.0f, kUp * 4.0f}) {
+        SCOPED_TRACE(fmt::format("spin {} {} {}", spin.x, spin.y, spin.z));
+        StartLevel(player, 1, 1);
+        player.Wait(1);
+        Car().m_Rigidbody->velocity = kUp * 6.0f;
+        Car().m_Rigidbody->angularVelocity = Car().node.Rotation() * spin;
+        Level().ResetCarImidiate();
+        player.Wait(2.5f);
+        EXPECT_LT(Distance(Car().node.Position(), Level().resetPosition->Position()), 1.5f);
+        EXPECT_GT(Dot(Car().node.Up(), kUp), 0.9f);
+        EXPECT_LT(Angle(Flat(Car().node.Forward()), Flat(Level().resetPosition->Forward())), 10);
+    }
 }
 
 TEST_F(LevelRules, HomeTakesTheVehicleBackToTheStartBeforeTheFirstCheckpointEvenInTheTutorial) {

@@ -28,8 +28,8 @@ void M_GameManager::AnnounceRespawn() const {
 }
 
 void M_GameManager::PutCarBack() {
-    // Only the travel stops; a spin dies away on the ground.
-    playerRigidbody->velocity = {};
+    // A spin kept from the air would turn the vehicle away from the trail once it is set down.
+    playerRigidbody->Stop();
     PlayerCar->SetWorldPose(resetPosition->WorldPose());
     Utility::AlignVehicleByGround(*PlayerCar, false);
     After(kNoticeTime, [this] {
