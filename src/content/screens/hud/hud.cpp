@@ -12,7 +12,6 @@ namespace {
 using enum KeyCode;
 using namespace ui::anchor;
 
-constexpr float kNoticeDrop = 184;  ///< From the top of the screen.
 constexpr float kArrowDrop = 120;
 constexpr float kArrowSize = 52;
 
@@ -63,10 +62,11 @@ void AddViewButtons(HudLayout& screen) {
 
 void AddNotices(const HudLayout& screen) {
     CarUIControl& hub = screen.hub;
-    // On a plate of its own, which fades with it, since bare text over the sky and the trail is hard to read.
-    const kit::Box plate = screen.panel.Row().Named("Notification").Backed().Pad(24, 10).At(kTop, {0, kNoticeDrop});
+    // On a plate of its own, which fades with it, since bare text over the sky and the trail is hard to read. It
+    // stands at the side under the tool bar, where it leaves the way ahead and the next gate in view.
+    const kit::Box plate = screen.topLeft.Row().Named("Notification").Backed().Pad(20, 8);
     plate->takesPointer = false;
-    hub.NotificationText = plate.Heading("").FontSize(32).Centered().Outlined();
+    hub.NotificationText = plate.Heading("").FontSize(26).Outlined();
     kit::EachFrame(screen.panel.node, [&text = *hub.NotificationText, &glass = plate.node.Require<ui::Image>(),
                                        opaque = plate.node.Require<ui::Image>().color.a] {
         glass.node.SetActive(text.color.a > 0 && !text.text.empty());
