@@ -73,6 +73,8 @@ void AddPause(Node& canvas, M_GameManager& level) {
         .WithIcon("water");
     window.Button("Restart", [&level] { level.Restart(); }).WithIcon("replay");
     window.Button("Home", [&level] { level.Homepause(); }).WithIcon("home");
+    // To the left, so that the vehicle in the middle of the view still shows behind it.
+    window.At(kMidLeft, {64, 0});
     level.pausePanel = window.Hidden();
 }
 
