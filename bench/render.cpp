@@ -39,10 +39,13 @@ void TimeDrawing(benchmark::State& state, Player& player) {
     player.Look();
     // The median leaves out the frames that build a shader, and those that another program held up.
     std::vector<double> seconds;
-    std::vector<double> handing;  // Milliseconds of this thread.
+    std::vector<double> handing;   // Milliseconds of this thread.
+    std::vector<double> updating;  // Milliseconds of this thread in the frame's update, drawing left out.
     const std::clock_t processorAtStart = std::clock();
     for ([[maybe_unused]] auto _ : state) {
+        const double updateAtStart = ThreadMilliseconds();
         player.Frames(1);
+        updating.push_back(ThreadMilliseconds() - updateAtStart);
         const auto start = std::chrono::steady_clock::now();
         const double threadAtStart = ThreadMilliseconds();
         Renderer::DrawFrame();
@@ -52,7 +55,9 @@ void TimeDrawing(benchmark::State& state, Player& player) {
     }
     std::ranges::sort(seconds);
     std::ranges::sort(handing);
+    std::ranges::sort(updating);
     state.counters["main_thread ms"] = handing[handing.size() / 2];
+    state.counters["update ms"] = updating[updating.size() / 2];
     state.counters["rate frames/s"] = 1 / seconds[seconds.size() / 2];
     state.counters["processor ms"] = 1000.0 * (std::clock() - processorAtStart) / CLOCKS_PER_SEC / seconds.size();
     state.counters["draws calls"] = Renderer::LastFrame().draws;

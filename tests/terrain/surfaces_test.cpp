@@ -177,6 +177,11 @@ TEST_F(Surfaces, WaterHurtsWhereItLiesAndNotOnTheDryLandInsideTheBoxOfAStreamTha
         EXPECT_EQ(manager.IsCarInWater(), wet) << place.x;
         EXPECT_EQ(car->CarHealth < 100, wet) << place.x;
     }
+    // Moved within a frame, it is asked afresh.
+    for (const auto& [place, wet] : {std::pair(Vec2(135, 93), false), std::pair(Vec2(100, 128), true)}) {
+        car->node.SetPosition(AtHeight(place, Patchwork::kLevel + 1));
+        EXPECT_EQ(manager.IsCarInWater(), wet) << place.x;
+    }
 }
 
 TEST_F(Surfaces, FuelBurnsOnlyWhileTimeRunsAndFailsTheLevelOnce) {

@@ -109,6 +109,16 @@ private:
     void CreateMudWaterMesh(const Terrain& ter) const;
     void PushTerrain(const WheelView& wheel, const SurfaceMaterial& surface) const;
 
+    /// The last answer to which water the car is over: the wheels, the drag and the damage all ask in the same frame
+    /// from the same place, and a winding river's box makes each answer a walk over its triangles.
+    struct WaterAnswer {
+        int frame = -1;
+        Vec2 place{};
+        size_t meshes = 0;
+        int index = kNoWater;
+    };
+    mutable WaterAnswer waterAnswer_;
+
     void ProcessWheels(Car& car);
     void ProcessWheel(const Car& car, const WheelView& wheel, TireFxData& record);
     float DragOn(const Car& car) const;

@@ -20,6 +20,7 @@ constexpr int kLeastQualityForBlur = 2;
 }  // namespace
 
 void SurfaceManager::FindWater() {
+    waterAnswer_ = {};
     WaterMeshes.clear();
     WaterMeshesRects.clear();
     for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>()) {
@@ -52,11 +53,20 @@ bool Covers(const Node& water, Vec2 place) {
 
 int SurfaceManager::WhatWaterMeshIsCarOn() const {
     const Node* car = PlayerVehicle::Root();
-    for (int i = 0; car && i < std::ssize(WaterMeshes); ++i) {
-        const Vec2 place = XZ(car->Position());
-        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(place) && Covers(*WaterMeshes[i], place)) return i;
+    if (!car) return kNoWater;
+    const Vec2 place = XZ(car->Position());
+    WaterAnswer& last = waterAnswer_;
+    const bool stillThere = last.index == kNoWater || (last.index < std::ssize(WaterMeshes) && WaterMeshes[last.index]);
+    if (last.frame == Time::FrameCount() && last.place == place && last.meshes == WaterMeshes.size() && stillThere)
+        return last.index;
+    last = {Time::FrameCount(), place, WaterMeshes.size(), kNoWater};
+    for (int i = 0; i < std::ssize(WaterMeshes); ++i) {
+        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(place) && Covers(*WaterMeshes[i], place)) {
+            last.index = i;
+            break;
+        }
     }
-    return kNoWater;
+    return last.index;
 }
 
 std::optional<float> SurfaceManager::WaterLevelAtCar() const {
