@@ -62,15 +62,6 @@ std::optional<float> DrawnAlong(const std::vector<const Drawn*>& near, const Ray
     return first;
 }
 
-bool Counts(const Collider& collider, const Node* vehicle) {
-    if (collider.IsTrigger() || dynamic_cast<const TerrainCollider*>(&collider)) return false;
-    if (vehicle && collider.node.IsUnder(*vehicle)) return false;
-    const Rigidbody* body = collider.Body();
-    if (body && !body->isKinematic) return false;
-    const Bounds box = collider.WorldBounds();
-    return !box.Empty() && std::max(box.Size().x, box.Size().z) < kLargest;
-}
-
 std::optional<UnseenSolid> Try(Collider& collider, const std::vector<Drawn>& drawn) {
     const Bounds box = collider.WorldBounds();
     const Terrain* ground = Terrain::Active();
@@ -114,6 +105,15 @@ std::optional<UnseenSolid> Try(Collider& collider, const std::vector<Drawn>& dra
 
 }  // namespace
 
+bool StopsVehicle(const Collider& collider, const Node* vehicle) {
+    if (collider.IsTrigger() || dynamic_cast<const TerrainCollider*>(&collider)) return false;
+    if (vehicle && collider.node.IsUnder(*vehicle)) return false;
+    const Rigidbody* body = collider.Body();
+    if (body && !body->isKinematic) return false;
+    const Bounds box = collider.WorldBounds();
+    return !box.Empty() && std::max(box.Size().x, box.Size().z) < kLargest;
+}
+
 std::string UnseenSolid::Describe() const {
     return fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}): {}", name, where.x, where.y, where.z,
                        std::isfinite(gap) ? fmt::format("nothing drawn for {:.2f} m behind it", gap)
@@ -127,7 +127,7 @@ std::vector<UnseenSolid> UnseenSolids() {
     std::vector<UnseenSolid> unseen;
     for (Node* root : Node::Roots()) {
         for (const Ref<Collider>& collider : root->GetAllInChildren<Collider>()) {
-            if (!Counts(*collider, vehicle)) continue;
+            if (!StopsVehicle(*collider, vehicle)) continue;
             if (std::optional<UnseenSolid> found = Try(*collider, drawn)) unseen.push_back(std::move(*found));
         }
     }

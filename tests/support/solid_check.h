@@ -15,6 +15,13 @@ struct UnseenSolid {
     std::string Describe() const;
 };
 
+class Collider;
+class Node;
+
+/// Whether a vehicle that runs into it is stopped: not the ground, a trigger, a body that moves, a part of `vehicle`,
+/// or something as wide as a building of its own.
+bool StopsVehicle(const Collider& collider, const Node* vehicle);
+
 /// Every solid collider of the scene that is not the ground, a body that moves, or the player's vehicle, tried from
 /// twelve sides at two heights above the ground. Triggers and what gives way to a vehicle do not count.
 std::vector<UnseenSolid> UnseenSolids();
