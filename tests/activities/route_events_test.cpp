@@ -2,6 +2,7 @@
 
 #include "content/activities/signs.h"
 #include "engine/heightfield/terrain.h"
+#include "engine/math/geometry.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -70,6 +71,36 @@ TEST_P(OpenMap, SpawnsAndCratesStandClear) {
         }
     }
     EXPECT_THAT(counts, testing::ElementsAre(testing::Ge(4), testing::Ge(4), testing::Ge(6), 5));
+}
+
+// The arrow points straight at the next gate: on a winding trail, gates far apart would lead up the slope inside a
+// hairpin, where a truck stalls.
+TEST_P(OpenMap, TheWayToEachGateKeepsToTheTrail) {
+    constexpr float kStray = 6;  // m
+    for (const Route* route : Scene::FindAll<Route>(Hidden::Include)) {
+        SCOPED_TRACE(route->MultiplayerTrail ? route->MultiplayerName : route->RouteName);
+        std::vector<Vec3> line;
+        for (const Node* waypoint : route->Waypoints) line.push_back(Flat(waypoint->Position()));
+        // Gates stand at most some 42 m apart, and the trail may pass near itself further on.
+        const auto nearest = [&](Vec3 place, size_t from) {
+            size_t best = from;
+            for (size_t i = from; i < std::min(line.size(), from + 8); ++i)
+                if (Distance(line[i], Flat(place)) < Distance(line[best], Flat(place))) best = i;
+            return best;
+        };
+        std::vector<Vec3> gates{line.front()};
+        for (const Node* gate : route->SpawnedCheckpoints) gates.push_back(Flat(gate->Position()));
+        if (!route->Circuit) gates.push_back(line.back());
+        size_t from = 0;
+        for (size_t i = 0; i + 1 < gates.size(); ++i) {
+            const size_t to = nearest(gates[i + 1], from);
+            for (size_t w = from; w <= to; ++w) {
+                const float stray = Distance(line[w], ClosestPointOnSegment(line[w], gates[i], gates[i + 1]));
+                EXPECT_LT(stray, kStray) << "between gates " << i << " and " << i + 1;
+            }
+            from = to;
+        }
+    }
 }
 
 TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndHomeGoesBackToTheLastOne) {

@@ -2,6 +2,7 @@
 
 #include "content/activities/contests.h"
 #include "content/world/landscape.h"
+#include "engine/math/geometry.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/yaml.h"
@@ -20,7 +21,8 @@ void Read(const Yaml& yaml, RoutePlan& plan) {
 namespace {
 
 constexpr float kLegLength = 10;    // m: short enough for the gates, which stand on the legs, to keep to the trail.
-constexpr float kGateSpacing = 42;  // m
+constexpr float kGateSpacing = 42;  // m, at most.
+constexpr float kGateStray = 6;     // m: how far the trail may wander from the straight way between two gates.
 constexpr int kFencedLegs = 2;      // At each end.
 
 void AddWaypoints(Route& route, const RoutePlan& plan, const Trail& trail) {
@@ -39,6 +41,30 @@ void FenceEnds(Route& route, float halfWidth) {
         if (leg < kFencedLegs || leg >= route.LegCount() - kFencedLegs)
             route.RopeFencedSegments.push_back({halfWidth, post, leg});
     }
+}
+
+/// How far the trail strays from the straight way between each gate and the next, at its widest, with that many gates.
+float Stray(const Route& route, int gates) {
+    const float spacing = route.Length() / float(gates + 1);
+    float widest = 0;
+    for (int i = 0; i <= gates; ++i) {
+        const Vec3 from = Flat(route.PointAt(spacing * float(i)));
+        const Vec3 to = Flat(route.PointAt(spacing * float(i + 1)));
+        for (float along = spacing * float(i); along < spacing * float(i + 1); along += 2) {
+            const Vec3 point = Flat(route.PointAt(along));
+            widest = std::max(widest, Distance(point, ClosestPointOnSegment(point, from, to)));
+        }
+    }
+    return widest;
+}
+
+/// Enough gates that the arrow to the next one leads along the trail, not up the slope inside a hairpin.
+int GatesFor(const Route& route) {
+    const int fewest = std::max(FloorToInt(route.Length() / kGateSpacing), 1);
+    const int most = std::max(FloorToInt(route.Length() / (2 * kLegLength)), fewest);
+    int gates = fewest;
+    while (gates < most && Stray(route, gates) > kGateStray) ++gates;
+    return gates;
 }
 
 /// To match the route's line on the map.
@@ -74,7 +100,7 @@ Route& AddRoute(RouteManager& manager, const RoutePlan& plan, const Trail& trail
     route.EventMarkTemplate = Assets::Require<Template>("Routes/EventMark");
     route.CheckpointsTemplates = {Assets::Require<Template>("Routes/Gate")};
     AddWaypoints(route, plan, trail);
-    route.CheckpointsNumber = std::max(FloorToInt(route.Length() / kGateSpacing), 1);
+    route.CheckpointsNumber = GatesFor(route);
     FenceEnds(route, trail.width / 2 + 0.6f);
     route.UpdateRoute();
     TintEventMark(*route.SpawnedEventMark, plan.color);
