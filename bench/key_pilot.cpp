@@ -49,16 +49,17 @@ struct Outcome {
     char note[240] = {};
 };
 
-/// A drive: a career level, or a map's route by its index.
+/// A drive: a career level, a stretch of one beside its trail, or a map's route by its index.
 struct Drive {
-    enum Kind { Level, RouteEvent, PlayerRoute } kind;
+    enum Kind { Level, RouteEvent, PlayerRoute, BesideTheTrail } kind;
     std::string place;
     int index;
 
     std::string Name() const {
-        if (kind != Level) return fmt::format("{} route {}", place, index + 1);
+        if (kind == RouteEvent || kind == PlayerRoute) return fmt::format("{} route {}", place, index + 1);
         const int mode = std::stoi(place);
-        return fmt::format("{} {}", Career::PlaceOf(mode), index + 1);
+        return fmt::format("{} {}{}", Career::PlaceOf(mode), index + 1,
+                           kind == BesideTheTrail ? " beside the trail" : "");
     }
 };
 
@@ -87,6 +88,23 @@ Outcome DriveLevel(Player& player, int mode, int index) {
          fmt::format("{:.0f}% of the way, {:.0f}% of the time left, fuel {:.2f}, health {:.0f}, {} falls{}",
                      100 * along, 100 * spare, level.FuelFillerBar->fillAmount, level.playerCarController->CarHealth,
                      falls, level.failpanel->ActiveSelf() ? ", failed" : ""));
+    return outcome;
+}
+
+/// Among the trees and plants beside the trail, a third of the way along and on either side by turns, where a player
+/// who has missed a bend finds themselves.
+Outcome DriveBesideTheTrail(Player& player, int mode, int index) {
+    constexpr float kBeside = 10;  // Metres from the middle of the trail.
+    constexpr float kLength = 120;
+    Outcome outcome;
+    StartLevel(player, mode, index);
+    AnswerCards(player);
+    SkipTo(player, TheCourse().plan->route.Length() / 3);
+    const CameraCheck camera;
+    camera.Watch();
+    outcome.done = DriveBesideTheTrail(player, index % 2 ? -kBeside : kBeside, kLength);
+    Count(camera, outcome);
+    Note(outcome, camera.Summary());
     return outcome;
 }
 
@@ -134,9 +152,10 @@ Outcome DrivePlayerRoute(Roamer& player, const std::string& map, int index) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     Outcome outcome;
     try {
-        if (drive.kind == Drive::Level) {
+        if (drive.kind == Drive::Level || drive.kind == Drive::BesideTheTrail) {
             Player player;
-            outcome = DriveLevel(player, std::stoi(drive.place), drive.index);
+            outcome = drive.kind == Drive::Level ? DriveLevel(player, std::stoi(drive.place), drive.index)
+                                                 : DriveBesideTheTrail(player, std::stoi(drive.place), drive.index);
         } else {
             Roamer player("Menu");
             outcome = drive.kind == Drive::RouteEvent ? DriveRouteEvent(player, drive.place, drive.index)
@@ -194,9 +213,10 @@ T Ask(const std::vector<std::string>& command) {
 
 void KeyPilotDrives(benchmark::State& state) {
     std::vector<Drive> drives;
-    for (int mode = 0; mode < Career::kModes; ++mode)
-        for (int index = 0; index < Career::kLevelsPerMode; ++index)
-            drives.push_back({Drive::Level, std::to_string(mode), index});
+    for (const Drive::Kind kind : {Drive::Level, Drive::BesideTheTrail})
+        for (int mode = 0; mode < Career::kModes; ++mode)
+            for (int index = 0; index < Career::kLevelsPerMode; ++index)
+                drives.push_back({kind, std::to_string(mode), index});
     for (const auto& [maps, kind] :
          {std::pair{&kFreeRoamMaps, Drive::RouteEvent}, {&kFeaturedMaps, Drive::PlayerRoute}})
         for (const std::string& map : *maps) {
@@ -216,8 +236,13 @@ void KeyPilotDrives(benchmark::State& state) {
                 for (size_t i; (i = next++) < drives.size();) {
                     outcomes[i] = Ask<Outcome>(Command(drives[i], "drive"));
                     const std::scoped_lock lock(printing);
-                    fmt::print(stderr, "{} {}: {}\n", outcomes[i].done ? "done  " : "FAILED", drives[i].Name(),
-                               outcomes[i].note);
+                    const char* verdict = drives[i].kind == Drive::BesideTheTrail ? "camera"
+                                          : outcomes[i].done                      ? "done  "
+                                                                                  : "FAILED";
+                    const std::string camera = outcomes[i].hiddenFrames && drives[i].kind != Drive::BesideTheTrail
+                                                   ? fmt::format(" (camera: {} frames)", outcomes[i].hiddenFrames)
+                                                   : "";
+                    fmt::print(stderr, "{} {}: {}{}\n", verdict, drives[i].Name(), outcomes[i].note, camera);
                 }
             });
         }
@@ -225,19 +250,27 @@ void KeyPilotDrives(benchmark::State& state) {
     }
 
     int levels = 0, won = 0, routes = 0, finished = 0;
-    double frames = 0, hidden = 0;
+    double frames = 0, hidden = 0, framesBeside = 0, hiddenBeside = 0;
     for (size_t i = 0; i < drives.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        if (drives[i].kind == Drive::BesideTheTrail) {
+            framesBeside += outcome.frames;
+            hiddenBeside += outcome.hiddenFrames;
+            continue;
+        }
         const bool level = drives[i].kind == Drive::Level;
         (level ? levels : routes) += 1;
-        (level ? won : finished) += outcomes[i].done ? 1 : 0;
-        frames += outcomes[i].frames;
-        hidden += outcomes[i].hiddenFrames;
+        (level ? won : finished) += outcome.done ? 1 : 0;
+        frames += outcome.frames;
+        hidden += outcome.hiddenFrames;
     }
     state.counters["levels_tried levels"] = levels;
     state.counters["levels_won levels"] = won;
     state.counters["routes_tried routes"] = routes;
     state.counters["routes_finished routes"] = finished;
     state.counters["camera_hidden %"] = frames > 0 ? 100 * hidden / frames : 0;
+    // Off the trail the drive itself may founder among the trunks; only what the camera showed is counted.
+    state.counters["camera_hidden_beside_the_trail %"] = framesBeside > 0 ? 100 * hiddenBeside / framesBeside : 0;
 }
 
 }  // namespace

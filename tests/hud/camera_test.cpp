@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/plant_shapes.h"
 #include "engine/scene/time.h"
+#include "engine/shapes/shapes.h"
 #include "game/vehicle/driver/ik_driver_controller.h"
 #include "hud/drive.h"
 #include "support/camera_check.h"
@@ -163,6 +164,31 @@ TEST_F(PlayerCamera, LeavesBesideTheCameraAreLeftOutOfThePicture) {
         ASSERT_EQ(near.size(), 1u);
         EXPECT_EQ(LeftOutOfView(near[0], eye, camera->node.Require<Camera>().subject), leftOut) << aside << " m aside";
     }
+}
+
+TEST_F(PlayerCamera, SmallThingsRightByTheCameraAreLeftOutButNothingOfTheVehicle) {
+    Start();
+    const Camera& lens = camera->node.Require<Camera>();
+    const auto judge = [&](Vec3 size) {
+        Node& thing = Node::Create("Thing");
+        thing.SetWorldPose(camera->node.WorldPose() * Pose{{0.2f, -0.2f, 0.7f}});
+        AddMesh(thing, std::make_shared<Mesh>(shapes::Box(size)));
+        const std::string verdict = CameraCheck::Judge()->Describe();
+        thing.DestroyNow();
+        return verdict;
+    };
+    EXPECT_EQ(judge({0.9f, 0.9f, 0.16f}), "fine") << "a coin as it flies past";
+    EXPECT_THAT(judge({4, 3, 0.1f}), testing::HasSubstr("view crowded")) << "a wall is no small thing";
+    // Even drawn in to the tailgate, as among trunks.
+    View tight = lens.CurrentView();
+    tight.pose.position = car->node.TransformPoint({0, 1.2f, -3});
+    int near = 0;
+    for (const MeshRenderer* part : ShownMeshes(car->node)) {
+        const Bounds box = part->WorldBounds();
+        near += Length(box.Size()) < 1 && Distance(box.ClosestPoint(tight.pose.position), tight.pose.position) < 2;
+        EXPECT_FALSE(tight.Crowds(box)) << PathOf(part->node);
+    }
+    EXPECT_GT(near, 3) << "small parts stand that near";
 }
 
 TEST_F(PlayerCamera, TheButtonGoesThroughTheViews) {

@@ -10,10 +10,15 @@
 #include "engine/render/plant_shapes.h"
 #include "game/hud/camera_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "support/drawn_scene.h"
 
 namespace {
 
 constexpr float kLeafMargin = 0.1f;  // Nearer than this, a leaf is cut by the near plane and fills the picture.
+// A thing drawn this near the eye, over this share of the picture, crowds out what the view is about.
+constexpr float kCrowdingReach = 2.5f;  // Metres.
+constexpr float kCrowdedShare = 1.0f / 3;
+constexpr Int2 kSightLines{12, 7};  // Across and up the picture.
 
 /// Whether a plant that is drawn stands on the way.
 bool PlantInTheWay(const Camera& camera, Vec3 from, Vec3 to) {
@@ -22,10 +27,32 @@ bool PlantInTheWay(const Camera& camera, Vec3 from, Vec3 to) {
     });
 }
 
+/// A trunk is drawn with its tree, or left out of the picture with it, so the plant's own shape says what it hides.
+bool IsTrunk(const Collider& collider) {
+    const Node* parent = collider.node.Parent();
+    return parent && parent->name == "Trunks";
+}
+
 bool SolidInTheWay(const Node& vehicle, Vec3 from, Vec3 to) {
     const Vec3 sight = to - from;
-    return std::ranges::any_of(Physics::RaycastAll({from, Normalized(sight)}, Length(sight)),
-                               [&](const RaycastHit& hit) { return !hit.collider->node.IsUnder(vehicle); });
+    return std::ranges::any_of(
+        Physics::RaycastAll({from, Normalized(sight)}, Length(sight)),
+        [&](const RaycastHit& hit) { return !hit.collider->node.IsUnder(vehicle) && !IsTrunk(*hit.collider); });
+}
+
+/// Whether things drawn near the eye, apart from the vehicle and what the view leaves out, cover much of the picture.
+bool Crowded(const Camera& camera, const Node& vehicle) {
+    const Vec3 eye = camera.node.Position();
+    const DrawnScene near(Bounds::Around(eye, Vec3(kCrowdingReach)), &vehicle, camera.CurrentView());
+    const Vec2 size(camera.PixelSize());
+    int covered = 0;
+    for (int x = 0; x < kSightLines.x; ++x) {
+        for (int y = 0; y < kSightLines.y; ++y) {
+            const Vec2 pixel = (Vec2(x, y) + 0.5f) / Vec2(kSightLines) * size;
+            covered += near.FirstHit(camera.ScreenToRay(pixel), kCrowdingReach, true).has_value();
+        }
+    }
+    return float(covered) > kCrowdedShare * float(kSightLines.x * kSightLines.y);
 }
 
 bool Seen(const Camera& camera, const Node& vehicle, Vec3 point) {
@@ -43,6 +70,7 @@ std::string CameraCheck::Verdict::Describe() const {
     std::string faults;
     for (const auto& [fault, name] : {std::pair{insideCollider, "inside a collider"},
                                       {insidePlant, "inside a plant"},
+                                      {viewCrowded, "view crowded"},
                                       {vehicleHidden, "vehicle hidden"}}) {
         if (fault) faults += (faults.empty() ? "" : ", ") + std::string(name);
     }
@@ -58,10 +86,13 @@ std::optional<CameraCheck::Verdict> CameraCheck::Judge() {
         return std::nullopt;
     const Vec3 eye = camera->node.Position();
     Verdict verdict;
-    verdict.insideCollider = !Physics::OverlapSphere(eye, camera->nearClip, kDefaultCastLayers).empty();
+    verdict.insideCollider = std::ranges::any_of(Physics::OverlapSphere(eye, camera->nearClip, kDefaultCastLayers),
+                                                 [](const Collider* touched) { return !IsTrunk(*touched); });
     verdict.insidePlant = std::ranges::any_of(ShownPlants::Around(eye, kLeafMargin), [&](const PlacedPlant& plant) {
         return !LeftOutOfView(plant, eye, camera->subject);
     });
+
+    verdict.viewCrowded = Crowded(*camera, *vehicle);
 
     // Its middle, and a point near each face of its box: some of it must show.
     const Bounds box = ShownBounds(*vehicle);
@@ -85,6 +116,7 @@ void CameraCheck::Frame() const {
     tally.failed += verdict->Failed();
     tally.insideCollider += verdict->insideCollider;
     tally.insidePlant += verdict->insidePlant;
+    tally.viewCrowded += verdict->viewCrowded;
     tally.vehicleHidden += verdict->vehicleHidden;
 }
 
@@ -97,6 +129,8 @@ float CameraCheck::FailedPercent() const {
 }
 
 std::string CameraCheck::Summary() const {
-    return fmt::format("{} of {} frames failed ({:.1f} %): inside a collider {}, inside a plant {}, vehicle hidden {}",
-                       Failed(), Frames(), FailedPercent(), InsideCollider(), InsidePlant(), VehicleHidden());
+    return fmt::format(
+        "{} of {} frames failed ({:.1f} %): inside a collider {}, inside a plant {}, view crowded {}, vehicle hidden "
+        "{}",
+        Failed(), Frames(), FailedPercent(), InsideCollider(), InsidePlant(), ViewCrowded(), VehicleHidden());
 }

@@ -7,7 +7,8 @@
 #include "engine/math/math.h"
 
 /// Judges what the driving camera shows, frame by frame: whether it is inside something solid or among the leaves of a
-/// plant that is drawn, and whether the player's vehicle can be seen at all. Use it over a drive:
+/// plant that is drawn, whether something drawn close by fills much of the picture, and whether the player's vehicle
+/// can be seen at all. Use it over a drive:
 ///
 ///     CameraCheck check;
 ///     check.Watch();  // or call check.Frame() after each frame that the test plays
@@ -22,8 +23,9 @@ public:
     struct Verdict {
         bool insideCollider = false;
         bool insidePlant = false;
+        bool viewCrowded = false;
         bool vehicleHidden = false;
-        bool Failed() const { return insideCollider || insidePlant || vehicleHidden; }
+        bool Failed() const { return insideCollider || insidePlant || viewCrowded || vehicleHidden; }
         /// The faults, or "fine".
         std::string Describe() const;
     };
@@ -40,6 +42,7 @@ public:
     int Failed() const { return tally_->failed; }
     int InsideCollider() const { return tally_->insideCollider; }
     int InsidePlant() const { return tally_->insidePlant; }
+    int ViewCrowded() const { return tally_->viewCrowded; }
     int VehicleHidden() const { return tally_->vehicleHidden; }
     /// Of the frames counted; 0 when there were none.
     float FailedPercent() const;
@@ -52,6 +55,7 @@ private:
         int failed = 0;
         int insideCollider = 0;
         int insidePlant = 0;
+        int viewCrowded = 0;
         int vehicleHidden = 0;
     };
     std::shared_ptr<Tally> tally_ = std::make_shared<Tally>();

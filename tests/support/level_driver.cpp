@@ -117,33 +117,69 @@ void DriveCourse(Player& player, const std::function<bool()>& done, Pilot driver
     }
 }
 
-int DriveLevelOnKeys(Player& player) {
+namespace {
+
+/// The key that the tutorial card on the screen names, if one is.
+std::optional<KeyCode> ShownCard() {
     const M_GameManager& level = *M_GameManager::instance;
     const std::pair<const Ref<Node>*, KeyCode> cards[] = {
         {&level.RaceTut, KeyCode::W}, {&level.BrakeTut, KeyCode::S}, {&level.GearTut, KeyCode::G}};
-    const auto shownCard = [&]() -> const KeyCode* {
-        for (const auto& [card, key] : cards)
-            if (*card && (*card)->ActiveSelf()) return &key;
-        return nullptr;
-    };
+    for (const auto& [card, key] : cards)
+        if (*card && (*card)->ActiveSelf()) return key;
+    return std::nullopt;
+}
+
+void Answer(Player& player, KeyCode key) {
+    player.Press(key, 0.3f);
+    player.Wait(0.5f);
+}
+
+}  // namespace
+
+void AnswerCards(Player& player) {
+    for (std::optional<KeyCode> key; (key = ShownCard());) Answer(player, *key);
+}
+
+int DriveLevelOnKeys(Player& player) {
+    const M_GameManager& level = *M_GameManager::instance;
     int falls = 0;
     bool falling = false;
     const auto interrupted = [&] {
         Trace(level);
         if (level.isBeingRespawn && !std::exchange(falling, true)) ++falls;
         falling = level.isBeingRespawn;
-        return shownCard() != nullptr;
+        return ShownCard().has_value();
     };
     while (!level.isGameOver) {
-        if (const KeyCode* key = shownCard()) {
-            player.Press(*key, 0.3f);
-            player.Wait(0.5f);
+        if (const std::optional<KeyCode> key = ShownCard()) {
+            Answer(player, *key);
             continue;
         }
         DriveCourse(player, interrupted, Pilot::Keys);
-        if (!shownCard()) break;
+        if (!ShownCard()) break;
     }
     return falls;
+}
+
+bool DriveBesideTheTrail(Player& player, float right, float length) {
+    constexpr float kSpacing = 4;             // Metres between the points that it steers for.
+    constexpr float kPace = 12;               // mph, as a player picks a way between trees.
+    constexpr float kSecondsPerMetre = 0.3f;  // Of the game's time.
+    constexpr float kLongestWait = 120;       // Real seconds.
+    const M_GameManager& level = *M_GameManager::instance;
+    const Course& course = TheCourse();
+    const float from = course.DistanceAlong(level.PlayerCar->Position());
+    SkipTo(player, from, right);
+    std::vector<Vec3> line;
+    for (float along = from + kSpacing; along < std::min(from + length, course.plan->route.Length()); along += kSpacing)
+        line.push_back(course.At(along, right).position);
+    KeyPilot pilot(player, line);
+    pilot.topSpeed = kPace;
+    pilot.reach = kSpacing;
+    const float until = Time::Now() + kSecondsPerMetre * length;
+    const auto arrived = [&] { return pilot.PointsPassed() >= line.size(); };
+    (void)pilot.DriveUntil([&] { return arrived() || level.isGameOver || Time::Now() > until; }, kLongestWait);
+    return arrived();
 }
 
 void SkipTo(Player& player, float along, float right) {

@@ -22,6 +22,12 @@ void DriveCourse(Player& player, const std::function<bool()>& done = {}, Pilot p
 /// Drives the level to its end with the `KeyPilot`, answering each tutorial card with the key that it names, as a
 /// player who reads it does, and going on from where the level puts the vehicle back after a fall. Gives the falls.
 int DriveLevelOnKeys(Player& player);
+/// Presses what each tutorial card on the screen asks for, as a player who reads it does, until none is shown.
+void AnswerCards(Player& player);
+/// Sets the vehicle down `right` metres beside the middle of the trail where it is, and drives on that far from it with
+/// the `KeyPilot`, among whatever grows there, for `length` metres or as long as that should take. Whether it got
+/// there.
+bool DriveBesideTheTrail(Player& player, float right, float length);
 /// Sets the vehicle down on the route, as a shortcut to what a test is about.
 void SkipTo(Player& player, float along, float right = 0);
 /// Skips to just before the finish, drives over it, and waits for the first panel after the celebration.

@@ -4,12 +4,12 @@
 #include <map>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/view.h"
 #include "engine/scene/template.h"
 
 namespace {
 
 constexpr float kIndexCell = 16;     // Metres.
-constexpr float kElbowRoom = 1.5f;   // Leaves nearer to the eye than this would fill much of the picture.
 constexpr float kSubjectMargin = 1;  // The last metre before the subject is its own, and a leaf there hides nothing.
 
 /// A terrain's plants in squares of ground, rebuilt when they change.

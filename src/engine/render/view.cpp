@@ -26,3 +26,10 @@ float View::HeightAt(Vec3 point) const {
     if (lens.orthographicSize) return 2 * *lens.orthographicSize;
     return 2 * std::tan(lens.fieldOfView * kDegToRad / 2) * Dot(point - pose.position, Forward());
 }
+
+bool View::Crowds(const Bounds& thing) const {
+    constexpr float kSmallThing = 2;  // Metres corner to corner: a coin, a sign or a crate, not a wall.
+    if (!lens.subject || thing.Empty() || Length(thing.Size()) > kSmallThing) return false;
+    if (lens.subjectBounds && lens.subjectBounds->Intersects(thing)) return false;
+    return Distance(thing.ClosestPoint(pose.position), pose.position) < kElbowRoom;
+}

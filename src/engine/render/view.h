@@ -31,12 +31,18 @@ struct Lens {
     bool contours = false;  ///< Lines of equal height on the ground, whose relief is hard to read from above.
     /// What the view is about. Plants that crowd the eye, or stand between it and this, are left out.
     std::optional<Vec3> subject;
+    /// The box round the subject, of which nothing is left out however near the eye.
+    std::optional<Bounds> subjectBounds;
     LayerMask cullingMask = kAllLayers;
     std::array<float, 32> layerCullDistances{};  ///< 0 for no limit.
     std::optional<Color> background;  ///< In place of the sky. A screen camera with `kClear` draws over others.
     Blur blur;
     Grading grading;
 };
+
+/// Metres. Leaves, bark and small things nearer to the eye than this would fill much of the picture of a view about a
+/// subject, so such a view leaves them out.
+inline constexpr float kElbowRoom = 2.5f;
 
 /// A lens at a place, looking along its z axis, and the size of its picture.
 struct View {
@@ -52,4 +58,7 @@ struct View {
     Mat4 Projection() const;
     /// The height of the picture in metres, at the depth of `point`.
     float HeightAt(Vec3 point) const;
+    /// Whether a view about a subject leaves out a small thing with this box so near the eye that it would fill much
+    /// of the picture, such as a coin that flies past the camera.
+    bool Crowds(const Bounds& thing) const;
 };

@@ -156,7 +156,8 @@ void Stage::Add(Drawable& drawable) {
             std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
         return opaque ? &LightestForm(*shape.mesh, quality.meshError * metres / scale) : shape.mesh;
     };
-    if (seen.Sees(bounds)) {
+    // What crowds the eye is left out of the picture, though it still casts its shadow.
+    if (seen.Sees(bounds) && !view.Crowds(bounds)) {
         constexpr float kFinestPixel = 0.022f;  // Metres. Any nearer, stripes would be seen to sink into their panels.
         if (pixel > kFinestPixel) item.mesh = formWithin(pixel);
         items.Add(item);

@@ -1,5 +1,6 @@
 // What the camera looks at, and how it goes from one mode to another.
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "game/hud/camera_controller.h"
 #include "game/vehicle/car_controller.h"
@@ -46,7 +47,7 @@ void CameraController::SetCameraPos(float X, float Y, float Distance) {
 }
 
 void CameraController::OnLateFrame() {
-    const Node* subject = target();
+    Node* subject = target();
     // While time stands still the view holds, once there is one.
     if (!subject || (Time::Delta() == 0 && orbited)) return;
     ShakeAmount = MoveTowards(ShakeAmount, 0, kShakeDecay * Time::Delta());
@@ -54,8 +55,9 @@ void CameraController::OnLateFrame() {
     StepMode(*subject);
     Camera& lens = node.Require<Camera>();
     if (cameraMode != CameraMode::DroneLook) lens.fieldOfView = CameraFieldView;
-    // Plants that would hide the vehicle, or fill the picture, are left out of it.
+    // Plants that would hide the vehicle, and small things that would fill the picture, are left out of it.
     lens.subject = WatchesSubject() ? std::optional(subject->Position()) : std::nullopt;
+    lens.subjectBounds = WatchesSubject() ? std::optional(ShownBounds(*subject)) : std::nullopt;
 }
 
 bool CameraController::WatchesSubject() const {
