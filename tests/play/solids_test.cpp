@@ -1,6 +1,11 @@
 // What stops a vehicle is drawn where it stands: no wall of air between a tower's legs, past a trunk or behind a ramp.
+// And a route runs clear of the trees, with room beside its line for a bend taken wide.
 #include <gmock/gmock.h>
 
+#include "engine/heightfield/terrain.h"
+#include "engine/render/plant_shapes.h"
+#include "game/activities/racing_manager.h"
+#include "game/activities/route.h"
 #include "game/career/level/catalogue.h"
 #include "game/career/progress.h"
 #include "support/level_driver.h"
@@ -16,6 +21,30 @@ std::vector<std::string> Faults(const std::string& where) {
 }
 
 class EveryLevel : public testing::TestWithParam<int> {};
+
+/// The places, a metre apart along the route's line, where a tree reaches within `room` of it at the height of a cab.
+std::vector<std::string> TreesBeside(const Route& route, float room) {
+    constexpr float kTree = 4;  // Metres tall, and more.
+    const Terrain& ground = *Terrain::Active();
+    std::vector<std::string> crowded;
+    for (size_t i = 0; i + 1 < route.Waypoints.size(); ++i) {
+        const Vec3 from = route.Waypoints[i]->Position();
+        const Vec3 to = route.Waypoints[i + 1]->Position();
+        const Vec3 across = Normalized(Cross(kUp, to - from)) * room;
+        for (float along = 0; along < Distance(XZ(from), XZ(to)); along += 1) {
+            const Vec3 foot = ground.OnGround(from + Normalized(Flat(to - from)) * along);
+            const auto tree = [](const auto& crossed) { return crossed.first.shape->height > kTree; };
+            for (const float height : {0.5f, 1.5f, 2.5f, 3.5f, 4.5f}) {
+                const Vec3 middle = foot + kUp * height;
+                if (std::ranges::any_of(ShownPlants::Along(middle - across, middle + across), tree)) {
+                    crowded.push_back(fmt::format("({:.0f}, {:.0f})", foot.x, foot.z));
+                    break;
+                }
+            }
+        }
+    }
+    return crowded;
+}
 
 }  // namespace
 
@@ -42,4 +71,14 @@ TEST(FreeRoam, HasNothingSolidThatIsNotDrawn) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST(FreeRoam, EveryRouteRunsClearOfTheTrees) {
+    constexpr float kRoom = 5;  // Metres to each side of the line: 2.5 beyond the edge of the narrowest trail.
+    Roamer player("Menu");
+    for (const std::string map : {"Map1NG", "MapDesertNG"}) {
+        player.Enter(map);
+        for (const Route* route : RacingManager::Instance->AllRoutes)
+            EXPECT_THAT(TreesBeside(*route, kRoom), testing::IsEmpty()) << map << " " << route->RouteName;
+    }
 }
