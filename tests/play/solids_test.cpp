@@ -1,13 +1,18 @@
 // What stops a vehicle is drawn where it stands: no wall of air between a tower's legs, past a trunk or behind a ramp.
-// And a route runs clear of the trees, with room beside its line for a bend taken wide.
+// And a route runs clear of the trees, with room beside its line for a bend taken wide, and the water beside it lets
+// the starting truck wade out before it has drowned.
 #include <gmock/gmock.h>
 
 #include "engine/heightfield/terrain.h"
 #include "engine/render/plant_shapes.h"
+#include "engine/scene/time.h"
 #include "game/activities/racing_manager.h"
 #include "game/activities/route.h"
 #include "game/career/level/catalogue.h"
 #include "game/career/progress.h"
+#include "game/ground/surface_manager.h"
+#include "game/vehicle/car_controller.h"
+#include "game/vehicle/player_vehicle.h"
 #include "support/level_driver.h"
 #include "support/open_map.h"
 #include "support/solid_check.h"
@@ -81,4 +86,27 @@ TEST(FreeRoam, EveryRouteRunsClearOfTheTrees) {
         for (const Route* route : RacingManager::Instance->AllRoutes)
             EXPECT_THAT(TreesBeside(*route, kRoom), testing::IsEmpty()) << map << " " << route->RouteName;
     }
+}
+
+TEST(FreeRoam, TheStartingTruckWadesOutOfTheMiddleOfEachPool) {
+    constexpr float kLongest = 10;   // Seconds to the shore.
+    constexpr float kMostLost = 20;  // Of its health.
+    Roamer player("Menu");
+    player.Enter("Map1NG");
+    const SurfaceManager& water = *SurfaceManager::Instance;
+    const CustomVP::CarController& car = *PlayerVehicle::Car();
+    int pools = 0;
+    for (const Rect& pool : water.WaterMeshesRects) {
+        player.ParkAt(AtHeight(pool.Center(), 0), kForward);
+        // A winding stream's box has dry land at its middle.
+        if (!water.IsCarInWater()) continue;
+        ++pools;
+        const float health = car.CarHealth;
+        player.Hold(KeyCode::W);
+        for (int frame = 0; frame < int(kLongest / Time::kFrame) && water.IsCarInWater(); ++frame) player.Frames(1);
+        player.Release(KeyCode::W);
+        EXPECT_FALSE(water.IsCarInWater()) << pool.Center().x;
+        EXPECT_GT(car.CarHealth, health - kMostLost) << pool.Center().x;
+    }
+    EXPECT_GT(pools, 0);
 }
