@@ -50,3 +50,5 @@ endforeach()
 # room and the ground through their events: the vehicle includes nothing of its suspension, and none of them the races.
 keep_below("vehicle" "suspension")
 keep_below("ground|vehicle|suspension|garage|multiplayer" "activities")
+# The garage's loader tells the screen and the camera what it does through its events.
+keep_below("garage" "hud")

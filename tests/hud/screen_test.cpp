@@ -8,6 +8,7 @@
 #include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/name_labels.h"
+#include "game/vehicle/driver/ik_driver_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/engine_controller.h"
 #include "game/vehicle/lights_controller.h"
@@ -282,6 +283,22 @@ TEST_F(Hud, SwapsWithTheTrailersLoadAfterAWait) {
     EXPECT_FALSE(player.CanTap("Swap vehicles"));
     EXPECT_FALSE(player.CanTap("Winch")) << "the quad has none";
     EXPECT_NEAR(Length(CameraFromCar()), car->FollowDistance, 0.05f);
+}
+
+TEST_F(Hud, ASwapInFirstPersonSeatsTheNextDriverOutOfSight) {
+    DataStore::SetString(GarageKeys::kTrailerLoad, "Hornet");
+    Start();
+    car->myTrailer->Attach();
+    player.Wait(1);
+    player.Tap("Detach trailer");
+    player.Wait(0.2f);
+    player.Tap("Camera");
+    player.Tap("Camera");
+    ASSERT_EQ(camera->cameraMode, CameraMode::FirstPerson);
+    player.Tap("Swap vehicles");
+    player.Wait(1.5f);
+    const auto& driver = PlayerVehicle::Car()->node.Require<IKDriverController>();
+    EXPECT_TRUE(driver.Hands->ActiveSelf() && !driver.Driver->ActiveSelf());
 }
 
 TEST_F(Hud, ThePasswordShowsOnlyWhilePressed) {

@@ -11,8 +11,6 @@
 #include "game/garage/fleet.h"
 #include "game/garage/saved_keys.h"
 #include "game/garage/vehicle_data_manager.h"
-#include "game/hud/camera_controller.h"
-#include "game/hud/car_ui_control.h"
 #include "game/multiplayer/multiplayer_manager.h"
 #include "game/multiplayer/transform_view.h"
 #include "game/suspension/suspension_controller.h"
@@ -38,7 +36,7 @@ constexpr Vec3 kTrailerBeside{-4.5f, 0, -1};  // In a room, where the next spawn
 constexpr float kTrailerDrop = 1.1f;
 
 void ShowLoading(bool shown) {
-    if (CarUIControl::Instance) CarUIControl::Instance->LoadingScreen->SetActive(shown);
+    VehicleLoader::loadingShown(shown);
 }
 
 void Paint(BodyPartsSwitcher& body) {
@@ -87,7 +85,7 @@ void VehicleLoader::OnFrame() {
     if (Input::VirtualButtonReleased("SwapVehicles")) SwapTrailerVehicles();
     if (levelEditor && !(playerVehicle && playerVehicle->ActiveSelf())) return;
     swapTimer = std::max(swapTimer - Time::Delta(), 0.0f);
-    if (CarUIControl::Instance) CarUIControl::Instance->UpdateSwapButtonText(static_cast<int>(swapTimer));
+    swapWaitShown(static_cast<int>(swapTimer));
 }
 
 void VehicleLoader::OnDestroy() {
@@ -118,8 +116,7 @@ void VehicleLoader::LoadVehicle(bool swapping) {
     loadVehicle = false;
     car ? AdoptSceneVehicle() : CreateChosenVehicle(swapping);
     UpdateUiAccordingToCar();
-    if (const CameraController* camera = CameraController::Instance)
-        camera->ToggleDriver(camera->cameraMode != CameraMode::FirstPerson);
+    vehiclePlaced();
     vehicleLoaded();
     if (MultiplayerManager::Instance) {
         MultiplayerManager::Instance->TotallyReady = true;
@@ -130,12 +127,11 @@ void VehicleLoader::LoadVehicle(bool swapping) {
 }
 
 void VehicleLoader::UpdateUiAccordingToCar() const {
-    CarUIControl* hud = CarUIControl::Instance;
-    if (!hud || !playerCarController) return;
-    hud->ToggleEbrake(playerCarController->Ebrake == 1);
-    hud->ToggleGearShifter(playerCarController->transmissionType == CustomVP::TransmissionType::Manual);
-    hud->SwitchWinchToggleButton(playerPartsSwitcher->WinchInstalled);
-    hud->ToggleRepairButton(playerPartsSwitcher->RepairPackInstalled);
+    if (!playerCarController) return;
+    buttonsFitted({.ebrake = playerCarController->Ebrake == 1,
+                   .gearShifter = playerCarController->transmissionType == CustomVP::TransmissionType::Manual,
+                   .winch = playerPartsSwitcher->WinchInstalled,
+                   .repair = playerPartsSwitcher->RepairPackInstalled});
 }
 
 void VehicleLoader::AdoptSceneVehicle() {
@@ -239,7 +235,7 @@ void VehicleLoader::EnterDroneMode() {
     PlayerVehicle::SetFlownDrone(playerDrone);
     if (playerTView) playerTView->SendDroneModeChanged(true);
     if (playerEngine) playerEngine->SetEnabled(false);
-    if (CameraController::Instance) CameraController::Instance->SetDroneCamera(*playerDrone);
+    droneFlown(playerDrone.Get());
 }
 
 void VehicleLoader::ExitDroneMode() {
@@ -248,7 +244,7 @@ void VehicleLoader::ExitDroneMode() {
     if (playerTView) playerTView->SendDroneModeChanged(false);
     if (playerDrone) playerDrone->node.SetActive(false);
     if (playerEngine) playerEngine->SetEnabled(true);
-    if (CameraController::Instance) CameraController::Instance->cameraMode = CameraMode::Follow;
+    droneFlown(nullptr);
 }
 
 /// Players take sides in the order in which they joined: blue when it has fewer, else red. Each game counts only those

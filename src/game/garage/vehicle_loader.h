@@ -16,6 +16,14 @@ namespace CustomVP {
 class CarController;
 }
 
+/// Which of the driving screen's buttons the player's vehicle is fitted for.
+struct FittedButtons {
+    bool ebrake = false;
+    bool gearShifter = false;  ///< A manual gearbox.
+    bool winch = false;
+    bool repair = false;  ///< A repair pack.
+};
+
 /// Places the player's vehicle in a free-roam scene, with its drone and trailer, and holds it for the rest of the game.
 /// It also runs drone mode and the swap with the vehicle on the trailer.
 class VehicleLoader : public Component {
@@ -42,12 +50,20 @@ public:
     Ref<Node> carToFollow;  ///< By the drone.
     bool droneMode = false;
     bool loadingComplete = false;
-    /// At each load of the player's vehicle, a swap's too, once it stands in place; a race that is running hears it.
+    // What the loader tells the screen, the camera and the races, which listen; a scene may lack any of them.
+    static inline Event<bool> loadingShown;
+    static inline Event<int> swapWaitShown;  ///< Whole seconds until the vehicles may be swapped, each frame.
+    static inline Event<const FittedButtons&> buttonsFitted;
+    /// The drone that the player flies from now on, or null when back in the vehicle.
+    static inline Event<DroneController*> droneFlown;
+    /// At each load of the player's vehicle, a swap's too, once it stands in place: the camera shows its driver.
+    static inline Event<> vehiclePlaced;
+    /// Right after, for a race that is running.
     static inline Event<> vehicleLoaded;
 
     /// A random one that no other player is near, or any if there is none such.
     Pose GetAvailableSpawnPoint() const;
-    /// Shows the buttons for what the vehicle is fitted with.
+    /// Has the screen show the buttons for what the vehicle is fitted with.
     void UpdateUiAccordingToCar() const;
     /// Not a vehicle of the scene's own.
     void SaveVehicle() const;

@@ -95,7 +95,7 @@ public:
     void Shake() { ShakeAmount = 1; }
     void ToggleSlowMo();
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override { cameraMode = CameraMode::Follow; }

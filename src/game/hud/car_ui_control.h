@@ -183,7 +183,7 @@ public:
     DroneInfoUI& CreateDroneInfoBox(DroneController& dc, const NetworkView& v);
     void ToggleMultiplayerLabels() { ShowMultiplayerLabels = !ShowMultiplayerLabels; }
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override { PlaceLabels(); }

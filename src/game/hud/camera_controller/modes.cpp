@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/driver/ik_driver_controller.h"
@@ -34,6 +35,17 @@ IKDriverController* CameraController::driver() const {
 
 void CameraController::ToggleDriver(bool Show) const {
     if (driver()) driver()->ToggleDriver(Show, !Show);
+}
+
+void CameraController::OnCreate() {
+    Instance = this;
+    VehicleLoader::vehiclePlaced.Add(*this, [this] { ToggleDriver(cameraMode != CameraMode::FirstPerson); });
+    VehicleLoader::droneFlown.Add(*this, [this](DroneController* drone) {
+        if (drone)
+            SetDroneCamera(*drone);
+        else
+            cameraMode = CameraMode::Follow;
+    });
 }
 
 void CameraController::OnStart() {

@@ -5,6 +5,7 @@
 #include "game/foundation/data_store.h"
 #include "game/foundation/game_state.h"
 #include "game/foundation/saved_keys.h"
+#include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
@@ -12,6 +13,18 @@
 
 void CarUIControl::SetShown(const Nodes& parts, bool shown) {
     for (Node* part : parts) SetShown(part, shown);
+}
+
+void CarUIControl::OnCreate() {
+    Instance = this;
+    VehicleLoader::loadingShown.Add(*this, [this](bool shown) { LoadingScreen->SetActive(shown); });
+    VehicleLoader::swapWaitShown.Add(*this, [this](int seconds) { UpdateSwapButtonText(seconds); });
+    VehicleLoader::buttonsFitted.Add(*this, [this](const FittedButtons& fitted) {
+        ToggleEbrake(fitted.ebrake);
+        ToggleGearShifter(fitted.gearShifter);
+        SwitchWinchToggleButton(fitted.winch);
+        ToggleRepairButton(fitted.repair);
+    });
 }
 
 /// Whatever else starts hidden is built so.
