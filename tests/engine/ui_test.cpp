@@ -243,17 +243,6 @@ TEST_F(Ui, ArrowsMoveTheFocusInAWindowButNotOnAHud) {
     EXPECT_FLOAT_EQ(slider->Value(), 0.6f);
 }
 
-TEST_F(Ui, TheFirstArrowMovesFromTheButtonThatStandsOut) {
-    const kit::Window window(screen, "Paused");
-    window.Button("Resume", Note("resume")).Primary();
-    window.Button("Restart", Note("restart"));
-    window.Button("Home", Note("home"));
-    player.Wait(1);
-    ASSERT_EQ(ui::Focus(), nullptr);
-    for (const KeyCode key : {KeyCode::Down, KeyCode::Down, KeyCode::Enter}) player.Press(key);
-    EXPECT_THAT(log, ElementsAre("home"));
-}
-
 TEST_F(Ui, SpaceConfirmsAsEnterDoesWhereItDoesNotDrive) {
     const kit::Box hud = kit::HudCanvas(screen);
     hud.Button("Handbrake", KeyCode::Space, Note("handbrake"));

@@ -198,10 +198,8 @@ Control* Dispatcher::Recall(const std::vector<Control*>& controls) const {
 void Dispatcher::Navigate(Vec2 arrow, const std::vector<Control*>& controls) {
     if (!focused || std::ranges::count(controls, focused.Get()) == 0) {
         // Without a focus, the arrows start from what was worked last, such as the card that was tapped, or else from
-        // the card that shows as chosen, or from the button that stands out as the one to press. The first press
-        // then already moves, as it would from a focus there.
+        // the card that shows as chosen.
         Control* start = std::ranges::count(controls, worked_.Get()) > 0 ? worked_.Get() : Chosen(controls);
-        if (Control* first = First(controls); !start && first && first->takesFirstFocus) start = first;
         return SetFocus(start ? Neighbour(controls, *start, arrow) : First(controls));
     }
     if (!focused->OnArrow(arrow)) SetFocus(Neighbour(controls, *focused, arrow));
