@@ -113,7 +113,7 @@ private:
     /// from the same place, and a winding river's box makes each answer a walk over its triangles.
     struct WaterAnswer {
         int frame = -1;
-        Vec2 place{};
+        Vec2 place;
         size_t meshes = 0;
         int index = kNoWater;
     };
