@@ -97,23 +97,13 @@ public:
         sdl.Button(button, false);
         Frames(2);
     }
-    /// Presses A once the focus has come to that control, moving it with the d-pad, and back the other way if the
-    /// first arrow has already moved past it, as it does from the button that stands out.
+    /// Presses A once the focus has come to that control, moving it with the d-pad.
     void Choose(const std::string& control, SDL_GameControllerButton toward = SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
         ASSERT_TRUE(WaitFor([&] { return player.CanTap(control); })) << control;
         Wait(0.5f);
         for (int step = 0; step < 8 && Focused() != control; ++step) Press(toward);
-        for (int step = 0; step < 8 && Focused() != control; ++step) Press(Opposite(toward));
         ASSERT_EQ(Focused(), control);
         Press(SDL_CONTROLLER_BUTTON_A);
-    }
-    static SDL_GameControllerButton Opposite(SDL_GameControllerButton arrow) {
-        switch (arrow) {
-            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-            case SDL_CONTROLLER_BUTTON_DPAD_UP: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return SDL_CONTROLLER_BUTTON_DPAD_UP;
-            default: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-        }
     }
     static std::string Focused() { return ui::Focus() ? ui::Focus()->node.name : "nothing"; }
 
