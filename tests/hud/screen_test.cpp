@@ -39,6 +39,16 @@ struct Hud : Drive {
     }
 
     static float AngleOf(const Component& part) { return DeltaAngle(0, part.node.LocalEuler().z); }
+
+    /// Drives off with a loaded trailer hitched, then unhitches it.
+    void StartWithTheLoadedTrailerDetached() {
+        DataStore::SetString(GarageKeys::kTrailerLoad, "Hornet");
+        Start();
+        car->myTrailer->Attach();
+        player.Wait(1);
+        player.Tap("Detach trailer");
+        player.Wait(0.2f);
+    }
 };
 
 TEST_F(Hud, GaugesFollowTheCar) {
@@ -269,12 +279,7 @@ TEST_F(Hud, WinchesToALandAnchor) {
 }
 
 TEST_F(Hud, SwapsWithTheTrailersLoadAfterAWait) {
-    DataStore::SetString(GarageKeys::kTrailerLoad, "Hornet");
-    Start();
-    car->myTrailer->Attach();
-    player.Wait(1);
-    player.Tap("Detach trailer");
-    player.Wait(0.2f);
+    StartWithTheLoadedTrailerDetached();
     EXPECT_TRUE(player.CanTap("Attach trailer"));
     player.Tap("Swap vehicles");
     player.Wait(1.5f);
@@ -286,12 +291,7 @@ TEST_F(Hud, SwapsWithTheTrailersLoadAfterAWait) {
 }
 
 TEST_F(Hud, ASwapInFirstPersonSeatsTheNextDriverOutOfSight) {
-    DataStore::SetString(GarageKeys::kTrailerLoad, "Hornet");
-    Start();
-    car->myTrailer->Attach();
-    player.Wait(1);
-    player.Tap("Detach trailer");
-    player.Wait(0.2f);
+    StartWithTheLoadedTrailerDetached();
     player.Tap("Camera");
     player.Tap("Camera");
     ASSERT_EQ(camera->cameraMode, CameraMode::FirstPerson);
