@@ -1,12 +1,16 @@
 // The first minutes of the game, from the splash screen to the second level, by taps, keys and the gamepad alone.
 #include <gmock/gmock.h>
 
+#include "content/career/levels/course.h"
 #include "content/start_up/start_up.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphics.h"
 #include "game/career/level/game_manager.h"
 #include "game/career/level/level_info.h"
 #include "game/career/progress.h"
 #include "game/foundation/database_manager.h"
+#include "game/hud/car_ui_control.h"
 #include "game/vehicle/car_controller.h"
 #include "support/level_driver.h"
 
@@ -39,6 +43,34 @@ void LearnThePedals(Player& player, const M_GameManager& level) {
     EXPECT_GT(level.playerCarController->Speed, 10);
 }
 
+Rect PlaceOnScreen(const Node& node) {
+    return node.Require<ui::Element>().ScreenRect();
+}
+
+/// A card shown on the move leaves the guide arrow, the chevrons at the screen's edges and the trail ahead in view.
+void ExpectTheWayInView(const M_GameManager& level, const Node& card) {
+    CarUIControl& hud = *CarUIControl::Instance;
+    const std::vector<Ref<Node>> arrows{Ref(hud.CheckpointArrow->node), hud.LeftSideArrow, hud.RightSideArrow};
+    // Each of them shows only at times, and stands where it always does.
+    const bool race = hud.InRaceUI->ActiveSelf();
+    hud.InRaceUI->SetActive(true);
+    const Rect cover = PlaceOnScreen(card);
+    for (const Ref<Node>& arrow : arrows) {
+        const bool shown = arrow->ActiveSelf();
+        arrow->SetActive(true);
+        EXPECT_FALSE(cover.Overlaps(PlaceOnScreen(*arrow))) << arrow->name;
+        arrow->SetActive(shown);
+    }
+    hud.InRaceUI->SetActive(race);
+    const Course& course = TheCourse();
+    const float along = course.DistanceAlong(level.PlayerCar->Position());
+    constexpr float kLookAhead = 80;  // Metres.
+    for (float ahead = 5; ahead <= kLookAhead; ahead += 5) {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(course.At(along + ahead).position);
+        EXPECT_FALSE(pixel.z > 0 && cover.Contains(Vec2(pixel))) << "the trail " << ahead << " m ahead";
+    }
+}
+
 void LearnTheTrail(Player& player, const M_GameManager& level) {
     EXPECT_TRUE(player.Sees("Follow the coins"));
     player.Wait(6.5f);
@@ -48,6 +80,9 @@ void LearnTheTrail(Player& player, const M_GameManager& level) {
     EXPECT_FALSE(player.CanTap("Range"));
 
     DriveCourse(player, [&] { return level.GearTut->ActiveSelf(); });
+    EXPECT_TRUE(player.Sees("Press G for low range"));
+    player.Wait(0.5f);
+    ExpectTheWayInView(level, *level.GearTut);
     EXPECT_FALSE(player.CanTap("Camera"));
     player.Press(KeyCode::G);
     EXPECT_TRUE(level.playerCarController->LowGear);

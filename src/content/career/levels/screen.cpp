@@ -17,8 +17,7 @@ namespace {
 using enum KeyCode;
 using namespace ui::anchor;
 
-constexpr float kPromptDrop = 96;  // From the top of the screen.
-constexpr float kPromptWidth = 560;
+constexpr float kPromptWidth = 360;   // The most that the column under the tool bar holds.
 constexpr float kReadingSeconds = 6;  // For a prompt that nothing answers.
 
 void AddClock(const HudLayout& screen, M_GameManager& level) {
@@ -88,21 +87,21 @@ void AddNotices(const HudLayout& screen, M_GameManager& level) {
     level.parkingFillBar = parking;
 }
 
-/// A card over the road, which does not stop the driving. Its button, if it is given one, goes on the right.
+/// A card that does not stop the driving. It stands at the side under the tool bar, with the notices, so that the
+/// guide arrow, the chevrons at the screen's edges and the way ahead stay in view. Its button goes under the words.
 kit::Box Prompt(const HudLayout& screen, const std::string& title, std::initializer_list<KeyCode> keys,
                 std::string text) {
-    const kit::Box card = screen.panel.Panel().Named(title).Horizontal().Gap(20).Width(kPromptWidth);
-    const kit::Box words = card.Column().Gap(4).Grow();
-    const kit::Box heading = words.Row();
+    const kit::Box card = screen.topLeft.Panel().Named(title).Gap(8).Width(kPromptWidth);
+    const kit::Box heading = card.Row();
     heading.Heading(title).Accent();
     for (const KeyCode key : keys) heading.KeyCap(key);
-    words.Text(std::move(text));
-    return card.At(kTop, {0, kPromptDrop}).Animated().Hidden();
+    card.Text(std::move(text));
+    return card.Animated().Hidden();
 }
 
 /// The prompt is answered by its button, by that button's keys, or by pressing the control that it is about.
 void Answer(const kit::Box& prompt, std::string label, kit::Keys keys, Node& control, const kit::Action& done) {
-    prompt.Button(std::move(label), std::move(keys), done).Primary().MinSize(112, 48);
+    prompt.Row().Justified(ui::Align::End).Button(std::move(label), std::move(keys), done).Primary().MinSize(112, 48);
     for (const Ref<ui::Button>& button : control.GetAllInChildren<ui::Button>(Hidden::Include)) {
         button->pressed.Add([&card = prompt.node, done] {
             if (card.ActiveSelf()) done();
@@ -123,7 +122,7 @@ void AddTutorial(const HudLayout& screen, M_GameManager& level) {
     const kit::Box checkpoint =
         Prompt(screen, "Checkpoint", {},
                "Follow the coins to the blue flags. If you come to grief, you start again from there.");
-    // Nothing answers it, and it hangs over the way ahead: once read, it goes, whether or not the flags are reached.
+    // Nothing answers it: once read, it goes, whether or not the flags are reached.
     auto shownAt = std::make_shared<float>();
     kit::WhenShown(checkpoint, [shownAt] { *shownAt = Time::Now(); });
     kit::EachFrame(checkpoint, [&card = checkpoint.node, shownAt] {
@@ -131,8 +130,10 @@ void AddTutorial(const HudLayout& screen, M_GameManager& level) {
     });
     level.CheckPointTut = checkpoint;
 
-    const kit::Box gear = Prompt(screen, "Low and high", {G},
-                                 "Low range pulls hard through water, mud and rocks. Switch back to high for speed.");
+    const kit::Box gear =
+        Prompt(screen, "Low and high", {G},
+               "Press G for low range: it pulls hard through the water, mud and rocks ahead. Press G again for high "
+               "range and speed.");
     Answer(gear, "Got it", {Enter}, *screen.rangeSwitch, [&level] { level.GearTutorialComplete(); });
     level.GearTut = gear;
 }
