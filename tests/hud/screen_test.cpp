@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "content/screens/hud/hud.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
@@ -217,6 +218,26 @@ TEST_F(Hud, PauseSilencesAndLeadsOut) {
     FromPause("Leave");
     EXPECT_TRUE(player.WaitForScene("Menu"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Hud, ThePauseLeavesTheVehicleInView) {
+    Start();
+    player.Tap("Pause");
+    player.Wait(0.5f);
+    // The middle of the body and its sides, at half its height, in the vehicle's space.
+    constexpr std::array<Vec3, 5> kBody{{{0, 1, 0}, {-0.8f, 1, 0}, {0.8f, 1, 0}, {0, 1, -1.6f}, {0, 1, 1.6f}}};
+    const Int2 wide = Screen::Size();
+    for (const Int2 size : {wide, Int2{1024, 768}, Int2{1680, 720}}) {
+        Screen::SetSize(size);
+        for (const Node* panel : hud->PausePanel->Children()) {
+            const Rect cover = panel->Require<ui::Element>().ScreenRect();
+            for (const Vec3 point : kBody) {
+                const Vec3 pixel = Camera::Main()->WorldToScreen(car->node.TransformPoint(point));
+                EXPECT_FALSE(cover.Contains(Vec2(pixel))) << panel->name << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
+    Screen::SetSize(wide);
 }
 
 TEST_F(Hud, AVehicleWithoutANetworkViewStillFliesItsDrone) {

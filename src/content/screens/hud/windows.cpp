@@ -7,6 +7,7 @@ namespace hud {
 namespace {
 
 using enum KeyCode;
+using namespace ui::anchor;
 
 /// A window with a line of text and two answers.
 struct Question {
@@ -25,7 +26,8 @@ struct Question {
 };
 
 void AddKeyList(const kit::Box& card) {
-    constexpr std::array<std::array<const char*, 3>, 10> kRows{{
+    constexpr std::array<std::array<const char*, 3>, 11> kRows{{
+        {"Controls", "Keys", "Gamepad"},
         {"Drive, steer", "W S A D, arrows", "Triggers, left stick"},
         {"Handbrake", "Space", "A"},
         {"Shift up, down", "X, Z", "RB, LB"},
@@ -37,19 +39,27 @@ void AddKeyList(const kit::Box& card) {
         {"Respawn, slow motion", "Home, O", "Back"},
         {"Drone up, down", "Space, Shift", "RB, LB"},
     }};
-    const kit::Box grid = card.Grid(3).Gap(10);
-    for (const char* heading : {"Controls", "Keys", "Gamepad"}) grid.Heading(heading).FontSize(18).Accent();
-    for (const auto& [action, keys, pad] : kRows) {
-        grid.Caption(action).OneLine().Tint(kit::TheTheme().text);
-        grid.Caption(keys).OneLine();
-        grid.Caption(pad).OneLine();
+    // A column each, as wide as its longest line, which keeps the list narrow enough to stand beside the vehicle.
+    const kit::Box columns = card.Row().Gap(12).Aligned(ui::Align::Start);
+    for (std::size_t column = 0; column < kRows.front().size(); ++column) {
+        const kit::Box lines = columns.Column().Gap(10);
+        lines.Heading(kRows.front()[column]).FontSize(18).Accent();
+        for (std::size_t row = 1; row < kRows.size(); ++row) {
+            const auto line = lines.Caption(kRows[row][column]).OneLine();
+            if (column == 0) line.Tint(kit::TheTheme().text);
+        }
     }
 }
 
 void AddPauseMenu(Node& canvas, CarUIControl& hub) {
-    const kit::Window window(canvas, "Paused", 872);
-    const kit::Box halves = window.Row().Gap(24).Aligned(ui::Align::Stretch);
-    const kit::Box menu = halves.Column().Width(288);
+    constexpr float kMenuWidth = 336;
+    constexpr Vec2 kFromTheLeft{64, 0};
+    constexpr Vec2 kFromTheRight{kEdge, 24};  // Clear of the pedals below.
+    // The menu and the key list stand at either side, so that the vehicle in the middle of the view shows between
+    // them.
+    const kit::Window window(canvas, "Paused", kMenuWidth);
+    window.At(kMidLeft, kFromTheLeft);
+    const kit::Box menu = window.Column();
     menu.Button("Resume", {Escape, Enter, PadStart, PadB}, [&hub] { hub.Unpause(false); }).WithIcon("play").Primary();
     hub.enterDroneModeButton = menu.Button("Launch drone", [&hub] { hub.LaunchDrone(); }).WithIcon("drone");
     menu.Button("Repair vehicle",
@@ -60,14 +70,13 @@ void AddPauseMenu(Node& canvas, CarUIControl& hub) {
                 })
         .WithIcon("wrench");
     menu.Button("Leave", [&hub] { hub.Unpause(true); }).WithIcon("exit-to-app");
-    menu.Spacer();
     menu.Caption("Steering");
     const auto choose = [&hub](int type) {
         DataStore::SetInt(HudKeys::kControlType, type);
         hub.SetControlType(static_cast<ControlType>(type));
     };
     menu.Tabs({"Arrows", "Tilt", "Wheel"}, choose, static_cast<int>(hub.controlType));
-    AddKeyList(halves.Card().Grow());
+    AddKeyList(kit::Parent(window.node).Panel().Named("Keys").At(kMidRight, kFromTheRight));
     hub.PausePanel = window.Hidden();
 }
 
