@@ -340,6 +340,23 @@ TEST_F(LevelRules, AFirstWinGivesTheNextUnownedVehicleAndAReplayNothing) {
     EXPECT_EQ(Prefs::GetInt("NewLevelsCounter"), 2);
 }
 
+TEST_F(LevelRules, HomeFromAFailedOrLeftLevelBringsNoPrizeWheel) {
+    StartLevel(player, 0, 0).timeLeft = 1;
+    ASSERT_TRUE(WatchAdvert(player));
+    TapWhenReady(player, "Home");
+    ASSERT_TRUE(player.WaitForScene(Career::kMenuScene));
+    player.Wait(1);
+    EXPECT_FALSE(MainMenu::Instance->SpinWheel->ActiveSelf());
+
+    StartLevel(player, 1, 0);
+    player.Press(KeyCode::Escape);
+    TapWhenReady(player, "Home");
+    ASSERT_TRUE(player.WaitForScene(Career::kMenuScene));
+    player.Wait(1);
+    EXPECT_FALSE(MainMenu::Instance->SpinWheel->ActiveSelf());
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
 TEST_F(LevelRules, AVehicleWonAndPassedOverShowsNoLockInTheShowroom) {
     Prefs::SetInt("NewLevelsCounter", 1);
     StartLevel(player, 0, 0);

@@ -71,7 +71,8 @@ void MainMenu::OnStart() {
     const bool wheel = Prefs::GetInt(CareerKeys::kUsesWheel) == 1;
     ButtonsToggle->Set(!wheel);
     SteeringToggle->Set(wheel);
-    if (!Career::IsFirstVisit() && FirstTime(CareerKeys::kSpinWheelTutorial)) {
+    // The wheel comes by itself once, at the first visit after a won level: a level failed or left earns no prize.
+    if (Career::HasWonALevel() && FirstTime(CareerKeys::kSpinWheelTutorial)) {
         CloseDailyRewardPanel();
         ShowSpinPanel();
     }
