@@ -8,6 +8,8 @@
 #include "game/career/menu/cameras.h"
 #include "game/career/menu/level_selection.h"
 #include "game/career/menu/main_menu.h"
+#include "game/foundation/game_state.h"
+#include "game/foundation/utility.h"
 #include "game/garage/fleet.h"
 #include "game/services/scene_loader.h"
 #include "game/suspension/suspension_controller.h"
@@ -42,6 +44,7 @@ TEST_F(CareerMenu, LeadsANewPlayerToTheTutorial) {
     EXPECT_TRUE(player.Sees("Hej!"));
     Tap("Continue");
     EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    EXPECT_EQ(GameState::playerName(), "Ada") << "others see the same name";
     EXPECT_EQ(MainMenu::Instance->CharctImg->texture, MainMenu::Instance->charctersImg[2]);
     EXPECT_TRUE(player.Sees("Tap Play"));
     player.Restart(Career::kMenuScene);
@@ -60,6 +63,23 @@ TEST_F(CareerMenu, LeadsANewPlayerToTheTutorial) {
     EXPECT_EQ(SceneBeingLoaded(), "MyGamePlay");
     EXPECT_EQ(Career::Mode(), 1);
     EXPECT_EQ(Career::Level(), 0);
+}
+
+TEST_F(CareerMenu, OthersSeeTheProfilesNameWithRudeWordsMaskedAndABlankChangesNothing) {
+    Prefs::SetString("GeneratedName", "SteadyBison906");
+    Prefs::SetString("name", "Rosa");
+    Prefs::SetInt("open", 1);
+    Open(0);
+    EXPECT_EQ(GameState::playerName(), "Rosa") << "a name given before it was shared";
+    const std::string masked = Utility::CleanBadWords("Crappy Dan");
+    ASSERT_NE(masked, "Crappy Dan");
+    for (const auto& [typed, seen] : {std::pair("Crappy Dan", masked), {"  ", masked}}) {
+        Tap("Profile");
+        player.Fill("Rosa", typed);
+        Tap("Continue");
+        EXPECT_EQ(GameState::playerName(), seen) << typed;
+        Prefs::SetString("name", "Rosa");
+    }
 }
 
 TEST_F(CareerMenu, KeepsABoughtCrawlerAndItsColour) {

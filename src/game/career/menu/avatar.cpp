@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/career/menu/main_menu.h"
@@ -9,7 +10,10 @@
 #include "game/career/menu/small_banner.h"
 #include "game/career/progress.h"
 #include "game/career/saved_keys.h"
+#include "game/foundation/data_store.h"
 #include "game/foundation/database_manager.h"
+#include "game/foundation/saved_keys.h"
+#include "game/foundation/utility.h"
 #include "game/services/remote_switches.h"
 #include "platform/analytics/analytics.h"
 
@@ -38,6 +42,12 @@ std::string Avatar::PlayerName() {
 
 bool Avatar::Confirmed() {
     return Prefs::GetInt(CareerKeys::kProfileOpened) != 0;
+}
+
+void Avatar::ShareName() {
+    const std::string name = PlayerName();
+    if (!Confirmed() || text::Trim(name).empty()) return;
+    DataStore::SetString(FoundationKeys::kGeneratedName, Utility::CleanBadWords(name));
 }
 
 int Avatar::Character() const {
@@ -91,6 +101,7 @@ void Avatar::GetFlag(int index) const {
 
 void Avatar::GetName() const {
     Prefs::SetString(CareerKeys::kName, InputField->Value());
+    ShareName();
 }
 
 void Avatar::ContinueAvatar() const {

@@ -19,6 +19,9 @@ public:
     static std::string PlayerName();
     /// Whether the player has answered the screen once, after which it no longer opens by itself.
     static bool Confirmed();
+    /// Once answered, the name on the screen is the one that other players see too, with any rude word masked. A blank
+    /// one leaves them the name that they saw before, at first the one made up for the player.
+    static void ShareName();
 
     Ref<ui::TextField> InputField;
     Ref<Node> ContinueBtn;

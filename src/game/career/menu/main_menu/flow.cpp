@@ -66,6 +66,8 @@ void MainMenu::OnStart() {
     Time::SetScale(1);
     // Once answered, the profile is not asked again, although the other first-visit prompts go on until a level.
     AvatarPanel->SetActive(Career::IsFirstVisit() && !Avatar::Confirmed());
+    // A name given before it was shared online is shared now.
+    Avatar::ShareName();
     ShowMainMenuTut();
     characterCheck();
     const bool wheel = Prefs::GetInt(CareerKeys::kUsesWheel) == 1;
