@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "career/menu_visit.h"
+#include "content/activities/signs.h"
 #include "content/career/levels/course.h"
 #include "content/career/levels/props.h"
 #include "engine/physics/rigidbody.h"
@@ -338,6 +339,34 @@ TEST_F(LevelRules, AFirstWinGivesTheNextUnownedVehicleAndAReplayNothing) {
     WinQuickly(player);
     EXPECT_TRUE(Level().CompletePanel->ActiveSelf());
     EXPECT_EQ(Prefs::GetInt("NewLevelsCounter"), 2);
+}
+
+TEST_F(LevelRules, TheGaugesAndCountersGrowFaintWhileTheFinishOrACheckpointStandsBehindThem) {
+    StartLevel(player, 3, 0);
+    const Camera& camera = *Camera::Main();
+    const std::vector<signs::Beam*> marks = signs::Beam::All();
+    ASSERT_GE(marks.size(), 2) << "the finish and a checkpoint";
+    // Each mark but one out of sight behind the camera, and that one a few metres off, behind a place on the screen.
+    const auto place = [&](signs::Beam& shown, Vec2 pixel) {
+        for (signs::Beam* mark : marks) mark->node.SetPosition(camera.node.Position() - camera.node.Forward() * 200.0f);
+        shown.across = 0;  // So near, the edges of a banner would stand elsewhere on the screen.
+        const float middle = (shown.from + shown.to) / 2;
+        shown.node.SetPosition(camera.ScreenToRay(pixel).At(6) - kUp * middle);
+        player.Wait(0.5f);
+    };
+    const auto shade = [](const ui::Text& text) {
+        (void)text.element.ScreenRect();
+        return text.element.placed.alpha;
+    };
+    const Rect screen{{}, Vec2(camera.PixelSize())};
+    for (signs::Beam* mark : {marks.front(), marks.back()}) {
+        for (const ui::Text* part : {&*CarUIControl::Instance->SpeedText, &*Level().LevelNumberInGameplay}) {
+            place(*mark, screen.Center());
+            EXPECT_EQ(shade(*part), 1);
+            place(*mark, part->element.ScreenRect().Center());
+            EXPECT_NEAR(shade(*part), 0.3f, 0.01f) << part->text << " over " << mark->node.Parent()->name;
+        }
+    }
 }
 
 TEST_F(LevelRules, HomeFromAFailedOrLeftLevelBringsNoPrizeWheel) {

@@ -3,11 +3,8 @@
 #include "content/activities/signs.h"
 #include "content/screens/kit/hooks.h"
 #include "engine/heightfield/terrain.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/render/snapshot.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "game/activities/navigation_map.h"
 #include "game/activities/route.h"
 #include "game/foundation/game_state.h"
@@ -72,41 +69,6 @@ void MarkEvents(const NavigationMap& map) {
     }
 }
 
-/// Whether some of the beam would be seen within that part of the screen, were the map not there.
-bool BehindOnScreen(const Rect& area, const signs::Beam& beam) {
-    constexpr int kSamples = 8;
-    const Camera* camera = Camera::Main();
-    if (!camera) return false;
-    const Vec3 eye = camera->node.Position();
-    const Vec3 foot = beam.Foot();
-    const Vec3 top = beam.Top();
-    for (int i = 0; i <= kSamples; ++i) {
-        const Vec3 point = Lerp(foot, top, float(i) / kSamples);
-        const Vec3 pixel = camera->WorldToScreen(point);
-        if (pixel.z <= 0 || !area.Contains(Vec2(pixel))) continue;
-        const float distance = Distance(eye, point);
-        if (!Physics::Raycast({eye, (point - eye) / distance}, distance, kDefaultCastLayers & kAllButVehicle))
-            return true;
-    }
-    return false;
-}
-
-constexpr float kFaint = 0.3f;
-constexpr float kFadeSeconds = 0.25f;
-constexpr Vec2 kMargin{8, 8};  // Pixels round the map that a badge may still be hidden in.
-
-/// The map stands over the sky, where the beams of light over events, gates and crates are seen from afar, with
-/// their badges, and grows faint while one of them is behind it.
-void FadeOverBeams(const kit::Box& veil) {
-    kit::EachFrame(veil.node, [&element = *veil] {
-        const Rect bounds = element.placed.Bounds();
-        const Rect area{bounds.min - kMargin, bounds.max + kMargin};
-        const bool hides = std::ranges::any_of(
-            signs::Beam::All(), [&](const signs::Beam* beam) { return beam && BehindOnScreen(area, *beam); });
-        element.alpha = MoveTowards(element.alpha, hides ? kFaint : 1, Time::kFrame / kFadeSeconds);
-    });
-}
-
 }  // namespace
 
 kit::Handle<ui::Image> PinOnMap(const NavigationMap& map, Vec3 place, Color color) {
@@ -123,7 +85,7 @@ void AddNavigationMap(const HudLayout& screen) {
     const kit::Box veil = corner.Column().Named("Map").Hidden();
     const kit::Box frame = veil.Panel().Named("Map panel").Pad(6).Animated();
     hub.Map = veil;
-    FadeOverBeams(veil);
+    signs::FadeOverBeams(veil);
 
     auto& map = frame.node.Add<NavigationMap>();
     const auto ground = frame.Picture(nullptr, Vec2(kSide)).Tint(kWhite.Shade(0.78f));

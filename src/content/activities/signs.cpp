@@ -1,9 +1,14 @@
 #include "content/activities/signs.h"
 
+#include "content/screens/kit/hooks.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/time.h"
 #include "engine/ui/font.h"
+#include "game/foundation/layers.h"
 #include "game/terrain/scenery_motion.h"
 
 namespace signs {
@@ -43,6 +48,34 @@ void Print(Texture& picture, const std::vector<ui::Glyph>& glyphs, int pixelSize
             picture.pixels(x, y) = Lerp(picture.pixels(x, y), color, cover);
         });
     }
+}
+
+constexpr float kFaint = 0.3f;
+constexpr float kFadeSeconds = 0.25f;
+constexpr Vec2 kMargin{8, 8};  // Pixels round a part of the HUD that a badge may still be hidden in.
+
+/// Whether some of the beam would be seen within that part of the screen, were the HUD not there.
+bool BehindOnScreen(const Rect& area, const Beam& beam) {
+    constexpr int kSamples = 8;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 eye = camera->node.Position();
+    // Its middle, and the two edges of one that is wide.
+    const int columns = beam.across > 0 ? 3 : 1;
+    for (int column = 0; column < columns; ++column) {
+        const float side = columns == 1 ? 0.5f : float(column) / float(columns - 1);
+        const Vec3 foot = beam.Foot(side);
+        const Vec3 top = beam.Top(side);
+        for (int i = 0; i <= kSamples; ++i) {
+            const Vec3 point = Lerp(foot, top, float(i) / kSamples);
+            const Vec3 pixel = camera->WorldToScreen(point);
+            if (pixel.z <= 0 || !area.Contains(Vec2(pixel))) continue;
+            const float distance = Distance(eye, point);
+            if (!Physics::Raycast({eye, (point - eye) / distance}, distance, kDefaultCastLayers & kAllButVehicle))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -122,6 +155,17 @@ TexturePtr ChequeredLine() {
     constexpr float kSquares = 16;
     return Picture("Line", {256, 256}, [](Vec2 uv) {
         return Chequer(uv * kSquares).WithAlpha(std::abs(uv.y - 0.5f) < 1 / kSquares ? 0.8f : 0);
+    });
+}
+
+void FadeOverBeams(const kit::Box& part) {
+    kit::EachFrame(part.node, [&element = *part] {
+        const Rect bounds = element.placed.Bounds();
+        const Rect area{bounds.min - kMargin, bounds.max + kMargin};
+        const bool hides = std::ranges::any_of(Beam::All(), [&](const Beam* beam) {
+            return beam && beam->node.ActiveInHierarchy() && BehindOnScreen(area, *beam);
+        });
+        element.alpha = MoveTowards(element.alpha, hides ? kFaint : 1, Time::kFrame / kFadeSeconds);
     });
 }
 

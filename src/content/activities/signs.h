@@ -1,6 +1,7 @@
 // What makes gates and crates readable and easy to find: lettered pictures, floating badges and beams of light.
 #pragma once
 
+#include "content/screens/kit/kit.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/listed.h"
@@ -23,14 +24,22 @@ void AddFace(Mesh& mesh, const Pose& center, Vec2 size);
 void AddFloatingBadge(Node& parent, const std::string& icon, Color color, float height, float size);
 /// A column of light that fades upwards, between two heights above the node.
 void AddBeam(Node& node, Color color, float width, float from, float to);
-/// Where a beam stands, for what must not hide it.
+/// Where a beam, or a banner over the way, stands, for what must not hide it. It is drawn only by `AddBeam`.
 struct Beam : Listed<Beam> {
     float from = 0;
     float to = 0;
+    float across = 0;  ///< Half its width, along the node's x axis, for a banner.
 
-    Vec3 Foot() const { return node.TransformPoint(kUp * from); }
-    Vec3 Top() const { return node.TransformPoint(kUp * to); }
+    /// Of the column at that share of the way from its left edge to its right.
+    Vec3 Foot(float side = 0.5f) const { return node.TransformPoint(kUp * from + Aside(side)); }
+    Vec3 Top(float side = 0.5f) const { return node.TransformPoint(kUp * to + Aside(side)); }
+
+private:
+    Vec3 Aside(float side) const { return kRight * (across * (2 * side - 1)); }
 };
+/// Makes a part of the HUD that stands over the world, such as the map or the gauges, grow faint while a beam, or
+/// what it marks, would be seen behind it.
+void FadeOverBeams(const kit::Box& part);
 /// Lays a picture on the ground round the node.
 void AddGroundMark(Node& node, TexturePtr picture, Color color, float radius);
 TexturePtr Ring();

@@ -1,5 +1,6 @@
 #include "content/career/levels/course.h"
 
+#include "content/activities/signs.h"
 #include "content/career/levels/props.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,6 +16,7 @@ using Risk = ObstacleKind::Risk;
 constexpr float kCoinHeight = 1.1f;
 constexpr float kVerge = 5.4f;  // From the middle of the route to a sign.
 constexpr Vec3 kTripwire{26, 12, 2};
+constexpr float kTripwireLift = 1;  // Its middle, above the trail.
 
 /// A chequered strip that lies on the ground.
 Mesh FinishLine(const Course& course, float along) {
@@ -28,6 +30,14 @@ Mesh FinishLine(const Course& course, float along) {
         line.Add(shapes::Polygon({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}), props::Chequer(x, z));
     });
     return line.Build();
+}
+
+/// What must not hide behind the HUD: from the trail under the tripwire to the top of what marks it.
+void MarkForTheHud(Node& tripwire, float top, float aside) {
+    tripwire.AddChild("Mark", kDown * kTripwireLift).Add<signs::Beam>([=](signs::Beam& mark) {
+        mark.to = top;
+        mark.across = aside;
+    });
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ Node& Course::Put(const std::string& model, const Pose& pose, Vec3 scale) {
 
 Node& Course::AddTripwire(std::string name, float along) {
     const Pose pose = At(along);
-    Node& volume = node.AddChild(std::move(name), pose.position + kUp, pose.rotation);
+    Node& volume = node.AddChild(std::move(name), pose.position + kUp * kTripwireLift, pose.rotation);
     volume.Add<BoxCollider>().Set(kTripwire).SetTrigger();
     return volume;
 }
@@ -123,6 +133,7 @@ void Course::AddCheckpoints() {
         volume.tag = LevelTag::kCheckpoint;
         volume.Add<VehicleTrigger>().Effect = Assets::Require<Template>(props::kCheckpointCheer);
         Instantiate(props::kCheckpointBanner, At(along), &volume);
+        MarkForTheHud(volume, props::kCheckpointTop, props::kCheckpointAside);
         checkpoints.emplace_back(volume);
         last = along;
     }
@@ -150,4 +161,5 @@ void Course::AddFinish() {
     AddMesh(node.AddChild("Finish line"), std::make_shared<Mesh>(FinishLine(*this, along - 1.5f))).castShadows = false;
     finish = AddTripwire("Finish", along + 2);
     finish->tag = LevelTag::kFinish;
+    MarkForTheHud(*finish, props::kFinishTop, props::kFinishAside);
 }

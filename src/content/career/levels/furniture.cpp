@@ -16,8 +16,8 @@ using models::kPlank;
 using models::kTimber;
 
 constexpr Look kCheckpointBlue = Bright(0x2aa8f0, 0.35f);
-constexpr float kPoleAside = 5.2f;  // Metres, as is the next.
-constexpr float kPoleHeight = 5.4f;
+constexpr float kPoleAside = kCheckpointAside;
+constexpr float kPoleHeight = kCheckpointTop;
 
 Mesh Barrel() {
     Builder barrel;
@@ -120,11 +120,13 @@ Mesh CheckpointBanner() {
 
 /// To hang in a "Trail/Gate", over its pennants.
 Mesh FinishBanner() {
-    constexpr float kSquare = 0.56f;
+    constexpr int kRows = 3;
+    constexpr int kHalfColumns = 10;
+    constexpr float kSquare = kFinishAside / kHalfColumns;
     Builder banner;
-    ForEachCell({{-10, 0}, {10, 3}}, [&](int x, int y) {
+    ForEachCell({{-kHalfColumns, 0}, {kHalfColumns, kRows}}, [&](int x, int y) {
         banner.Add(Box({kSquare, kSquare, 0.56f}), Chequer(x, y),
-                   {kSquare * (float(x) + 0.5f), 5.1f + kSquare * float(y), 0});
+                   {kSquare * (float(x) + 0.5f), kFinishTop - kSquare * (float(kRows - y) - 0.5f), 0});
     });
     return banner.Build();
 }

@@ -25,6 +25,11 @@ inline constexpr const char* kCheckpointBanner = "Level/CheckpointBanner";
 inline constexpr const char* kFinishBanner = "Level/FinishBanner";
 inline constexpr const char* kPodium = "Level/Podium";
 inline constexpr float kCrateSize = 0.9f;
+// Metres: how far the banners reach up, and to either side of the middle of the trail.
+inline constexpr float kCheckpointTop = 5.4f;  ///< The tops of its poles.
+inline constexpr float kCheckpointAside = 5.2f;
+inline constexpr float kFinishTop = 6.5f;  ///< The top of its chequers.
+inline constexpr float kFinishAside = 5.6f;
 inline constexpr float kSnagHeight = 8;
 
 void RegisterEffects();

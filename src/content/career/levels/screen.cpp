@@ -1,4 +1,5 @@
 // What a level adds to the driving screen: its gauges, its notices and the tutorial's prompts.
+#include "content/activities/signs.h"
 #include "content/career/levels/parts.h"
 #include "content/screens/kit/effects.h"
 #include "content/screens/kit/hooks.h"
@@ -52,6 +53,8 @@ void AddCounters(const HudLayout& screen, M_GameManager& level) {
     level.LevelNumberInGameplay = row.WordChip("Level", "").Named("Level");
     level.coinsTextGameplay = row.Chip("coin", "").Named("Coins");
     AddFuelGauge(screen.topRight, level);
+    // A banner high on a hill stands in this corner, as the finish does on the way round a bend to it.
+    signs::FadeOverBeams(screen.topRight);
 }
 
 Node& AddRangeHint(const HudLayout& screen, std::string text) {

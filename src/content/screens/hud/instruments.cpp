@@ -1,4 +1,5 @@
 // The instrument cluster: a rev counter with the speed and gear in it, and a wing for tilt, heat and health.
+#include "content/activities/signs.h"
 #include "content/screens/hud/parts.h"
 #include "engine/ui/painter.h"
 
@@ -100,6 +101,8 @@ void AddInstruments(const HudLayout& screen) {
     AddRevCounter(cluster, hub);
     hub.MainGauge = cluster;
     hub.Instruments = bay;
+    // The way ahead can turn down behind the corner, and a gate or a finish there still shows through.
+    signs::FadeOverBeams(bay);
 }
 
 }  // namespace hud
