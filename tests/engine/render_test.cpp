@@ -4,6 +4,7 @@
 #include "engine/math/noise.h"
 #include "engine/render/camera.h"
 #include "engine/render/followers.h"
+#include "engine/render/lighting.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -135,6 +136,37 @@ TEST_F(Picture, EveryQualityLevelShowsTheSceneAtFullSize) {
         EXPECT_EQ(Hue(At({0, -5, 10})), 'g') << level;
         EXPECT_EQ(Hue(At({30, -20, 60})), 'r') << level;
     }
+}
+
+TEST_F(Picture, ShadowsAreDrawnAgainOnlyWhenACasterVisiblyMovesOrChanges) {
+    camera.node.SetWorldPose({{0, 10, 14}, Euler(90, 0, 0)});
+    AddMesh(NodeAt({0, -5, 14}), shapes::Builder().Add(shapes::Box({40, 0.2f, 40}), {kWhite}).Share()).castShadows =
+        false;
+    const MeshPtr cube = Cube(kWhite, 1.5f);
+    Node& caster = NodeAt({0, -2, 14});
+    AddMesh(caster, cube);
+    // Where the sun throws the middle of whatever stands at a point, onto the slab's top.
+    const auto shadowOf = [](Vec3 point) {
+        const Vec3 sun = Lighting::Current().sunDirection;
+        return point + sun * ((-4.9f - point.y) / sun.y);
+    };
+    const auto inShadow = [&](Vec3 point) { return At(shadowOf(point)).r < 200; };  // The sunlit slab is 243.
+
+    ASSERT_TRUE(inShadow({0, -2, 14}));
+    const int drawsWithShadows = Renderer::LastFrame().draws;
+    EXPECT_TRUE(inShadow({0, -2, 14}));
+    EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
+    caster.SetPosition({0, -2, 14.002f});  // A hair, as a parked vehicle trembles.
+    EXPECT_TRUE(inShadow({0, -2, 14}));
+    EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
+
+    caster.SetPosition({4, -2, 14});
+    EXPECT_FALSE(inShadow({0, -2, 14}));
+    EXPECT_EQ(Renderer::LastFrame().draws, drawsWithShadows);
+    EXPECT_TRUE(inShadow({4, -2, 14}));
+
+    *cube = shapes::Builder().Add(shapes::Box({1.5f, 1.5f, 8}), {kWhite}).Build();
+    EXPECT_TRUE(inShadow({4, -2, 17}));
 }
 
 TEST_F(Picture, RoughGroundHasNoCracksBetweenItsLevelsOfDetail) {

@@ -33,6 +33,8 @@ public:
     void Add(const DrawItem& item);
     /// From near to far, with equal things as instances of one draw. With `shader`, in place of their own.
     void DrawOpaque(const std::string& defines, const char* shader = nullptr);
+    /// In the order in which they were added, until they are drawn.
+    std::span<const DrawItem> Opaque() const { return opaque_; }
     /// In their materials' order, then from far to near.
     void DrawBlended(const std::string& defines);
 
