@@ -38,4 +38,20 @@ void CreatingAVehicle(benchmark::State& state) {
 }
 BENCHMARK(CreatingAVehicle)->Iterations(1);
 
+/// A vehicle's engine voice is made when it first drives, and shared by every later one of its sound set.
+void MakingAnEngineVoice(benchmark::State& state) {
+    Player player;
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const char* voice : {"DieselTruck", "GasTruckBigBlock", "GasTruck", "SideBySide", "Crawler", "ATV"}) {
+            const auto start = std::chrono::steady_clock::now();
+            Instantiate(std::string("Sounds/") + voice).DestroyNow();
+            slowest = std::max(
+                slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["slowest ms"] = slowest;
+}
+BENCHMARK(MakingAnEngineVoice)->Iterations(1);
+
 }  // namespace
