@@ -78,13 +78,15 @@ TEST(FreeRoam, HasNothingSolidThatIsNotDrawn) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-/// The forest's, where firs and broadleaves stand thick by every trail.
-TEST(FreeRoam, EveryRouteOfTheForestRunsClearOfTheTrees) {
+/// The forest's, where firs and broadleaves stand thick by every trail, and the desert's junipers and dead trees.
+TEST(FreeRoam, EveryRouteRunsClearOfTheTrees) {
     constexpr float kRoom = 5;  // Metres to each side of the line: 2.5 beyond the edge of the narrowest trail.
     Roamer player("Menu");
-    player.Enter("Map1NG");
-    for (const Route* route : RacingManager::Instance->AllRoutes)
-        EXPECT_THAT(TreesBeside(*route, kRoom), testing::IsEmpty()) << route->RouteName;
+    for (const std::string map : {"Map1NG", "MapDesertNG"}) {
+        player.Enter(map);
+        for (const Route* route : RacingManager::Instance->AllRoutes)
+            EXPECT_THAT(TreesBeside(*route, kRoom), testing::IsEmpty()) << map << " " << route->RouteName;
+    }
 }
 
 TEST(FreeRoam, TheStartingTruckWadesOutOfTheMiddleOfEachPool) {

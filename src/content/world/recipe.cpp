@@ -186,6 +186,7 @@ void Read(const Yaml& yaml, LandscapeRecipe& recipe) {
     yaml.Optional("gardens", recipe.gardens);
     yaml.Optional("landmarks", recipe.landmarks);
     yaml.Optional("spawns", recipe.spawns);
+    yaml.Optional("felled", recipe.felled);
     if (!yaml.Has("trails")) return;
     recipe.trails.clear();
     for (const Yaml& trail : yaml["trails"].Items()) Read(trail, recipe.trails.emplace_back(recipe.trailStyle));
@@ -208,6 +209,7 @@ LandscapeRecipe LandscapeRecipe::Untouched() const {
     bare.gardens.clear();
     bare.landmarks.clear();
     bare.spawns.clear();
+    bare.felled.clear();
     return bare;
 }
 

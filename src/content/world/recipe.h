@@ -193,6 +193,9 @@ struct LandscapeRecipe {
     std::vector<Garden> gardens;
     std::vector<Placement> landmarks;
     std::vector<Placement> spawns;  ///< Made up to five along the first trail.
+    /// Places where a plant that grew too near a route is taken out again, after every plant has had its dice, so
+    /// that the rest of the landscape grows as it did.
+    std::vector<Vec2> felled;
 };
 
 /// Changes only what the text mentions, so a level can be read over its place. A list replaces the one before it.

@@ -1,4 +1,6 @@
 // Whatever the terrain draws in bulk: plants, loose stones and the markers along the trails.
+#include <fmt/format.h>
+
 #include "content/world/generator/site.h"
 #include "content/world/scenery.h"
 #include "engine/math/random.h"
@@ -55,6 +57,20 @@ public:
         }
     }
 
+    /// Takes out the plant that stands nearest to each place, if one stands within a metre of it.
+    void Fell(const std::vector<Vec2>& places) {
+        constexpr float kReach = 1;  // Metres.
+        for (const Vec2 place : places) {
+            const auto distance = [&](const TreeInstance& plant) {
+                return Distance(XZ(plant.position) * site_.recipe.size, place);
+            };
+            const auto nearest = std::ranges::min_element(plants_, {}, distance);
+            if (nearest == plants_.end() || distance(*nearest) > kReach)
+                throw std::runtime_error(fmt::format("no plant stands at ({}, {}) to be felled", place.x, place.y));
+            plants_.erase(nearest);
+        }
+    }
+
     void CopyTo(Heightfield& data) {
         std::vector<TreePrototype> prototypes;
         for (const std::string& model : models_) prototypes.push_back(BulkModel(model));
@@ -108,6 +124,7 @@ void Plant(const Site& site, Heightfield& data) {
     Planter planter(site, data);
     for (const Growth& growth : site.recipe.plants) planter.Grow(growth);
     for (size_t i = 0; i < site.trails.size(); ++i) planter.Edge(site.trails[i], site.recipe.trails[i]);
+    planter.Fell(site.recipe.felled);
     planter.CopyTo(data);
 }
 
