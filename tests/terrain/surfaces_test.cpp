@@ -177,10 +177,13 @@ TEST_F(Surfaces, WaterHurtsWhereItLiesAndNotOnTheDryLandInsideTheBoxOfAStreamTha
         EXPECT_EQ(manager.IsCarInWater(), wet) << place.x;
         EXPECT_EQ(car->CarHealth < 100, wet) << place.x;
     }
-    // Moved within a frame, it is asked afresh.
+    // Moved within a frame, it is asked afresh. The camera, lower than the stream, is under it only where it lies.
+    Node& eye = Node::Create("Camera").Add<Camera>().node;
     for (const auto& [place, wet] : {std::pair(Vec2(135, 93), false), std::pair(Vec2(100, 128), true)}) {
         car->node.SetPosition(AtHeight(place, Patchwork::kLevel + 1));
         EXPECT_EQ(manager.IsCarInWater(), wet) << place.x;
+        eye.SetPosition(AtHeight(place, Patchwork::kLevel + 1));
+        EXPECT_EQ(manager.IsCameraInWater(), wet) << place.x;
     }
 }
 

@@ -77,8 +77,10 @@ std::optional<float> SurfaceManager::WaterLevelAtCar() const {
 bool SurfaceManager::IsCameraInWater() const {
     if (!Camera::Main() || !PlayerVehicle::Root()) return false;
     const Vec3 eye = Camera::Main()->node.Position();
+    // As for the car: a camera over dry land in a winding river's box, lower than the river, is not under water.
     for (size_t i = 0; i < WaterMeshes.size(); ++i) {
-        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(eye)) && WaterMeshes[i]->Position().y > eye.y)
+        if (WaterMeshes[i] && WaterMeshesRects[i].Contains(XZ(eye)) && WaterMeshes[i]->Position().y > eye.y &&
+            Covers(*WaterMeshes[i], XZ(eye)))
             return true;
     }
     return false;
