@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     , Obstacles,
     testing::Values(Obstacle{"Trail/Post", true, false}, Obstacle{"Trail/Flag", true, false},
                     Obstacle{"Trail/SnowPole", true, false}, Obstacle{"Plants/Cactus", true, false},
-                    Obstacle{"Trail/Signpost", false, false}, Obstacle{"Landmarks/Tent", false, false},
+                    Obstacle{"Trail/Signpost", false, false}, Obstacle{"Level/Chevrons", false, false},
+                    Obstacle{"Level/CautionSign", false, false}, Obstacle{"Landmarks/Tent", false, false},
                     Obstacle{"Landmarks/Tent", false, false, 1, "Vehicles/Burro"},
                     Obstacle{"Plants/Broadleaf", true, true}, Obstacle{"Rocks/Granite/Boulder", false, true, 1.6f}),
     [](const auto& info) {

@@ -2,6 +2,7 @@
 #include "content/career/levels/props.h"
 #include "content/world/models/models.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/toppling.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/career/level/car_triggers.h"
 #include "game/career/level/pickups.h"
@@ -167,6 +168,12 @@ void Breakable(Node& root, const MeshPtr&) {
     crate.EnterEvent.Add([] { SoundManager::Play(&SoundManager::hitClip); });
 }
 
+/// A sign by the trail, which a vehicle that runs wide knocks over instead of driving through.
+void Flimsy(Node& root, const MeshPtr& mesh) {
+    root.Add<MeshCollider>().Set(mesh, true);
+    root.Add<Toppling>();
+}
+
 void Rolling(Node& root, const MeshPtr&) {
     auto& body = root.Add<Rigidbody>();
     body.mass = 120;
@@ -185,8 +192,8 @@ void RegisterFurniture() {
     Register(kSnag, Snag, [](Node& root, const MeshPtr&) {
         root.Add<CapsuleCollider>().Set(0.38f, kSnagHeight, 1, kUp * (kSnagHeight / 2));
     });
-    Register(kCautionSign, CautionSign);
-    Register(kChevrons, Chevrons);
+    Register(kCautionSign, CautionSign, Flimsy);
+    Register(kChevrons, Chevrons, Flimsy);
     Register(kCheckpointPoles, CheckpointPoles);
     Register(kCheckpointBanner, CheckpointBanner);
     Register(kFinishBanner, FinishBanner);
