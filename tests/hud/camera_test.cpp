@@ -156,13 +156,14 @@ TEST_F(PlayerCamera, LeavesBesideTheCameraAreLeftOutOfThePicture) {
     const Terrain& ground = *field.terrain;
     ground.data->SetTreePrototypes({BulkModel("Plants/Thicket")});
     const Vec3 eye = camera->node.Position();
-    for (const auto& [aside, leftOut] : {std::pair{2.5f, true}, {6.0f, false}}) {
+    // Right by the eye, or its boughs a few metres off, it would fill a quarter of the picture.
+    for (const auto& [aside, leftOut] : {std::pair{2.5f, true}, {5.0f, true}, {9.0f, false}}) {
         ground.data->SetTrees({});
         const Vec3 foot = (eye + camera->node.Right() * aside - ground.node.Position()) / ground.data->Size();
         ground.data->AddTree({.position = {foot.x, 0, foot.z}});
         const std::vector<PlacedPlant> near = ShownPlants::Around(eye, 8);
         ASSERT_EQ(near.size(), 1u);
-        EXPECT_EQ(LeftOutOfView(near[0], eye, camera->node.Require<Camera>().subject), leftOut) << aside << " m aside";
+        EXPECT_EQ(LeftOutOfView(near[0], eye, camera->node.Require<Camera>()), leftOut) << aside << " m aside";
     }
 }
 
@@ -178,7 +179,9 @@ TEST_F(PlayerCamera, SmallThingsRightByTheCameraAreLeftOutButNothingOfTheVehicle
         return verdict;
     };
     EXPECT_EQ(judge({0.9f, 0.9f, 0.16f}), "fine") << "a coin as it flies past";
-    EXPECT_THAT(judge({4, 3, 0.1f}), testing::HasSubstr("view crowded")) << "a wall is no small thing";
+    EXPECT_EQ(judge({2.6f, 0.4f, 0.3f}), "fine") << "a fallen sign";
+    EXPECT_EQ(judge({9, 1.5f, 0.1f}), "fine") << "a banner over the trail, between the camera and the vehicle";
+    EXPECT_THAT(judge({14, 4, 0.3f}), testing::HasSubstr("view crowded")) << "a hall's wall is no prop";
     // Even drawn in to the tailgate, as among trunks.
     View tight = lens.CurrentView();
     tight.pose.position = car->node.TransformPoint({0, 1.2f, -3});

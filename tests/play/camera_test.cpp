@@ -98,6 +98,11 @@ TEST(Towing, TheLoadLeavesMostOfThePictureFree) {
     player.Release(KeyCode::D);
     player.Release(KeyCode::W);
     EXPECT_LT(most, 0.1f) << "of the picture at most";
+    // Between the camera and the truck, it is the truck's own, and none of it is left out of the picture.
+    for (Node* load : {&trailer.node, &trailer.loadedVehicle->node}) {
+        for (const MeshRenderer* part : ShownMeshes(*load))
+            EXPECT_FALSE(camera.CurrentView().Crowds(part->WorldBounds())) << PathOf(part->node);
+    }
 }
 
 }  // namespace

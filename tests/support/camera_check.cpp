@@ -15,15 +15,21 @@
 namespace {
 
 constexpr float kLeafMargin = 0.1f;  // Nearer than this, a leaf is cut by the near plane and fills the picture.
-// A thing drawn this near the eye, over this share of the picture, crowds out what the view is about.
-constexpr float kCrowdingReach = 2.5f;  // Metres.
-constexpr float kCrowdedShare = 1.0f / 3;
+// Things drawn this near the eye, over this share of the picture, crowd out what the view is about: a sign or leaves
+// right by it, or a crown, a bough, a bush or a banner a few metres off. The camera keeps its own way round what is
+// solid, such as a rock face beside it, so further off only what stops nothing counts.
+struct Crowding {
+    float reach;  // Metres.
+    float share;
+    bool solids;
+};
+constexpr std::array<Crowding, 2> kCrowding{{{2.5f, 1.0f / 3, true}, {4, 1.0f / 4, false}}};
 constexpr Int2 kSightLines{12, 7};  // Across and up the picture.
 
 /// Whether a plant that is drawn stands on the way.
 bool PlantInTheWay(const Camera& camera, Vec3 from, Vec3 to) {
     return std::ranges::any_of(ShownPlants::Along(from, to), [&](const auto& crossed) {
-        return !LeftOutOfView(crossed.first, camera.node.Position(), camera.subject);
+        return !LeftOutOfView(crossed.first, camera.node.Position(), camera);
     });
 }
 
@@ -43,16 +49,19 @@ bool SolidInTheWay(const Node& vehicle, Vec3 from, Vec3 to) {
 /// Whether things drawn near the eye, apart from the vehicle and what the view leaves out, cover much of the picture.
 bool Crowded(const Camera& camera, const Node& vehicle) {
     const Vec3 eye = camera.node.Position();
-    const DrawnScene near(Bounds::Around(eye, Vec3(kCrowdingReach)), &vehicle, camera.CurrentView());
     const Vec2 size(camera.PixelSize());
-    int covered = 0;
-    for (int x = 0; x < kSightLines.x; ++x) {
-        for (int y = 0; y < kSightLines.y; ++y) {
-            const Vec2 pixel = (Vec2(x, y) + 0.5f) / Vec2(kSightLines) * size;
-            covered += near.FirstHit(camera.ScreenToRay(pixel), kCrowdingReach, true).has_value();
+    return std::ranges::any_of(kCrowding, [&](const Crowding& crowding) {
+        const DrawnScene near(Bounds::Around(eye, Vec3(crowding.reach)), &vehicle, camera.CurrentView(),
+                              crowding.solids);
+        int covered = 0;
+        for (int x = 0; x < kSightLines.x; ++x) {
+            for (int y = 0; y < kSightLines.y; ++y) {
+                const Vec2 pixel = (Vec2(x, y) + 0.5f) / Vec2(kSightLines) * size;
+                covered += near.FirstHit(camera.ScreenToRay(pixel), crowding.reach, true).has_value();
+            }
         }
-    }
-    return float(covered) > kCrowdedShare * float(kSightLines.x * kSightLines.y);
+        return float(covered) > crowding.share * float(kSightLines.x * kSightLines.y);
+    });
 }
 
 bool Seen(const Camera& camera, const Node& vehicle, Vec3 point) {
@@ -89,7 +98,7 @@ std::optional<CameraCheck::Verdict> CameraCheck::Judge() {
     verdict.insideCollider = std::ranges::any_of(Physics::OverlapSphere(eye, camera->nearClip, kDefaultCastLayers),
                                                  [](const Collider* touched) { return !IsTrunk(*touched); });
     verdict.insidePlant = std::ranges::any_of(ShownPlants::Around(eye, kLeafMargin), [&](const PlacedPlant& plant) {
-        return !LeftOutOfView(plant, eye, camera->subject);
+        return !LeftOutOfView(plant, eye, *camera);
     });
 
     verdict.viewCrowded = Crowded(*camera, *vehicle);

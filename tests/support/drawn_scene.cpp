@@ -1,14 +1,22 @@
 #include "support/drawn_scene.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
-DrawnScene::DrawnScene(const Bounds& within, const Node* except, std::optional<View> view) : view_(std::move(view)) {
+DrawnScene::DrawnScene(const Bounds& within, const Node* except, std::optional<View> view, bool solids)
+    : view_(std::move(view)) {
+    const auto solid = [](const Node& node) {
+        return std::ranges::any_of(node.GetAll<Collider>(), [](const Ref<Collider>& collider) {
+            return collider->Enabled() && !collider->IsTrigger();
+        });
+    };
     for (Drawable* drawable : Drawable::All()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable);
         if (!renderer || !renderer->Enabled() || !renderer->node.ActiveInHierarchy()) continue;
         if (except && renderer->node.IsUnder(*except)) continue;
+        if (!solids && solid(renderer->node)) continue;
         const PlacedMesh shape = renderer->Shape();
         if (!shape.mesh || shape.mesh->indices.empty()) continue;
         const Bounds bounds = shape.WorldBounds();
@@ -23,7 +31,7 @@ std::optional<float> DrawnScene::FirstHit(const Ray& ray, float reach, bool any)
         if (distance <= reach && (!first || distance < *first)) first = distance;
     };
     for (const auto& [plant, where] : ShownPlants::Along(ray.origin, ray.At(reach)))
-        if (!view_ || !LeftOutOfView(plant, view_->pose.position, view_->lens.subject)) take(where * reach);
+        if (!view_ || !LeftOutOfView(plant, view_->pose.position, view_->lens)) take(where * reach);
     for (const Drawn& thing : meshes_) {
         if (any && first) return first;
         float from = 0, to = reach;

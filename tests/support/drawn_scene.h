@@ -16,7 +16,9 @@ class DrawnScene {
 public:
     /// Only what lies within the box; leaving out `except` and all under it, and, as that view does, what crowds its
     /// eye or stands between it and its subject.
-    explicit DrawnScene(const Bounds& within, const Node* except = nullptr, std::optional<View> view = std::nullopt);
+    /// Without `solids`, what has a collider that stops things is left out too.
+    explicit DrawnScene(const Bounds& within, const Node* except = nullptr, std::optional<View> view = std::nullopt,
+                        bool solids = true);
 
     /// How far along the ray, up to `reach`, something drawn is first met, from either side. With `any`, the first
     /// thing found will do.

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr float kIndexCell = 16;     // Metres.
-constexpr float kSubjectMargin = 1;  // The last metre before the subject is its own, and a leaf there hides nothing.
+constexpr float kIndexCell = 16;  // Metres.
 
 /// A terrain's plants in squares of ground, rebuilt when they change.
 struct Index {
@@ -137,17 +136,15 @@ PlacedPlant Place(const Terrain& terrain, const TreeInstance& tree, const PlantS
     return {&shape, place, {foot - reach - kUp, foot + reach + kUp * (shape.height * tree.heightScale)}};
 }
 
-bool LeftOutOfView(const PlacedPlant& plant, Vec3 eye, const std::optional<Vec3>& subject) {
-    if (!subject) return false;
-    if (plant.Holds(eye, kElbowRoom)) return true;
-    const Vec3 sight = *subject - eye;
-    const float length = Length(sight);
-    if (length <= kSubjectMargin) return false;
-    const Vec3 end = eye + sight * (1 - kSubjectMargin / length);
-    const Ray ray{eye, end - eye};
-    float near = 0;
-    float far = 1;
-    return plant.bounds.Clip(ray, near, far) && plant.Crossing(eye, end).has_value();
+bool LeftOutOfView(const PlacedPlant& plant, Vec3 eye, const Lens& lens) {
+    if (!lens.subject) return false;
+    if (plant.Holds(eye, kCrownRoom)) return true;
+    return std::ranges::any_of(SightLines(lens, eye), [&](const auto& line) {
+        float near = 0;
+        float far = 1;
+        return plant.bounds.Clip({line.first, line.second - line.first}, near, far) &&
+               plant.Crossing(line.first, line.second).has_value();
+    });
 }
 
 namespace ShownPlants {

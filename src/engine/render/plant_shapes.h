@@ -6,6 +6,7 @@
 
 #include "engine/heightfield/terrain.h"
 #include "engine/math/geometry.h"
+#include "engine/render/view.h"
 #include "engine/scene/template.h"
 
 /// The triangles of a kind of plant, in its own space, with its foot at the origin.
@@ -43,9 +44,9 @@ struct PlacedPlant {
 
 PlacedPlant Place(const Terrain& terrain, const TreeInstance& tree, const PlantShape& shape);
 
-/// Whether a view from `eye` that is about `subject` leaves the plant out: one that crowds the eye would fill the
-/// picture, and one between the eye and its subject would hide it.
-bool LeftOutOfView(const PlacedPlant& plant, Vec3 eye, const std::optional<Vec3>& subject);
+/// Whether a view from `eye` through `lens`, when it is about a subject, leaves the plant out: one that crowds the eye
+/// would fill much of the picture, and one between the eye and any of the subject's sight points would hide it.
+bool LeftOutOfView(const PlacedPlant& plant, Vec3 eye, const Lens& lens);
 
 namespace ShownPlants {
 

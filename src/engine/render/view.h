@@ -43,6 +43,15 @@ struct Lens {
 /// Metres. Leaves, bark and small things nearer to the eye than this would fill much of the picture of a view about a
 /// subject, so such a view leaves them out.
 inline constexpr float kElbowRoom = 2.5f;
+/// Metres. A crown or a bush whose leaves come this near the eye would still fill a quarter of the picture.
+inline constexpr float kCrownRoom = 4.5f;
+
+/// The points of a view's subject that must stay in sight: its middle, and a point towards each end of its box, so
+/// that what hides half of it counts as well. Empty for a view about nothing.
+std::vector<Vec3> SightPoints(const Lens& lens);
+/// The ways from `eye` to the sight points, as (from, to). The last metre before the subject is its own, and what
+/// stands there hides nothing, so each stops a metre short.
+std::vector<std::pair<Vec3, Vec3>> SightLines(const Lens& lens, Vec3 eye);
 
 /// A lens at a place, looking along its z axis, and the size of its picture.
 struct View {
@@ -58,7 +67,8 @@ struct View {
     Mat4 Projection() const;
     /// The height of the picture in metres, at the depth of `point`.
     float HeightAt(Vec3 point) const;
-    /// Whether a view about a subject leaves out a small thing with this box so near the eye that it would fill much
-    /// of the picture, such as a coin that flies past the camera.
+    /// Whether a view about a subject leaves out a thing with this box: a small one so near the eye that it would fill
+    /// much of the picture, such as a coin that flies past the camera or a fallen sign, or a prop between the eye and
+    /// the subject, such as a banner over the trail. Nothing of the subject is left out, nor a wall or a hall.
     bool Crowds(const Bounds& thing) const;
 };

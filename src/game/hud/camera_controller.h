@@ -78,6 +78,8 @@ public:
     Node* target() const;
     /// Whether the view is about the target, as from outside it.
     bool WatchesSubject() const;
+    /// The trailer that the vehicle pulls and the vehicle loaded on it, which the view treats as the vehicle's own.
+    static std::vector<Node*> TowedBy(const Node& subject);
 
     /// Goes on to the next of the player's four views, and gives its name; nothing while the driver is thrown off.
     std::string SwitchCamera();

@@ -76,7 +76,7 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
         const float room = grass ? std::min(distance / kElbowRoom, 1.0f) : 1;
         const bool inTheWay = !map && stage.view.lens.subject &&
                               LeftOutOfView(Place(terrain, plant.tree, PlantShape::Of(kinds_[kind].source)),
-                                            stage.view.pose.position, stage.view.lens.subject);
+                                            stage.view.pose.position, stage.view.lens);
         const Sighting sighting{&plant, distance, map ? 1 : room * Clamp01((1 - distance / limit) / kSinkingShare),
                                 seen && !inTheWay && stage.seen.Sees(box),
                                 shadowed && kinds_[kind].model->castsShadow && stage.shadowed.Sees(box)};

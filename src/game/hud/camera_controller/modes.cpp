@@ -2,12 +2,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "game/garage/vehicle_data_manager.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/camera_controller.h"
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/driver/ik_driver_controller.h"
 #include "game/vehicle/drone_controller.h"
 #include "game/vehicle/player_vehicle.h"
+#include "game/vehicle/trailer_controller.h"
 
 namespace {
 
@@ -69,7 +71,21 @@ void CameraController::OnLateFrame() {
     if (cameraMode != CameraMode::DroneLook) lens.fieldOfView = CameraFieldView;
     // Plants that would hide the vehicle, and small things that would fill the picture, are left out of it.
     lens.subject = WatchesSubject() ? std::optional(subject->Position()) : std::nullopt;
-    lens.subjectBounds = WatchesSubject() ? std::optional(ShownBounds(*subject)) : std::nullopt;
+    lens.subjectBounds = std::nullopt;
+    if (!WatchesSubject()) return;
+    Bounds whole = ShownBounds(*subject);
+    for (Node* towed : TowedBy(*subject)) whole.Add(ShownBounds(*towed));
+    lens.subjectBounds = whole;
+}
+
+std::vector<Node*> CameraController::TowedBy(const Node& subject) {
+    const auto* car = subject.Get<CustomVP::CarController>();
+    const TrailerController* trailer =
+        car && car->myTrailer && car->myTrailer->connected ? car->myTrailer.Get() : nullptr;
+    if (!trailer) return {};
+    std::vector<Node*> towed{&trailer->node};
+    if (trailer->loadedVehicle) towed.push_back(&trailer->loadedVehicle->node);
+    return towed;
 }
 
 bool CameraController::WatchesSubject() const {

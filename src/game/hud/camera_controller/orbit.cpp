@@ -60,12 +60,9 @@ bool Blocked(Vec3 position, float radius) {
 /// How far the camera can stand from `center` along `way`, up to `distance`, with room round it. What belongs to the
 /// vehicle, or to the trailer that it pulls, does not count.
 float ClearReach(const Node& subject, Vec3 center, Vec3 way, float distance) {
-    const CustomVP::CarController* car = subject.Get<CustomVP::CarController>();
-    const TrailerController* trailer =
-        car && car->myTrailer && car->myTrailer->connected ? car->myTrailer.Get() : nullptr;
+    const std::vector<Node*> pulled = CameraController::TowedBy(subject);
     const auto towed = [&](const Node& touched) {
-        return trailer && (touched.IsUnder(trailer->node) ||
-                           (trailer->loadedVehicle && touched.IsUnder(trailer->loadedVehicle->node)));
+        return std::ranges::any_of(pulled, [&](const Node* load) { return touched.IsUnder(*load); });
     };
     for (const RaycastHit& hit : Physics::SphereCastAll({center, way}, kBoomRadius, distance)) {
         const Node& touched = hit.collider->node;
@@ -96,8 +93,8 @@ TowView ViewOverTow(const Node& subject, const CustomVP::CarController& car, Vec
     constexpr float kClearance = 0.6f;  // Metres over the top of the load, where the sight line passes.
     constexpr float kNearest = 1;       // A corner nearer than this is under the camera, not before it.
     constexpr float kHighestPitch = 40;
-    const TrailerController* trailer = car.myTrailer && car.myTrailer->connected ? car.myTrailer.Get() : nullptr;
-    if (!trailer) return {};
+    const std::vector<Node*> towed = CameraController::TowedBy(subject);
+    if (towed.empty()) return {};
     const Vec3 center = subject.Position();
     // From the side that the camera is on, which lags behind the vehicle in a bend while the trailer swings out.
     const Vec3 seen = Flat(eye - center);
@@ -111,11 +108,9 @@ TowView ViewOverTow(const Node& subject, const CustomVP::CarController& car, Vec
     };
     float ownReach = 0;
     reachBack(ShownBounds(car.node), [&](float reach, float) { ownReach = std::max(ownReach, reach); });
-    std::vector<Bounds> loads{ShownBounds(trailer->node)};
-    if (trailer->loadedVehicle) loads.push_back(ShownBounds(trailer->loadedVehicle->node));
     TowView view;
-    for (const Bounds& load : loads) {
-        reachBack(load, [&](float reach, float height) {
+    for (Node* load : towed) {
+        reachBack(ShownBounds(*load), [&](float reach, float height) {
             view.extraDistance = std::max(view.extraDistance, reach - ownReach);
             if (reach > kNearest)
                 view.lowestPitch = std::max(view.lowestPitch, std::atan2(height + kClearance, reach) * kRadToDeg);
