@@ -156,7 +156,9 @@ TEST_F(Surfaces, WaterOverTheBodyHoldsATruckBackButAFordHardlyDoes) {
     const float dry = SpeedAfter({100, 10}, 6);
     Node& pond = Node::Create("Pond");
     AddWater(pond, {60, 250}, manager.WaterMaterial);
-    for (const auto& [depth, least, most] : {std::tuple(0.4f, 0.9f, 1.0f), std::tuple(3.0f, 0.0f, 0.3f)}) {
+    // Over half of the body under water, it wades.
+    for (const auto& [depth, least, most] :
+         {std::tuple(0.4f, 0.9f, 1.0f), std::tuple(1.3f, 0.0f, 0.25f), std::tuple(3.0f, 0.0f, 0.3f)}) {
         pond.SetPosition({100, Patchwork::kLevel + depth, 128});
         manager.FindWater();
         const float wading = SpeedAfter({100, 10}, 6);

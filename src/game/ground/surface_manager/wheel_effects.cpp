@@ -15,6 +15,10 @@ namespace {
 constexpr int kLeastQualityForEffects = 2;
 constexpr float kTrackedDragShare = 0.25f;
 constexpr float kSunkDrag = 3;  ///< Of a body that is wholly under water; it grows with the square of the share.
+/// 1/s more at a body wholly under water, from none at half of it: a vehicle more under water than out of it wades, and
+/// does not drive on at speed along a river's bed.
+constexpr float kDeepDrag = 8;
+constexpr float kDeepFrom = 0.5f;  ///< Of the body's height.
 constexpr float kThrowPitch = -45;
 constexpr float kRippleLift = 0.01f;
 // Shares of a whole coat, for each second of the frames that are processed.
@@ -76,7 +80,7 @@ float SurfaceManager::WaterDragOn(const Car& car) const {
     }
     if (body.Empty() || body.Size().y <= 0) return 0;
     const float sunk = Clamp01((*level - body.min.y) / body.Size().y);
-    return kSunkDrag * sunk * sunk;
+    return kSunkDrag * sunk * sunk + kDeepDrag * std::max(sunk - kDeepFrom, 0.0f) / (1 - kDeepFrom);
 }
 
 void SurfaceManager::LoadParticles() {
