@@ -139,11 +139,10 @@ PlacedPlant Place(const Terrain& terrain, const TreeInstance& tree, const PlantS
 bool LeftOutOfView(const PlacedPlant& plant, Vec3 eye, const Lens& lens) {
     if (!lens.subject) return false;
     if (plant.Holds(eye, kCrownRoom)) return true;
-    return std::ranges::any_of(SightLines(lens, eye), [&](const auto& line) {
+    return AnySightLine(lens, eye, [&](Vec3 from, Vec3 to) {
         float near = 0;
         float far = 1;
-        return plant.bounds.Clip({line.first, line.second - line.first}, near, far) &&
-               plant.Crossing(line.first, line.second).has_value();
+        return plant.bounds.Clip({from, to - from}, near, far) && plant.Crossing(from, to).has_value();
     });
 }
 

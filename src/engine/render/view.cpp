@@ -27,30 +27,6 @@ float View::HeightAt(Vec3 point) const {
     return 2 * std::tan(lens.fieldOfView * kDegToRad / 2) * Dot(point - pose.position, Forward());
 }
 
-std::vector<Vec3> SightPoints(const Lens& lens) {
-    constexpr float kTowardsTheEnds = 0.7f;  // Of the box's half size.
-    if (!lens.subject) return {};
-    std::vector<Vec3> points{*lens.subject};
-    if (!lens.subjectBounds || lens.subjectBounds->Empty()) return points;
-    const Vec3 middle = lens.subjectBounds->Center();
-    const Vec3 half = lens.subjectBounds->Extents() * kTowardsTheEnds;
-    for (const Vec3 way : {kRight, kForward}) {
-        points.push_back(middle + way * half);
-        points.push_back(middle - way * half);
-    }
-    return points;
-}
-
-std::vector<std::pair<Vec3, Vec3>> SightLines(const Lens& lens, Vec3 eye) {
-    constexpr float kSubjectMargin = 1;  // Metres.
-    std::vector<std::pair<Vec3, Vec3>> lines;
-    for (const Vec3 point : SightPoints(lens)) {
-        const float length = Distance(point, eye);
-        if (length > kSubjectMargin) lines.emplace_back(eye, Lerp(eye, point, 1 - kSubjectMargin / length));
-    }
-    return lines;
-}
-
 bool View::Crowds(const Bounds& thing) const {
     constexpr float kSmallThing = 3;    // Metres corner to corner: a coin, a crate or a fallen sign, not a wall.
     constexpr float kLargestProp = 12;  // A banner over the trail with its towers, not a hall or a lake.
@@ -59,9 +35,9 @@ bool View::Crowds(const Bounds& thing) const {
     const float size = Length(thing.Size());
     const Vec3 eye = pose.position;
     if (size <= kSmallThing && Distance(thing.ClosestPoint(eye), eye) < kElbowRoom) return true;
-    return size <= kLargestProp && std::ranges::any_of(SightLines(lens, eye), [&](const auto& line) {
+    return size <= kLargestProp && AnySightLine(lens, eye, [&](Vec3 from, Vec3 to) {
                float near = 0;
                float far = 1;
-               return thing.Clip({line.first, line.second - line.first}, near, far);
+               return thing.Clip({from, to - from}, near, far);
            });
 }

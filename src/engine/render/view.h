@@ -46,12 +46,28 @@ inline constexpr float kElbowRoom = 2.5f;
 /// Metres. A crown or a bush whose leaves come this near the eye would still fill a quarter of the picture.
 inline constexpr float kCrownRoom = 4.5f;
 
-/// The points of a view's subject that must stay in sight: its middle, and a point towards each end of its box, so
-/// that what hides half of it counts as well. Empty for a view about nothing.
-std::vector<Vec3> SightPoints(const Lens& lens);
-/// The ways from `eye` to the sight points, as (from, to). The last metre before the subject is its own, and what
-/// stands there hides nothing, so each stops a metre short.
-std::vector<std::pair<Vec3, Vec3>> SightLines(const Lens& lens, Vec3 eye);
+/// Whether `test` holds for any of the ways from `eye` to the points of the view's subject that must stay in sight: its
+/// middle, and a point towards each end of its box, so that what hides half of it counts as well. Each way is given as
+/// (from, to), and stops a metre short: the last metre before the subject is its own, and what stands there hides
+/// nothing. False for a view about nothing.
+template <class Test>
+bool AnySightLine(const Lens& lens, Vec3 eye, Test&& test) {
+    constexpr float kSubjectMargin = 1;      // Metres.
+    constexpr float kTowardsTheEnds = 0.7f;  // Of the box's half size.
+    if (!lens.subject) return false;
+    const auto towards = [&](Vec3 point) {
+        const float length = Distance(point, eye);
+        return length > kSubjectMargin && test(eye, eye + (point - eye) * (1 - kSubjectMargin / length));
+    };
+    if (towards(*lens.subject)) return true;
+    if (!lens.subjectBounds || lens.subjectBounds->Empty()) return false;
+    const Vec3 middle = lens.subjectBounds->Center();
+    const Vec3 half = lens.subjectBounds->Extents() * kTowardsTheEnds;
+    for (const Vec3 way : {kRight, kForward}) {
+        if (towards(middle + way * half) || towards(middle - way * half)) return true;
+    }
+    return false;
+}
 
 /// A lens at a place, looking along its z axis, and the size of its picture.
 struct View {
