@@ -1,4 +1,7 @@
 #include "content/sounds/vehicle_sounds.h"
+
+#include <future>
+
 #include "engine/audio/synth.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
@@ -199,29 +202,71 @@ void Tune(EngineSoundProcessor::Band& band, float below, float rpm, float above)
     band.pitchCurve = Curve::Linear({{0, 0}, {1, kTopRpm / rpm}});
 }
 
+/// A clip to be made, unless it is at hand.
+struct ClipOrder {
+    std::string asset;
+    float rms;
+    std::function<Sound()> make;
+};
+
+/// Each clip takes a good part of a second to make, and none depends on another, so two are made side by side: the
+/// samples are the same as when made one after another. A clip in the making holds some 17 MB in its steps, so more
+/// at once would raise the game's peak of memory.
+std::vector<ClipPtr> MakeClips(const std::vector<ClipOrder>& orders) {
+    constexpr size_t kAtOnce = 2;
+    std::vector<bool> wanted;
+    for (const ClipOrder& order : orders) wanted.push_back(!Assets::Load<AudioClip>(order.asset));
+    std::vector<std::optional<AudioClip>> made(orders.size());
+    const auto makeEvery = [&](size_t first) {
+        for (size_t i = first; i < orders.size(); i += kAtOnce) {
+            if (wanted[i]) made[i] = AtLevel(orders[i].make(), orders[i].rms);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t first = 1; first < kAtOnce; ++first)
+        helpers.push_back(std::async(std::launch::async, makeEvery, first));
+    makeEvery(0);
+    for (std::future<void>& helper : helpers) helper.get();
+    std::vector<ClipPtr> clips;
+    for (size_t i = 0; i < orders.size(); ++i)
+        clips.push_back(Assets::Cached<AudioClip>(orders[i].asset, [&] { return *std::move(made[i]); }));
+    return clips;
+}
+
 void BuildVoice(Node& root, const std::string& name) {
     // Coasting is quiet; under load a band is some ten decibels louder.
     constexpr float kLoaded = 3.5f;
-    const auto clip = [&](const std::string& layer, float rms, const std::function<Sound(const Voice&)>& make) {
-        return Assets::Cached<AudioClip>("Sounds/" + name + "/" + layer,
-                                         [&] { return AtLevel(make(LoadVoice(name)), rms); });
+    const Voice voice = LoadVoice(name);
+    std::vector<ClipOrder> orders;
+    const auto order = [&](const std::string& layer, float rms, std::function<Sound()> make) {
+        orders.push_back({"Sounds/" + name + "/" + layer, rms, std::move(make)});
+        return orders.size() - 1;
     };
     auto& sound = root.Add<EngineSoundProcessor>();
     const std::array bands{&sound.idle, &sound.low, &sound.med, &sound.high};
+    std::array<size_t, bands.size()> off{};
+    std::array<std::optional<size_t>, bands.size()> on{};
     for (size_t i = 0; i < bands.size(); ++i) {
         const float rpm = kBandRpm[i];
         const float level = Lerp(0.035f, 0.075f, rpm / kTopRpm);
         Tune(*bands[i], i > 0 ? kBandRpm[i - 1] : 0, rpm, i + 1 < bands.size() ? kBandRpm[i + 1] : 0);
-        bands[i]->offClip =
-            clip("Off" + std::to_string(i), level, [rpm](const Voice& v) { return Running(v, rpm, false); });
-        if (i == 0) continue;
-        bands[i]->onClip =
-            clip("On" + std::to_string(i), kLoaded * level, [rpm](const Voice& v) { return Running(v, rpm, true); });
+        off[i] = order("Off" + std::to_string(i), level, [&voice, rpm] { return Running(voice, rpm, false); });
+        if (i > 0)
+            on[i] =
+                order("On" + std::to_string(i), kLoaded * level, [&voice, rpm] { return Running(voice, rpm, true); });
+    }
+    const size_t limiter = order("Limiter", 0.2f, [&voice] { return Stuttering(voice); });
+    orders.push_back({"Sounds/Turbo", 0.016f, TurboWhistle});
+
+    const std::vector<ClipPtr> clips = MakeClips(orders);
+    for (size_t i = 0; i < bands.size(); ++i) {
+        bands[i]->offClip = clips[off[i]];
+        if (on[i]) bands[i]->onClip = clips[*on[i]];
     }
     sound.limiter.volCurve = Curve::Linear({{0.9f, 0}, {1, 1}});
     sound.limiter.pitchCurve = Curve::Linear({{0, 0}, {1, 1}});
-    sound.limiter.onClip = clip("Limiter", 0.2f, Stuttering);
-    sound.turbo.onClip = Assets::Cached<AudioClip>("Sounds/Turbo", [] { return AtLevel(TurboWhistle(), 0.016f); });
+    sound.limiter.onClip = clips[limiter];
+    sound.turbo.onClip = clips.back();
 }
 
 }  // namespace
