@@ -17,6 +17,8 @@ TEST_F(KeySteering, ATapTurnsItALittleAtAnySpeedAndAHeldKeyAsFarAsAPlayerExpects
         float least, most;  // Degrees of heading, once it has run straight again.
     };
     for (const Press press : {Press{5, 0.3f, 3, 14},
+                              {12, 0.3f, 5, 12},
+                              {16, 0.6f, 15, 26},
                               {20, 0.3f, 3, 14},
                               {35, 0.5f, 9, 14},
                               {45, 0.5f, 3, 14},

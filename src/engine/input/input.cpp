@@ -90,10 +90,11 @@ void AdvanceFinger(int id, Finger& finger) {
 }
 
 void EaseKeyAxis(float& value, bool negative, bool positive, const KeySteering& ease = {}) {
-    const float target = static_cast<float>(positive - negative) * ease.reach;
+    const float target = static_cast<float>(positive - negative) * std::max(ease.reach, ease.windOnReach);
     if (value * target < 0) value = 0;
     const bool outwards = std::abs(target) > std::abs(value);
-    value = MoveTowards(value, target, (outwards ? ease.easeOut : ease.easeBack) * Time::kFrame);
+    const float outRate = std::abs(value) < ease.reach ? ease.easeOut : ease.windOn;
+    value = MoveTowards(value, target, (outwards ? outRate : ease.easeBack) * Time::kFrame);
 }
 
 }  // namespace

@@ -61,8 +61,11 @@ void BorrowSteeringStick(bool borrowed);
 /// at those rates a second.
 struct KeySteering {
     float reach = 1;
-    float easeOut = 5;
-    float easeBack = 5;
+    float easeOut = 5;   ///< A second, out to `reach`.
+    float easeBack = 5;  ///< A second, back towards the middle.
+    /// Held on past `reach`, it winds on this far, at `windOn` a second; no further than `reach` if below it.
+    float windOnReach = 0;
+    float windOn = 0;
 };
 /// The vehicle being driven sets it for its speed. It holds until set again.
 void SetKeySteering(const KeySteering& steering);

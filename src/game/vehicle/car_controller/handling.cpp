@@ -19,10 +19,13 @@ constexpr float kHandbrakeStrength = 3;
 // reverse.
 constexpr float kReverseAfterStop = 0.4f;  // Seconds.
 
-// A key is all or nothing, so at speed a held key asks only for the lock of a firm bend at that speed, and it eases in
-// and springs back as a player's hands would turn a wheel.
+// A key is all or nothing, so a held key asks only for the lock of a firm bend at that speed, eased in and sprung back
+// as a player's hands would turn a wheel. It first turns the vehicle no faster than a player can follow, and held on,
+// winds on to the bend that the tyres hold at that speed, or to full lock at a crawl.
 constexpr float kKeyBendGrip = 7;           // m/s² sideways
-constexpr float kKeyTurnInSeconds = 0.25f;  // To the key's lock.
+constexpr float kKeyTurnRate = 35;          // Degrees of heading a second, before winding on.
+constexpr float kKeyTurnInSeconds = 0.25f;  // To the key's first lock.
+constexpr float kKeyWindOnSeconds = 0.5f;   // From there to the firm bend's.
 constexpr float kKeyReturnSeconds = 0.1f;   // From full lock to the middle.
 
 }  // namespace
@@ -48,9 +51,13 @@ void CarController::SetKeySteering() const {
     if (!tankController && wheels.size() >= 4 && lock > 0) {
         const Vec3 front = (wheels[0].wc->node.Position() + wheels[1].wc->node.Position()) / 2.0f;
         const Vec3 rear = (wheels[2].wc->node.Position() + wheels[3].wc->node.Position()) / 2.0f;
-        const float speed = std::abs(Speed) / kMphPerMetrePerSecond;
-        const float bend = std::atan(Distance(front, rear) * kKeyBendGrip / std::max(speed * speed, 1e-3f));
-        keys.reach = Clamp(bend * kRadToDeg / lock, 0, 1);
+        const float speed = std::max(std::abs(Speed) / kMphPerMetrePerSecond, 1e-3f);
+        const float wheelbase = Distance(front, rear);
+        const float gripBend = std::atan(wheelbase * kKeyBendGrip / (speed * speed));
+        const float turnBend = std::atan(wheelbase * kKeyTurnRate * kDegToRad / speed);
+        keys.windOnReach = Clamp(gripBend * kRadToDeg / lock, 0, 1);
+        keys.reach = std::min(Clamp(turnBend * kRadToDeg / lock, 0, 1), keys.windOnReach);
+        keys.windOn = (keys.windOnReach - keys.reach) / kKeyWindOnSeconds;
     }
     keys.easeOut = keys.reach / kKeyTurnInSeconds;
     keys.easeBack = 1 / kKeyReturnSeconds;
