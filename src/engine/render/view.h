@@ -63,7 +63,7 @@ bool AnySightLine(const Lens& lens, Vec3 eye, Test&& test) {
     if (!lens.subjectBounds || lens.subjectBounds->Empty()) return false;
     const Vec3 middle = lens.subjectBounds->Center();
     const Vec3 half = lens.subjectBounds->Extents() * kTowardsTheEnds;
-    for (const Vec3 way : {kRight, kForward}) {
+    for (const Vec3& way : {kRight, kForward}) {
         if (towards(middle + way * half) || towards(middle - way * half)) return true;
     }
     return false;
