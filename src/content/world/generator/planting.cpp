@@ -60,7 +60,7 @@ public:
     /// Takes out the plant that stands nearest to each place, if one stands within a metre of it.
     void Fell(const std::vector<Vec2>& places) {
         constexpr float kReach = 1;  // Metres.
-        for (const Vec2 place : places) {
+        for (const Vec2& place : places) {
             const auto distance = [&](const TreeInstance& plant) {
                 return Distance(XZ(plant.position) * site_.recipe.size, place);
             };
