@@ -4,29 +4,18 @@
 #include "game/vehicle/car_controller.h"
 #include "game/vehicle/driver_input.h"
 #include "game/vehicle/engine_controller.h"
+#include "game/vehicle/key_steering.h"
+#include "game/vehicle/pedals.h"
 #include "game/vehicle/player_vehicle.h"
 
 namespace CustomVP {
 namespace {
 
-constexpr float kRollingSpeed = 1;    // Above it, pulling back brakes and does not reverse.
 constexpr float kBrakeRate = 50;      // 1/s
 constexpr float kSteeringRate = 100;  // Degrees a second.
 constexpr float kLeastLockShare = 0.1f;
 constexpr float kCockpitWheelResponse = 5;  // 1/s
 constexpr float kHandbrakeStrength = 3;
-// Pulling back to brake stops the vehicle and holds it; only pulled back again, or held that long at a stand, does it
-// reverse.
-constexpr float kReverseAfterStop = 0.4f;  // Seconds.
-
-// A key is all or nothing, so a held key asks only for the lock of a firm bend at that speed, eased in and sprung back
-// as a player's hands would turn a wheel. It first turns the vehicle no faster than a player can follow, and held on,
-// winds on to the bend that the tyres hold at that speed, or to full lock at a crawl.
-constexpr float kKeyBendGrip = 7;           // m/s² sideways
-constexpr float kKeyTurnRate = 35;          // Degrees of heading a second, before winding on.
-constexpr float kKeyTurnInSeconds = 0.25f;  // To the key's first lock.
-constexpr float kKeyWindOnSeconds = 0.5f;   // From there to the firm bend's.
-constexpr float kKeyReturnSeconds = 0.1f;   // From full lock to the middle.
 
 }  // namespace
 
@@ -46,22 +35,13 @@ void CarController::DoInput() {
 }
 
 void CarController::SetKeySteering() const {
-    Input::KeySteering keys;
-    const float lock = SteeringLock();
-    if (!tankController && wheels.size() >= 4 && lock > 0) {
+    std::optional<float> wheelbase;
+    if (!tankController && wheels.size() >= 4) {
         const Vec3 front = (wheels[0].wc->node.Position() + wheels[1].wc->node.Position()) / 2.0f;
         const Vec3 rear = (wheels[2].wc->node.Position() + wheels[3].wc->node.Position()) / 2.0f;
-        const float speed = std::max(std::abs(Speed) / kMphPerMetrePerSecond, 1e-3f);
-        const float wheelbase = Distance(front, rear);
-        const float gripBend = std::atan(wheelbase * kKeyBendGrip / (speed * speed));
-        const float turnBend = std::atan(wheelbase * kKeyTurnRate * kDegToRad / speed);
-        keys.windOnReach = Clamp(gripBend * kRadToDeg / lock, 0, 1);
-        keys.reach = std::min(Clamp(turnBend * kRadToDeg / lock, 0, 1), keys.windOnReach);
-        keys.windOn = (keys.windOnReach - keys.reach) / kKeyWindOnSeconds;
+        wheelbase = Distance(front, rear);
     }
-    keys.easeOut = keys.reach / kKeyTurnInSeconds;
-    keys.easeBack = 1 / kKeyReturnSeconds;
-    Input::SetKeySteering(keys);
+    Input::SetKeySteering(KeySteeringFor(wheelbase, Speed / kMphPerMetrePerSecond, SteeringLock()));
 }
 
 float CarController::SteeringLock() const {
@@ -88,22 +68,11 @@ void CarController::DoCarHandling() {
 
 void CarController::ReadPedals() {
     const bool manual = transmissionType == TransmissionType::Manual;
-    const bool rolling = Speed > kRollingSpeed;
     Handbraking = Input::VirtualButton("Ebrake") ? 1 : 0;
-    const bool pulledBack = yInput < 0;
-    if (!pulledBack || manual) {
-        stoppingFor_.reset();
-    } else if (rolling) {
-        stoppingFor_ = 0;
-    } else if (stoppingFor_) {
-        *stoppingFor_ += Time::Delta();
-        if (*stoppingFor_ >= kReverseAfterStop) stoppingFor_.reset();
-    }
-    const bool stopping = stoppingFor_ && !rolling;
-    const float brakePedal = rolling || manual || stopping ? Clamp01(-yInput) : 0;
-    Braking = std::max(MoveTowards(Braking, brakePedal, kBrakeRate * Time::Delta()), ExtremeBraking);
-    const float throttlePedal = (rolling && Grounded) || manual || stopping ? Clamp01(yInput) : yInput;
-    Throttle = manual && engine->ReverseGear ? -throttlePedal : throttlePedal;
+    const PedalInput input{.pull = yInput, .speed = Speed, .grounded = Grounded, .manual = manual};
+    const Pedals pedals = PedalsFor(input, Time::Delta(), stoppingFor_);
+    Braking = std::max(MoveTowards(Braking, pedals.brake, kBrakeRate * Time::Delta()), ExtremeBraking);
+    Throttle = manual && engine->ReverseGear ? -pedals.throttle : pedals.throttle;
 }
 
 float CarController::DriveTorque() const {
