@@ -2,6 +2,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "game/editor/level_editor.h"
+#include "game/editor/stamp_numbering.h"
 
 using LevelEditorTools::ExtraObjectsParent;
 
@@ -109,19 +110,16 @@ void LevelEditor::ApplyPath(bool previewOnly) {
     beforePreview_.reset();
 }
 
-/// The builder replays all stamps before any path, so a stamp's new objects move in before those of the paths.
 void LevelEditor::NumberAsTheBuilderWill(int firstNewID) {
-    const int added = ground.lastPlacedExtraObjectID - firstNewID;
-    const int firstOfPaths = ground.firstPathObjectID;
-    const auto renumber = [&](int& id) {
-        if (id >= firstOfPaths) id += id < firstNewID ? added : firstOfPaths - firstNewID;
-    };
-    for (int& id : ignoredExtraObjectIDs) renumber(id);
+    const StampNumbering numbering{.firstOfPaths = ground.firstPathObjectID,
+                                   .firstNew = firstNewID,
+                                   .added = ground.lastPlacedExtraObjectID - firstNewID};
+    for (int& id : ignoredExtraObjectIDs) id = numbering.Renumbered(id);
     std::vector<Ref<ExtraObject>> objects = ExtraObjectsParent().GetAllInChildren<ExtraObject>();
-    for (ExtraObject* object : objects) renumber(object->ID);
+    for (ExtraObject* object : objects) object->ID = numbering.Renumbered(object->ID);
     std::ranges::sort(objects, {}, [](const ExtraObject* object) { return object->ID; });
     for (int i = 0; i < std::ssize(objects); ++i) objects[i]->node.SetSiblingIndex(i);
-    ground.firstPathObjectID += added;
+    ground.firstPathObjectID += numbering.added;
 }
 
 void LevelEditor::Preview(void (LevelEditor::*apply)(bool)) {
