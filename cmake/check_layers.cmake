@@ -46,9 +46,19 @@ foreach(level ${game_order})
     endif()
 endforeach()
 
+# The driven world is one step because its classes hold and call one another: the car controller holds its body parts
+# switcher, vehicle data manager and network view and sets the driving screen's buttons, the winch answers the network
+# views of other players, the suspension controller reads the body parts, the garage's loader keeps the player's
+# network view, and the driving screen presses the races' buttons and shows their goals and payments. Inside it the
+# folders stand in the order vehicle, suspension, garage, hud, multiplayer, activities, and the lines below forbid every
+# include against that order that nothing needs. The rest are those links.
 # The suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the suspension, the garage, the
 # room and the ground through their events: the vehicle includes nothing of its suspension, and none of them the races.
 keep_below("vehicle" "suspension")
 keep_below("ground|vehicle|suspension|garage|multiplayer" "activities")
+# A network view poses the suspension from what it receives; the suspension knows neither the room nor the screen.
+keep_below("suspension" "hud|multiplayer")
 # The garage's loader tells the screen and the camera what it does through its events.
 keep_below("garage" "hud")
+# The network view shows the room's requests and names on the screen, which includes nothing of the room.
+keep_below("hud" "multiplayer")

@@ -5,8 +5,8 @@
 #include "content/maps/browser.h"
 #include "content/maps/maps.h"
 #include "content/scenes/free_roam.h"
+#include "game/foundation/trails.h"
 #include "game/multiplayer/lobby.h"
-#include "game/multiplayer/trails.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/trails.h"
 #include "game/multiplayer/multiplayer_manager.h"
-#include "game/multiplayer/trails.h"
 #include "platform/rooms/rooms.h"
 #include "protocol/fields.h"
 #include "protocol/secrets.h"

@@ -8,10 +8,10 @@
 #include "game/activities/trail_race/light_tree.h"
 #include "game/activities/trail_race/trail_race_manager.h"
 #include "game/foundation/game_state.h"
+#include "game/foundation/trails.h"
 #include "game/garage/vehicle_loader.h"
 #include "game/hud/car_ui_control.h"
 #include "game/multiplayer/multiplayer_manager.h"
-#include "game/multiplayer/trails.h"
 #include "game/multiplayer/transform_view.h"
 #include "game/vehicle/car_controller.h"
 
