@@ -46,12 +46,12 @@ foreach(level ${game_order})
     endif()
 endforeach()
 
-# The driven world is one step because its classes hold and call one another: the car controller holds its body parts
-# switcher, vehicle data manager and network view and sets the driving screen's buttons, the winch answers the network
-# views of other players, the suspension controller reads the body parts, the garage's loader keeps the player's
-# network view, and the driving screen presses the races' buttons and shows their goals and payments. Inside it the
-# folders stand in the order vehicle, suspension, garage, hud, multiplayer, activities, and the lines below forbid every
-# include against that order that nothing needs. The rest are those links.
+# The driven world is one step because its classes hold and call one another: the vehicle holds the garage's body
+# parts switcher and vehicle data manager and the room's network view, and works the driving screen and the camera; the
+# suspension reads the body parts; the garage keeps the player's network view and strips a dummy's; and the driving
+# screen presses the races' buttons and shows their goals and payments. Inside it the folders stand in the order
+# vehicle, suspension, garage, hud, multiplayer, activities, and the lines below forbid every include against that
+# order but those links.
 # The suspension poses what the vehicle's wheels do, and a race hears of the vehicle, the suspension, the garage, the
 # room and the ground through their events: the vehicle includes nothing of its suspension, and none of them the races.
 keep_below("vehicle" "suspension")
