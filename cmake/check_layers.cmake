@@ -29,7 +29,8 @@ set(game_order
     "vehicle|suspension|garage|hud|multiplayer|activities"
     "ground"
     "services"
-    "career|editor|maps|hub")
+    "maps"  # The community maps, and what a map is made of, from which the editor builds.
+    "career|editor|hub")
 file(GLOB folders RELATIVE ${SRC}/game LIST_DIRECTORIES true ${SRC}/game/*)
 list(JOIN game_order "|" placed)
 foreach(folder ${folders})

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "engine/heightfield/terrain.h"
-#include "game/editor/level_editor_resources.h"
 #include "game/maps/level_data.h"
+#include "game/maps/level_editor_resources.h"
 
 /// Numbers an object that generation, a stamp or a path has strewn, in the order of placing.
 class ExtraObject : public Component {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/random.h"
-#include "game/editor/level_editor_resources.h"
+#include "game/maps/level_editor_resources.h"
 #include "game/maps/records.h"
 
 class Collider;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/editor/level_editor_resources.h"
+#include "game/maps/level_editor_resources.h"
 
 namespace {
 

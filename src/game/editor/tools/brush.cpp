@@ -1,7 +1,7 @@
 #include "game/editor/tools/brush.h"
 
-#include "game/editor/level_editor_resources.h"
 #include "game/editor/tools/portable_math.h"
+#include "game/maps/level_editor_resources.h"
 
 namespace LevelEditorTools {
 namespace {
