@@ -170,6 +170,17 @@ TEST_F(TrailRace, GatesCountOnlyInOrderAndARespawnReturnsToTheLastOne) {
     EXPECT_LT(MetresFrom(*TheRace().currentRoute->Target(0)), 1);
 }
 
+TEST_F(TrailRace, DrivenOnPastTheGateThatIsDueThePlayerIsTold) {
+    StartRace();
+    VisitTarget(0);
+    // Fifteen metres short of it and sixteen to its right, facing the way through it.
+    Race::PlaceVehicle(TheRace().currentRoute->Target(1)->WorldPose() * Pose{{16, 1, -15}});
+    player.Hold(KeyCode::W);
+    EXPECT_TRUE(player.WaitFor([&] { return player.Sees("Missed the checkpoint: turn back for it"); }, 8));
+    player.Release(KeyCode::W);
+    EXPECT_EQ(TheRace().CurrentCheckpoint, 1);
+}
+
 TEST_F(TrailRace, TheTwoTimesDecideTheResultAndTheMoney) {
     struct Case {
         bool rivalFirst;

@@ -48,6 +48,8 @@ void TrailRaceManager::OnCreate() {
         InitializeRace();
         ImTotallyLoaded();
     });
+    // Set down at the last gate passed, the vehicle has not driven past the gate that is due.
+    CustomVP::CarController::respawning.Add(*this, [this](CustomVP::CarController&) { missWatch_ = {}; });
     Rooms::On().playerLeft.Add(*this, [this](const RoomPlayer&) {
         if (Running() == this) OnOtherPlayerDisconnected();
     });
@@ -86,6 +88,8 @@ void TrailRaceManager::OnFrame() {
         if (OtherPlayerTotallyLoaded) SetTrailRaceState(WaitingForReadiness);
     }
     ReadButtons();
+    const bool gateDue = heat.RaceStarted && !AllCheckpointsPassed;
+    missWatch_.Follow(gateDue ? currentRoute->Target(CurrentCheckpoint) : nullptr);
     if (!heat.RaceStarted) return;
     heat.raceTimer += Time::Delta();
     CarUIControl::Instance->UpdateTimer(heat.raceTimer);

@@ -84,4 +84,5 @@ private:
 
     Task countdown_;
     Task Timer;  ///< The time that is left once the opponent has finished.
+    MissWatch missWatch_;
 };
