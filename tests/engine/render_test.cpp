@@ -223,6 +223,20 @@ TEST_F(Picture, TerrainEditsWaterAndTreesShowAtOnce) {
     EXPECT_EQ(Hue(At({32, -15, 64})), 'r');
 }
 
+TEST_F(Picture, TheShadeOfATreeComesAndGoesWithIt) {
+    Terrain& terrain = AddGround();
+    terrain.drawTrees = false;  // Its shade on the ground alone.
+    const auto tree =
+        MakeTemplate("Tree", [](Node& root) { AddMesh(root.AddChild("Crown", kUp * 4.0f), Cube(kWhite, 8)); });
+    terrain.data->SetTreePrototypes({{tree, 1, 8}});
+    const Vec3 under(32, -20, 64);
+    const int open = At(under).r;
+    terrain.data->AddTree({.position = {0.75f, 0, 0.5f}});
+    EXPECT_LT(At(under).r, open - 10);
+    terrain.data->SetTrees({});
+    EXPECT_EQ(At(under).r, open);
+}
+
 TEST_F(Picture, ASnapshotIsTakenWhenFirstShownWithoutWakingItsSubject) {
     struct Alarm : Component {
         void OnCreate() override { ADD_FAILURE() << "woken"; }

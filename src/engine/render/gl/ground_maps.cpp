@@ -35,6 +35,19 @@ bool Fit(Texture& map, Int2 size) {
     return true;
 }
 
+/// Where a crown's shadow falls, in cells: kind 0 is the sun's, thrown along it, and kind 1 the sky's, straight under.
+struct CrownShade {
+    Vec2 middle;
+    float reach;
+
+    CrownShade(const GroundMaps::Crown& crown, Vec3 sunDirection, Vec2 cellSize, int kind) {
+        const Vec2 thrown = XZ(sunDirection) * (crown.center.y / std::max(-sunDirection.y, 0.3f));
+        middle = (XZ(crown.center) + (kind == 0 ? thrown : Vec2())) / cellSize;
+        reach = 1.2f * crown.radius / cellSize.x;
+    }
+    GridRect Cells() const { return GridRect{middle - reach, middle + reach + 1.0f}; }
+};
+
 }  // namespace
 
 Vec4 MapTiling(Vec2 first, Vec2 spacing, Int2 pixels) {
@@ -45,9 +58,33 @@ Vec4 MapTiling(Vec2 first, Vec2 spacing, Int2 pixels) {
 void GroundMaps::CastShadows(const Terrain& terrain, Vec3 sunDirection, const std::vector<Crown>& crowns) {
     corner_ = terrain.node.Position();
     cellSize_ = terrain.data->CellSize();
+    sunDirection_ = sunDirection;
+    crowns_ = crowns;
     ShadeHills(*terrain.data, sunDirection);
     canopy_ = Grid<Vec2>(shadeHeights_.Size(), 1, Vec2(1));
-    for (const Crown& crown : crowns) ShadeUnderCrown(crown, sunDirection);
+    for (const Crown& crown : crowns) ShadeUnderCrown(crown, canopy_.Area());
+}
+
+GridRect GroundMaps::Replant(const std::vector<Crown>& crowns) {
+    const auto byPlace = [](const Crown& a, const Crown& b) {
+        return std::tuple(a.center.x, a.center.z, a.center.y, a.radius) <
+               std::tuple(b.center.x, b.center.z, b.center.y, b.radius);
+    };
+    std::vector<Crown> before = std::exchange(crowns_, crowns);
+    std::vector<Crown> now = crowns;
+    std::ranges::sort(before, byPlace);
+    std::ranges::sort(now, byPlace);
+    std::vector<Crown> changed;
+    std::ranges::set_symmetric_difference(before, now, std::back_inserter(changed), byPlace);
+    GridRect area;
+    for (const Crown& crown : changed) area = area.Joined(Footprint(crown));
+    // Every crown that reaches into the area darkens it again, in the order of a whole baking, so that it comes out
+    // the same.
+    ForEachCell(area, [&](int x, int z) { canopy_(x, z) = Vec2(1); });
+    for (const Crown& crown : crowns) {
+        if (!Footprint(crown).Within(area).Empty()) ShadeUnderCrown(crown, area);
+    }
+    return area;
 }
 
 /// Sweeps the ground row by row away from the sun: each point takes over the shadow of the row before, a little lower.
@@ -77,17 +114,23 @@ void GroundMaps::ShadeHills(const Heightfield& data, Vec3 sunDirection) {
     }
 }
 
-void GroundMaps::ShadeUnderCrown(const Crown& crown, Vec3 sunDirection) {
+void GroundMaps::ShadeUnderCrown(const Crown& crown, const GridRect& area) {
     constexpr Vec2 kDarkest{0.3f, 0.72f};
-    const Vec2 thrown = XZ(sunDirection) * (crown.center.y / std::max(-sunDirection.y, 0.3f));
     for (const int kind : {0, 1}) {
-        const Vec2 middle = (XZ(crown.center) + (kind == 0 ? thrown : Vec2())) / cellSize_;
-        const float reach = 1.2f * crown.radius / cellSize_.x;
-        ForEachCell(GridRect{middle - reach, middle + reach + 1.0f}.Within(canopy_.Area()), [&](int x, int z) {
+        const CrownShade shade(crown, sunDirection_, cellSize_, kind);
+        ForEachCell(shade.Cells().Within(area).Within(canopy_.Area()), [&](int x, int z) {
             float& light = canopy_(x, z)[kind];
-            light = Lerp(light, kDarkest[kind], 0.8f * SmoothRamp(reach, 0.3f * reach, Distance(Vec2(x, z), middle)));
+            light = Lerp(light, kDarkest[kind],
+                         0.8f * SmoothRamp(shade.reach, 0.3f * shade.reach, Distance(Vec2(x, z), shade.middle)));
         });
     }
+}
+
+GridRect GroundMaps::Footprint(const Crown& crown) const {
+    const GridRect cells = CrownShade(crown, sunDirection_, cellSize_, 0)
+                               .Cells()
+                               .Joined(CrownShade(crown, sunDirection_, cellSize_, 1).Cells());
+    return cells.Within(canopy_.Area());
 }
 
 float GroundMaps::SunAt(Vec3 point) const {

@@ -24,6 +24,9 @@ public:
     };
     /// Bakes the shadows of the hills and the trees. `UpdateRelief` shows them.
     void CastShadows(const Terrain& terrain, Vec3 sunDirection, const std::vector<Crown>& crowns);
+    /// Bakes the trees' shadows again around those that have come or gone since, under the same sun, and returns
+    /// where the ground's light has changed. A felled tree thus costs a few cells, not the whole ground.
+    GridRect Replant(const std::vector<Crown>& crowns);
     /// A terrain that lies on a larger one takes its light from that.
     void UpdateRelief(const Terrain& terrain, const GridRect& area, const GroundMaps* under);
     void UpdateBase(const Heightfield& data, const GridRect& area);
@@ -41,14 +44,19 @@ public:
 
 private:
     void ShadeHills(const Heightfield& data, Vec3 sunDirection);
-    void ShadeUnderCrown(const Crown& crown, Vec3 sunDirection);
+    /// Within `area` alone, and without the sun, the light under the crown is left as it was.
+    void ShadeUnderCrown(const Crown& crown, const GridRect& area);
+    /// The cells that a crown darkens.
+    GridRect Footprint(const Crown& crown) const;
     float Brightness(const Heightfield& data, int x, int z) const;
     void UploadHeights(const Heightfield& data, const GridRect& area, bool resized);
 
     Vec3 corner_;
     Vec2 cellSize_{1};
-    Grid<float> shadeHeights_;  ///< In the world: what is lower lies in a hill's shadow.
-    Grid<Vec2> canopy_;         ///< What the trees leave of the sun and of the sky.
+    Vec3 sunDirection_;
+    std::vector<Crown> crowns_;  ///< Those that the shadows were baked with.
+    Grid<float> shadeHeights_;   ///< In the world: what is lower lies in a hill's shadow.
+    Grid<Vec2> canopy_;          ///< What the trees leave of the sun and of the sky.
     std::vector<Color> layerColors_;
     GLuint heights_ = 0;
 };

@@ -47,12 +47,15 @@ void TerrainPicture::Update(Vec3 sunDirection) {
     if (underlying) {
         if (std::exchange(built.lightRevision, underlying->lightRevision) != underlying->lightRevision)
             shaped = everything;
-    } else if (replanted || Distance(built.sunDirection, sunDirection) > kSunStep * kDegToRad ||
+    } else if (Distance(built.sunDirection, sunDirection) > kSunStep * kDegToRad ||
                shaped.Size() == everything.Size() || std::min(shaped.Size().x, shaped.Size().y) > kSmallEdit) {
         built.sunDirection = sunDirection;
         ++built.lightRevision;
         built.maps.CastShadows(*terrain_, sunDirection, built.plants.Crowns());
         shaped = everything;
+    } else if (replanted) {
+        ++built.lightRevision;
+        shaped = shaped.Joined(built.maps.Replant(built.plants.Crowns()));
     }
     if (!shaped.Empty()) built.maps.UpdateRelief(*terrain_, shaped, under);
 
