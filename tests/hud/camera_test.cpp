@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "content/world/scenery.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/plant_shapes.h"
 #include "engine/scene/time.h"
@@ -37,6 +38,19 @@ TEST_F(PlayerCamera, FollowsBehindAndSwingsRoundInReverse) {
     player.Wait(1);
     EXPECT_LT(CameraFromCar().z, -4);
     EXPECT_FALSE(player.Sees("Looking back"));
+}
+
+TEST_F(PlayerCamera, IsBehindAVehicleAtOnceWhenItIsSetDownElsewhere) {
+    Start();
+    player.Press(W, 2);
+    // Turned round where it stands, as at a route's start, and set down farther on, as by a respawn.
+    for (const Pose& place : {Pose{car->node.Position(), Euler(0, 90, 0)}, Pose{Vec3(30, 2, 40), Euler(0, -120, 0)}}) {
+        car->m_Rigidbody->Stop();
+        car->node.SetWorldPose(place);
+        player.Wait(0.1f);
+        EXPECT_LT(CameraFromCar().z, -4);
+        EXPECT_LT(std::abs(CameraFromCar().x), 0.5f);
+    }
 }
 
 /// Physics steps do not line up with frames, so a camera that showed them would judder by a fifth of its speed.

@@ -117,6 +117,9 @@ private:
     void StepFree(const Node& subject, float farthest);
     void StepChase(const Node& subject, const CustomVP::CarController& car);
     void OrbitVehicle(const Node& subject);
+    /// A new subject, or the one it follows set down elsewhere, as at a route's start or a respawn: the orbit cuts to
+    /// it, so that the view is behind the vehicle at once, not swinging round to it from where it was.
+    bool CutsTo(const Node& subject) const;
     Quat RaiseOverObstacles(Vec3 center);
     void Orbit(Vec3 center, Quat wanted, float lookUp, const Node* subject = nullptr);
     void StepDroneFollow();
@@ -129,7 +132,9 @@ private:
     void ChooseCinematicPoint(const Node& subject);
 
     Ref<DroneController> drone;
-    Ref<const Node> orbited;  ///< The orbit cuts to a new subject, and does not fly to it.
+    Ref<const Node> orbited;   ///< The orbit cuts to a new subject, and does not fly to it.
+    Vec3 orbitedAt;            ///< Where the subject stood the frame before,
+    float orbitedHeading = 0;  ///< and which way it faced.
     CameraMode cameraModeBeforeWinchMode = CameraMode::Free;
     CameraMode cameraModeBeforeRagdollMode = CameraMode::Free;
     float CurrentXAngle = 0;  ///< The vehicle's heading and pitch, followed with a lag.

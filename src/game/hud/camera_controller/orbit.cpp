@@ -1,6 +1,7 @@
 // The views that circle the vehicle or the drone, and how the player turns them.
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
@@ -28,6 +29,11 @@ constexpr float kSinkRadius = 0.7f;
 constexpr int kMostRisePerFrame = 20;  // Degrees.
 constexpr float kSinkSpeed = 50;       // Degrees a second.
 constexpr float kPitchTolerance = 3;
+// A vehicle that moves farther than this in one frame was set down, not driven; so was one whose heading turns this
+// far in a frame while it spins slower than a turn that far would need.
+constexpr float kFarthestStep = 4;     // m
+constexpr float kSharpestTurn = 45;    // Degrees.
+constexpr float kSlowestSpin = 1;      // rad/s
 constexpr float kBoomRadius = 0.3f;    // Of the room that the camera keeps round itself.
 constexpr float kShortestBoom = 1.5f;  // Metres. Nearer, the vehicle would fill the picture.
 constexpr float kTrunkRoom = 1;        // Metres before the camera, within which a trunk draws it in.
@@ -191,7 +197,7 @@ void CameraController::StepChase(const Node& subject, const CustomVP::CarControl
     const TowView tow = ViewOverTow(subject, car, node.Position());
     desiredYAngle = std::max(car.FollowYAngle, tow.lowestPitch) + lookAround.y;
     DistanceCamTarget = car.FollowDistance + tow.extraDistance;
-    if (orbited != &subject) TargetYAngle = desiredYAngle;
+    if (CutsTo(subject)) TargetYAngle = desiredYAngle;
     SettlePitch();
     OrbitVehicle(subject);
 }
@@ -211,8 +217,18 @@ void CameraController::LookAround(const CustomVP::CarController& car) {
     lookAround.x = DeltaAngle(0, lookAround.x);
 }
 
+bool CameraController::CutsTo(const Node& subject) const {
+    if (orbited != &subject || Distance(subject.Position(), orbitedAt) > kFarthestStep) return true;
+    const Rigidbody* body = subject.Get<Rigidbody>();
+    const bool spinning = body && Length(body->angularVelocity) > kSlowestSpin;
+    return !spinning && std::abs(DeltaAngle(orbitedHeading, subject.WorldEuler().y)) > kSharpestTurn;
+}
+
 void CameraController::OrbitVehicle(const Node& subject) {
-    const bool cut = std::exchange(orbited, subject) != &subject;
+    const bool cut = CutsTo(subject);
+    orbited = subject;
+    orbitedAt = subject.Position();
+    orbitedHeading = subject.WorldEuler().y;
     const Vec3 angles = subject.WorldEuler();
     const CustomVP::CarController* car = carController();
     const bool grounded = car && car->WheelsOffTheGround < car->WheelsCount();
