@@ -226,10 +226,10 @@ bool CameraController::CutsTo(const Node& subject) const {
 
 void CameraController::OrbitVehicle(const Node& subject) {
     const bool cut = CutsTo(subject);
+    const Vec3 angles = subject.WorldEuler();
     orbited = subject;
     orbitedAt = subject.Position();
-    orbitedHeading = subject.WorldEuler().y;
-    const Vec3 angles = subject.WorldEuler();
+    orbitedHeading = angles.y;
     const CustomVP::CarController* car = carController();
     const bool grounded = car && car->WheelsOffTheGround < car->WheelsCount();
     if (cut) {
