@@ -12,7 +12,7 @@ using CustomVP::PedalsFor;
 
 constexpr float kFrame = Time::kFrame;
 
-TEST(Pedals, AnAutomaticBrakesWhileRollingAndReversesOnlyOnceStoppedThenPulledAgainOrHeld) {
+TEST(Pedals, AnAutomaticBrakesWhileRollingAndReversesOnlyOnceStoppedThenPulledAgainOrHeldAndNoFasterThanItsTop) {
     struct Case {
         const char* what;
         PedalInput input;
@@ -29,9 +29,13 @@ TEST(Pedals, AnAutomaticBrakesWhileRollingAndReversesOnlyOnceStoppedThenPulledAg
         {"back, held at a stand long enough", {.pull = -1, .grounded = true}, 0.39f, {0, -1}, {}},
         {"back again at a stand", {.pull = -1, .grounded = true}, {}, {0, -1}, {}},
         {"back, reversing", {.pull = -1, .speed = -5, .grounded = true}, {}, {0, -1}, {}},
+        {"back, reversing between full and top", {.pull = -1, .speed = -10.5f, .grounded = true}, {}, {0, -0.5f}, {}},
+        {"back, reversing at the top", {.pull = -1, .speed = -12, .grounded = true}, {}, {0, 0}, {}},
+        {"back, rolling back faster downhill", {.pull = -1, .speed = -20, .grounded = true}, {}, {0, 0}, {}},
         {"let go at a stand", {.pull = 0, .grounded = true}, 0.1f, {0, 0}, {}},
         {"forward at a stand while stopping", {.pull = 0.5f, .grounded = true}, 0.1f, {0, 0.5f}, {}},
         {"back in the air", {.pull = -1, .speed = 20}, {}, {1, -1}, 0.0f},
+        {"back in the air, rolling back fast", {.pull = -1, .speed = -20}, {}, {0, -1}, {}},
         {"forward in the air", {.pull = 1, .speed = 20}, {}, {0, 1}, {}},
     };
     for (const Case& c : cases) {

@@ -90,7 +90,7 @@ TEST_F(Range, TheHandbrakeSlowsItFromSixteenMilesAnHourWithTheThrottleHeldOrNot)
 
 namespace {
 
-TEST_F(Range, HeldBackTheBrakeStopsTheTruckAndReversesOnlyOnASecondPullOrAfterAPauseAtTheStand) {
+TEST_F(Range, HeldBackTheBrakeStopsTheTruckAndReversesAtAWalkOnlyOnASecondPullOrAfterAPauseAtTheStand) {
     Spawn("Vehicles/Ranchhand");
     const auto stopFrom = [&](float speed) {
         Cruise(speed, 8);
@@ -100,6 +100,7 @@ TEST_F(Range, HeldBackTheBrakeStopsTheTruckAndReversesOnlyOnASecondPullOrAfterAP
     stopFrom(43);
     EXPECT_FALSE(player.WaitFor([&] { return car->Speed < -1; }, 0.3f)) << "it ran straight on into reverse";
     EXPECT_TRUE(player.WaitFor([&] { return car->Speed < -3; }, 2)) << "held at the stand, it never reversed";
+    EXPECT_FALSE(player.WaitFor([&] { return car->Speed < -13; }, 3)) << "it reversed at a run";
     player.Release(KeyCode::S);
 
     Spawn("Vehicles/Ranchhand");
