@@ -23,11 +23,11 @@ Quality Quality::Current() {
     // small on the screen as a graphics card's.
     constexpr std::array<Quality, Screen::kMaxQuality + 1> kSoftwareLevels{{
         {0.5f,   1,    512, 10, false,  0.4f,  24,   3000, 160,  18,  5, 4},
-        {0.55f,  1,    768, 16, false,  0.55f, 40,   7000, 220,  25,  5, 4},
-        {0.62f,  1,   1024, 22, false,  0.7f,  60,  12000, 320,  35,  4, 4},
-        {0.7f,   1,   1024, 24, false,  0.8f,  70,  15000, 450,  45,  2.1f, 3.5f},
-        {0.75f,  1,   1536, 30, false,  0.9f,  85,  20000, 550,  55,  1.5f, 3},
-        {0.8f,   1,   2048, 32, false,  1,    100,  22000, 650,  65,  0.8f, 2.5f},
+        {0.53f,  1,    768, 16, false,  0.55f, 40,   7000, 220,  25,  5, 4},
+        {0.57f,  1,   1024, 22, false,  0.7f,  60,  12000, 320,  35,  4, 4},
+        {0.6f,   1,   1024, 24, false,  0.8f,  70,  15000, 450,  45,  2.1f, 3.5f},
+        {0.65f,  1,   1536, 30, false,  0.9f,  85,  20000, 550,  55,  1.5f, 3},
+        {0.7f,   1,   2048, 32, false,  1,    100,  22000, 650,  65,  0.8f, 2.5f},
     }};
     // clang-format on
     const int level = Screen::Quality();
