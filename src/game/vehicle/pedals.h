@@ -19,7 +19,7 @@ struct Pedals {
 
 /// Pulled back while rolling forward, the input brakes; the vehicle is then held at a stand, and reverses only when
 /// pulled back again or after a pause there. `stoppingFor` is that stop: game seconds at a stand since the pull that
-/// began it, or empty. It goes on by `seconds`.
+/// began it, or empty. It goes on by `seconds`. On the ground an automatic reverses no faster than a walk.
 Pedals PedalsFor(const PedalInput& input, float seconds, std::optional<float>& stoppingFor);
 
 }  // namespace CustomVP
