@@ -156,7 +156,8 @@ TEST(RouteGates, CountThroughATowerOrBesideItTellOfAMissAndHomeGoesBackToTheLast
     EXPECT_TRUE(player.WaitFor([&] { return player.Sees("Missed the checkpoint: turn back for it"); }, 8));
     player.Release(KeyCode::W);
     EXPECT_EQ(races.CurrentCheckpoint, 2);
-    driveBy(2, 0);
+    // Turned back for it, and out of a bend wide: five metres beyond its right tower.
+    driveBy(2, 8.7f);
     EXPECT_EQ(races.CurrentCheckpoint, 3);
 }
 

@@ -8,8 +8,9 @@
 
 namespace {
 
-// As wide as the gate's towers and a vehicle's width beyond each, so that whoever drives through one still counts.
-constexpr Vec3 kGateSize{12, 10, 1};
+// Wider than the gate's towers by some three vehicles each side, as a career level's gates are: a gate stands just past
+// a bend, and a driver on keys who comes out of it wide passes a tower by a few metres.
+constexpr Vec3 kGateSize{24, 10, 1};
 
 void SetShown(const Route::Nodes& parts, bool shown) {
     for (Node* part : parts) {
