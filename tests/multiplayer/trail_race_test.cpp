@@ -170,6 +170,16 @@ TEST_F(TrailRace, GatesCountOnlyInOrderAndARespawnReturnsToTheLastOne) {
     EXPECT_LT(MetresFrom(*TheRace().currentRoute->Target(0)), 1);
 }
 
+TEST_F(TrailRace, TheFinishCountsJustBesideItsTowers) {
+    StartRace();
+    for (int gate = 0; gate < TheRace().currentRoute->CheckpointsNumber; ++gate) VisitTarget(gate);
+    EXPECT_FALSE(TheRace().heat.iFinished);
+    // Eight metres to the right of its middle: some four beyond its tower.
+    Race::PlaceVehicle(TheRace().currentRoute->FinishLine()->WorldPose() * Pose{{8, 1, 0}});
+    player.Wait(0.3f);
+    EXPECT_TRUE(TheRace().heat.iFinished);
+}
+
 TEST_F(TrailRace, DrivenOnPastTheGateThatIsDueThePlayerIsTold) {
     StartRace();
     VisitTarget(0);

@@ -19,8 +19,9 @@ using enum TrailRaceManager::TrailRaceState;
 
 namespace {
 
-constexpr float kStartDrop = 2;       // m
-constexpr float kFinishDistance = 5;  // m
+constexpr float kStartDrop = 2;  // m
+// m: as far as a route's finish reaches, so that a finish passed just beside a tower still counts.
+constexpr float kFinishDistance = 10;
 
 bool Alone() {
     return Rooms::Players().size() < 2;
