@@ -108,6 +108,24 @@ TEST_F(Picture, ADistantMeshLosesDetailButNotItsEdits) {
     EXPECT_EQ(Hue(At({0, 0, 40})), 'g');
 }
 
+TEST_F(Picture, ADistantSkinLosesDetailButStillFollowsItsBonesAndEdits) {
+    Screen::SetQuality(2);
+    Node& body = NodeAt({0, 0, 40});
+    Node& bone = body.AddChild("Bone");
+    auto& skin = body.Add<SkinnedMesh>();
+    skin.mesh = shapes::Builder().Add(shapes::Sphere(2, 64), {kRed}).Share();
+    skin.castShadows = false;
+    skin.Bind({bone});
+    EXPECT_EQ(Hue(At({0, 0, 40})), 'r');
+    EXPECT_LT(Renderer::LastFrame().triangles, skin.mesh->TriangleCount() / 4);
+
+    bone.SetPosition({5, 0, 40});
+    EXPECT_EQ(Hue(At({5, 0, 40})), 'r');
+    EXPECT_EQ(Hue(At({0, 0, 40})), '-');
+    *skin.mesh = shapes::Builder().Add(shapes::Sphere(2, 64), {kGreen}).Build();
+    EXPECT_EQ(Hue(At({5, 0, 40})), 'g');
+}
+
 TEST_F(Picture, LayersAreCulledByMaskAndDistance) {
     AddMesh(NodeAt({0, 0, 20}), Cube(kRed, 4)).node.SetLayer(9);
     EXPECT_EQ(Hue(At({0, 0, 20})), 'r');

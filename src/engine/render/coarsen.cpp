@@ -5,7 +5,7 @@
 #include <span>
 #include <unordered_map>
 
-Mesh Coarsened(const Mesh& mesh, float cellSize) {
+Mesh Coarsened(const Mesh& mesh, float cellSize, std::vector<uint32_t>* origins) {
     std::map<std::array<int, 3>, Vec4> cells;  // The sum of the positions in each, and their number.
     std::vector<const Vec4*> cellOf;
     for (const Vertex& vertex : mesh.vertices) {
@@ -22,7 +22,10 @@ Mesh Coarsened(const Mesh& mesh, float cellSize) {
         if (cell(0) == cell(1) || cell(1) == cell(2) || cell(2) == cell(0)) continue;
         for (const uint32_t index : corners) {
             const auto [entry, isNew] = kept.try_emplace(index, coarse.vertices.size());
-            if (isNew) coarse.vertices.emplace_back(mesh.vertices[index]).position = *cellOf[index] / cellOf[index]->w;
+            if (isNew) {
+                coarse.vertices.emplace_back(mesh.vertices[index]).position = *cellOf[index] / cellOf[index]->w;
+                if (origins) origins->push_back(index);
+            }
             coarse.indices.push_back(entry->second);
         }
     }

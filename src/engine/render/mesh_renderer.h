@@ -9,7 +9,7 @@ public:
 
     /// As it stands now; the kinds that follow other nodes bend or stretch it.
     virtual PlacedMesh Shape() const { return {mesh.get(), node.Matrix()}; }
-    PlacedMesh ShapeFor(const View&) final { return Shape(); }
+    PlacedMesh ShapeFor(const View&) override { return Shape(); }
     Bounds WorldBounds() const { return Shape().WorldBounds(); }
     /// A copy of its present shape, in its node's space.
     Mesh Baked() const;

@@ -74,6 +74,8 @@ struct View {
     Pose pose;
     Lens lens;
     Int2 size{256, 256};
+    /// How far a shape may stray from its mesh, in pixels of the picture, to be drawn with less detail. 0 keeps it all.
+    float detailPixels = 0;
 
     /// Straight down on a rectangle of the world's x and z, with +z at the top.
     static View FromAbove(const Rect& area, int pixelsHigh);

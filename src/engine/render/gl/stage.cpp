@@ -193,10 +193,16 @@ private:
     std::unordered_map<const Mesh*, std::vector<Vec3>> shapes_;
 };
 
+/// Allowed to leave out the detail that the quality does.
+View Detailed(View view, const Quality& quality) {
+    view.detailPixels = quality.meshError;
+    return view;
+}
+
 }  // namespace
 
 Stage::Stage(const View& view, const Lighting& lighting, const Quality& quality, Vec3 shadowCenter)
-    : view(view),
+    : view(Detailed(view, quality)),
       lighting(lighting),
       quality(quality),
       seen(WorldToClip(view)),
