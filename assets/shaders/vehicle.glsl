@@ -2,14 +2,14 @@
 // Each of them defines `Coat`, which gives the surface its colour and gloss before the dirt goes on.
 #include "common.glsl"
 
-VARYING vec3 worldPoint;
-VARYING vec3 worldNormal;
-VARYING vec3 albedo;
-VARYING vec4 surface;  // gloss, metal, glow, tint
-VARYING vec2 tile;
-VARYING vec3 soil;     // Where in the dirt's pattern, and how soon the dirt gets here (0..1).
+// Packed four to a slot, since a processor sets up each slot of each triangle.
+VARYING vec4 pointAndSoil;    // The world's point, and how soon the dirt gets here (0..1).
+VARYING vec4 normalAndHills;  // The world's normal, and how much sun the hills leave.
+VARYING vec4 albedoAndTint;   // Linear colour, and how much of the material's colour the surface takes.
+VARYING vec4 finishAndSoilX;  // Gloss, metal, glow, and where in the dirt's pattern across.
+VARYING vec4 shadowAndSoilY;  // In the shadow map, and where in the dirt's pattern up.
 VARYING vec4 air;
-VARYING vec4 sunPlace;  // In the shadow map, and how much sun the hills leave.
+VARYING vec2 tile;
 
 #ifdef VERTEX
 uniform vec4 _DirtBand;  // The mesh's heights at which dirt starts and ends its climb; unset, it is even.
@@ -17,24 +17,26 @@ uniform vec4 _Texture_ST;
 uniform vec4 _Dirt_ST;
 
 void main() {
-    worldPoint = (model * vec4(position, 1.0)).xyz;
-    worldNormal = normalize(WorldNormal());
+    vec3 worldPoint = (model * vec4(position, 1.0)).xyz;
+    vec3 worldNormal = normalize(WorldNormal());
     air = AirTo(worldPoint);
-    sunPlace = vec4(ShadowPlace(worldPoint, worldNormal), OutOfHillShade(worldPoint, GroundAt(worldPoint)));
-    albedo = ToLinear(color.rgb);
-    surface = finish;
     tile = uv * _Texture_ST.xy + _Texture_ST.zw;
 #ifdef DIRT_BY_UV
-    soil.xy = (uv * _Dirt_ST.xy + _Dirt_ST.zw) * 2.0;
+    vec2 soil = (uv * _Dirt_ST.xy + _Dirt_ST.zw) * 2.0;
 #else
-    soil.xy = vec2(position.z + position.x * 0.83, position.y * 1.7 + position.x * 0.61);
+    vec2 soil = vec2(position.z + position.x * 0.83, position.y * 1.7 + position.x * 0.61);
 #endif
 #ifdef DIRT_EXPOSURE
-    soil.z = DIRT_EXPOSURE;
+    float exposure = DIRT_EXPOSURE;
 #else
     float band = _DirtBand.y - _DirtBand.x;
-    soil.z = band > 0.0 ? (_DirtBand.y - position.y) / band : 0.6;
+    float exposure = band > 0.0 ? (_DirtBand.y - position.y) / band : 0.6;
 #endif
+    pointAndSoil = vec4(worldPoint, exposure);
+    normalAndHills = vec4(worldNormal, OutOfHillShade(worldPoint, GroundAt(worldPoint)));
+    albedoAndTint = vec4(ToLinear(color.rgb), finish.w);
+    finishAndSoilX = vec4(finish.xyz, soil.x);
+    shadowAndSoilY = vec4(ShadowPlace(worldPoint, worldNormal), soil.y);
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
@@ -43,6 +45,8 @@ void main() {
 #endif
 
 uniform vec4 _DirtColor;
+
+vec4 surface;  // gloss, metal, glow, tint
 
 void Coat(inout vec3 base, inout float gloss);
 
@@ -55,18 +59,20 @@ float Blotches(vec2 p) {
 }
 
 void main() {
-    vec3 base = albedo;
+    surface = vec4(finishAndSoilX.xyz, albedoAndTint.w);
+    vec3 worldPoint = pointAndSoil.xyz;
+    vec3 base = albedoAndTint.rgb;
     float gloss = surface.x;
     Coat(base, gloss);
     float dirtiness = 1.0 - _DirtColor.a;
-    float blotches = Blotches(soil.xy);
-    float caked = clamp((soil.z + dirtiness * 0.5 - 0.95 + blotches * 0.36) * 5.0, 0.0, 0.985) * min(dirtiness * 8.0, 1.0);
+    float blotches = Blotches(vec2(finishAndSoilX.w, shadowAndSoilY.w));
+    float caked = clamp((pointAndSoil.w + dirtiness * 0.5 - 0.95 + blotches * 0.36) * 5.0, 0.0, 0.985) * min(dirtiness * 8.0, 1.0);
     // What glows is a lamp or the inside of a cab, and stays nearly clean, unless a shader says otherwise.
     float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? DIRT_ON_GLOW : 1.0);
     base = mix(base, (_DirtColor.rgb * vec3(0.15, 0.14, 0.2) + vec3(0.04, 0.024, 0.012)) * (1.0 + 0.3 * blotches), dirt);
     vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
-    float sunlit = OutOfShadow(sunPlace.xyz) * sunPlace.w;
-    vec3 light = Lit(sunlit, worldPoint, normalize(worldNormal), base, finish.x, finish.y, finish.z);
+    float sunlit = OutOfShadow(shadowAndSoilY.xyz) * normalAndHills.w;
+    vec3 light = Lit(sunlit, worldPoint, normalize(normalAndHills.xyz), base, finish.x, finish.y, finish.z);
     pixel = vec4(Through(air, light), 1.0);
 }
 #endif
