@@ -2,14 +2,15 @@
 // Each of them defines `Coat`, which gives the surface its colour and gloss before the dirt goes on.
 #include "common.glsl"
 
-// Packed four to a slot, since a processor sets up each slot of each triangle.
+// Packed four to a slot, since a processor sets up each slot of each triangle. The vertices of a triangle share their
+// colour and finish, so those are flat, which a processor sets up for nothing.
 VARYING vec4 pointAndSoil;    // The world's point, and how soon the dirt gets here (0..1).
 VARYING vec4 normalAndHills;  // The world's normal, and how much sun the hills leave.
-VARYING vec4 albedoAndTint;   // Linear colour, and how much of the material's colour the surface takes.
-VARYING vec4 finishAndSoilX;  // Gloss, metal, glow, and where in the dirt's pattern across.
-VARYING vec4 shadowAndSoilY;  // In the shadow map, and where in the dirt's pattern up.
+VARYING vec4 shadowAndSoilX;  // In the shadow map, and where in the dirt's pattern across.
 VARYING vec4 air;
-VARYING vec2 tile;
+VARYING vec3 soilYAndTile;    // Where in the dirt's pattern up, and in the textures.
+flat VARYING vec4 albedoAndTint;  // Linear colour, and how much of the material's colour the surface takes.
+flat VARYING vec3 glossMetalGlow;
 
 #ifdef VERTEX
 uniform vec4 _DirtBand;  // The mesh's heights at which dirt starts and ends its climb; unset, it is even.
@@ -20,7 +21,6 @@ void main() {
     vec3 worldPoint = (model * vec4(position, 1.0)).xyz;
     vec3 worldNormal = normalize(WorldNormal());
     air = AirTo(worldPoint);
-    tile = uv * _Texture_ST.xy + _Texture_ST.zw;
 #ifdef DIRT_BY_UV
     vec2 soil = (uv * _Dirt_ST.xy + _Dirt_ST.zw) * 2.0;
 #else
@@ -35,8 +35,9 @@ void main() {
     pointAndSoil = vec4(worldPoint, exposure);
     normalAndHills = vec4(worldNormal, OutOfHillShade(worldPoint, GroundAt(worldPoint)));
     albedoAndTint = vec4(ToLinear(color.rgb), finish.w);
-    finishAndSoilX = vec4(finish.xyz, soil.x);
-    shadowAndSoilY = vec4(ShadowPlace(worldPoint, worldNormal), soil.y);
+    shadowAndSoilX = vec4(ShadowPlace(worldPoint, worldNormal), soil.x);
+    soilYAndTile = vec3(soil.y, uv * _Texture_ST.xy + _Texture_ST.zw);
+    glossMetalGlow = finish.xyz;
     gl_Position = worldToClip * vec4(worldPoint, 1.0);
 }
 #else
@@ -47,6 +48,7 @@ void main() {
 uniform vec4 _DirtColor;
 
 vec4 surface;  // gloss, metal, glow, tint
+vec2 tile;
 
 void Coat(inout vec3 base, inout float gloss);
 
@@ -59,19 +61,20 @@ float Blotches(vec2 p) {
 }
 
 void main() {
-    surface = vec4(finishAndSoilX.xyz, albedoAndTint.w);
+    surface = vec4(glossMetalGlow, albedoAndTint.w);
+    tile = soilYAndTile.yz;
     vec3 worldPoint = pointAndSoil.xyz;
     vec3 base = albedoAndTint.rgb;
     float gloss = surface.x;
     Coat(base, gloss);
     float dirtiness = 1.0 - _DirtColor.a;
-    float blotches = Blotches(vec2(finishAndSoilX.w, shadowAndSoilY.w));
+    float blotches = Blotches(vec2(shadowAndSoilX.w, soilYAndTile.x));
     float caked = clamp((pointAndSoil.w + dirtiness * 0.5 - 0.95 + blotches * 0.36) * 5.0, 0.0, 0.985) * min(dirtiness * 8.0, 1.0);
     // What glows is a lamp or the inside of a cab, and stays nearly clean, unless a shader says otherwise.
     float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? DIRT_ON_GLOW : 1.0);
     base = mix(base, (_DirtColor.rgb * vec3(0.15, 0.14, 0.2) + vec3(0.04, 0.024, 0.012)) * (1.0 + 0.3 * blotches), dirt);
     vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
-    float sunlit = OutOfShadow(shadowAndSoilY.xyz) * normalAndHills.w;
+    float sunlit = OutOfShadow(shadowAndSoilX.xyz) * normalAndHills.w;
     vec3 light = Lit(sunlit, worldPoint, normalize(normalAndHills.xyz), base, finish.x, finish.y, finish.z);
     pixel = vec4(Through(air, light), 1.0);
 }
