@@ -13,7 +13,16 @@ struct PlantModel {
     struct Part {
         Mesh mesh;
         Material material;
+        /// The same triangles with the corners that meet at a point shared, so that their light is rounded off.
+        Mesh rounded;
+        /// Copies of the rounded form without detail finer than `kFinestCell` metres, twice that, and so on.
+        std::vector<Mesh> coarse;
+
+        /// The rounded form, or the lightest coarse one that loses no detail larger than `metres`.
+        const Mesh& Within(float metres) const;
     };
+    static constexpr float kFinestCell = 0.125f;
+
     std::vector<Part> parts;
     int triangles = 0;
     float radius = 0;  ///< About its upright axis.
@@ -22,6 +31,7 @@ struct PlantModel {
     Material picture{"far_plant"};  ///< Covers -radius..radius and 0..height.
 
 private:
+    void MakeLighterForms();
     void TakePicture();
 };
 

@@ -119,10 +119,18 @@ void Plants::AddModel(Stage& stage, Vec3 foot, const Sighting& sighting, float s
     const TreeInstance& tree = sighting.plant->tree;
     const Vec3 scale = Vec3(tree.widthScale, tree.heightScale, tree.widthScale) * sighting.scale;
     const Instance instance{Compose(foot, AngleAxis(tree.rotation, kUp), scale), tree.color.WithAlpha(sun).Linear()};
+    // Near enough to take shadows, it shows its facets. Beyond, where the quality lets a mesh lose detail, it is drawn
+    // rounded, which spares a processor that draws most of its vertices, and coarser by as much as that detail.
+    const bool takesShadows = sighting.distance < 2 * stage.quality.shadowReach;
+    const float pixel = stage.view.HeightAt(stage.view.pose.position + stage.view.Forward() * sighting.distance) /
+                        static_cast<float>(stage.view.size.y);
+    const float lost = stage.quality.meshError * pixel / std::max(scale.x, scale.y);
     for (const PlantModel::Part& part : kinds_[tree.prototypeIndex].model->parts) {
-        DrawItem item{&part.mesh, &part.material, instance, sighting.distance};
+        // The sun sees only its outline.
+        DrawItem item{&part.rounded, &part.material, instance, sighting.distance};
         if (sighting.shadowed) stage.casters.Add(item);
-        item.takesShadows = sighting.distance < 2 * stage.quality.shadowReach;
+        item.mesh = takesShadows || !(lost > 0) ? &part.mesh : &part.Within(lost);
+        item.takesShadows = takesShadows;
         if (sighting.seen) stage.items.Add(item);
     }
 }
