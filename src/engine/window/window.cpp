@@ -24,7 +24,6 @@ public:
     /// Sleeps until at least one is due. Time that cannot be caught up with is let go.
     int WaitForFrames() {
         // A display near 60 Hz gets exactly one frame for each picture, though its pictures come a little unevenly.
-        constexpr double kSlack = 0.25 * kFrame;
         while (Seconds() - played_ < kFrame - kSlack) SDL_Delay(1);
         const double behind = Seconds() - played_;
         const int due = std::max(static_cast<int>((behind - kSlack) / kFrame), 1);
@@ -32,7 +31,11 @@ public:
         return std::min(due, kMostFramesPerDraw);
     }
 
+    /// Whether `WaitForFrames` would return at once.
+    bool Due() const { return Seconds() - played_ >= kFrame - kSlack; }
+
 private:
+    static constexpr double kSlack = 0.25 * kFrame;
     double played_ = Seconds();
 };
 
@@ -129,7 +132,6 @@ void Window::ToggleFullscreen() const {
 }
 
 void Window::Show() const {
-    Renderer::DrawFrame();
     Renderer::Present();
     SDL_GL_SwapWindow(window_);
 }
@@ -137,19 +139,30 @@ void Window::Show() const {
 void Window::Run(Engine& engine) {
     FrameClock clock;
     double lastShown = Seconds();
+    // A picture drawn in software is filled in on other threads after it has been handed over. Frames that are due by
+    // then are played while it is, rather than after the wait for it.
+    bool handedOver = false;
+    const auto showHandedOver = [&] {
+        if (!std::exchange(handedOver, false)) return;
+        Show();
+        const double now = Seconds();
+        Screen::CountDrawnFrame(static_cast<float>(now - std::exchange(lastShown, now)));
+    };
     for (int unshown = 0; !engine.Quitting();) {
+        if (!clock.Due()) showHandedOver();
         const int due = clock.WaitForFrames();
         PumpEvents(engine);
         const double deadline = Seconds() + kLongestCatchUp;
         for (int i = 0; i < due && !engine.Quitting() && Seconds() < deadline; ++i) engine.RunFrame();
+        showHandedOver();
 
         unshown += due;
         const int rate = Screen::RequestedFrameRate();
         if (minimised_ || (rate > 0 && unshown < RoundToInt(static_cast<float>(Time::kFramesPerSecond) / rate)))
             continue;
         unshown = 0;
-        Show();
-        const double now = Seconds();
-        Screen::CountDrawnFrame(static_cast<float>(now - std::exchange(lastShown, now)));
+        Renderer::DrawFrame();
+        handedOver = true;
     }
+    showHandedOver();
 }

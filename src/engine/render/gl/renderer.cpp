@@ -120,6 +120,7 @@ void DrawFrame() {
         glFlush();  // The world is filled in while the screens are laid out.
         DrawOverlay();
     } while (DevelopWantedSnapshots());
+    glFlush();  // Filled in while the window plays on, until it shows the picture.
 }
 
 void Present() {
