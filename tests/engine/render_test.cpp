@@ -108,6 +108,27 @@ TEST_F(Picture, ADistantMeshLosesDetailButNotItsEdits) {
     EXPECT_EQ(Hue(At({0, 0, 40})), 'g');
 }
 
+TEST_F(Picture, ANearMeshLeavesOutWhatFacesAwayAndNoPixelOfWhatFacesTheEye) {
+    const MeshPtr ball = shapes::Builder().Add(shapes::Sphere(1, 32), {kRed}).Share();
+    AddMesh(NodeAt({-2.5f, 0, 8}), ball).castShadows = false;
+    MeshRenderer& mirrored = AddMesh(NodeAt({2.5f, 0, 8}), ball);
+    mirrored.castShadows = false;
+    mirrored.node.SetLocalScale({-1, 2, 1});
+    const auto shows = [&](Color32 color) {
+        player.Look();
+        for (const Vec3 point : {Vec3(-2.5f, 0, 7), Vec3(-3.4f, 0, 8), Vec3(-2.5f, -0.9f, 8), Vec3(2.5f, 0, 7),
+                                 Vec3(3.4f, 0, 8), Vec3(2.5f, 1.8f, 8)})
+            EXPECT_EQ(Hue(At(point)), Hue(color)) << point.x << ", " << point.y;
+    };
+    shows(kRed);
+    if (Screen::ThisMachine().softwareGraphics) {
+        EXPECT_LT(Renderer::LastFrame().triangles, ball->TriangleCount());
+    }
+    // Turned round in its own space, each triangle faces the other way.
+    *ball = shapes::Builder().Add(shapes::Sphere(1, 32), {kGreen}, {}, Euler(0, 180, 0)).Build();
+    shows(kGreen);
+}
+
 TEST_F(Picture, ADistantSkinLosesDetailButStillFollowsItsBonesAndEdits) {
     Screen::SetQuality(2);
     Node& body = NodeAt({0, 0, 40});

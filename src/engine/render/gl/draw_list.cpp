@@ -58,25 +58,70 @@ void Count(int triangles) {
         glFlush();
 }
 
-void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, const char* shader) {
+/// The indices of each instance's triangles that face the eye.
+struct Facing {
+    size_t first;
+    int count;
+};
+
+/// A processor shades the corners of the triangles that face away before it culls them; a mesh of a few thousand
+/// triangles is quicker to sift for them here. Many instances of a mesh are cheaper drawn as one.
+bool WorthCulling(const Batch& batch) {
+    constexpr int kFewTriangles = 64;
+    constexpr int kMostInstances = 4;
+    constexpr int kTrianglesToSplit = 256;  // For instances that are then drawn one by one.
+    const DrawItem& item = *batch.front();
+    const int triangles = item.mesh->TriangleCount();
+    return item.mayCull && !item.material->doubleSided && triangles >= kFewTriangles &&
+           (batch.size() == 1 || (std::ssize(batch) <= kMostInstances && triangles >= kTrianglesToSplit));
+}
+
+/// For each batch, nothing or each of its instances' triangles that face the eye, which are then uploaded.
+std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, std::optional<Vec3> eye) {
+    std::vector<std::vector<Facing>> facing(batches.size());
+    if (!eye || !Screen::ThisMachine().softwareGraphics) return facing;
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!WorthCulling(batches[i])) continue;
+        for (const DrawItem* item : batches[i]) {
+            const size_t first = indices.size();
+            AppendFacing(*item->mesh, TransformPoint(glm::inverse(item->instance.model), *eye), indices);
+            facing[i].push_back({first, static_cast<int>(indices.size() - first)});
+        }
+    }
+    if (!indices.empty()) UploadFacing(indices);
+    return facing;
+}
+
+void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, const char* shader,
+                 std::optional<Vec3> eye = {}) {
     std::vector<Instance> instances;
     for (const Batch& batch : batches) {
         for (const DrawItem* item : batch) instances.push_back(item->instance);
     }
     UploadInstances(instances);
+    const std::vector<std::vector<Facing>> facing = SiftFacing(batches, eye);
     glPolygonOffset(-1.5f, -4);
 
     int first = 0;
-    for (const Batch& batch : batches) {
-        const DrawItem& item = *batch.front();
-        const auto count = static_cast<int>(batch.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawItem& item = *batches[i].front();
+        const auto count = static_cast<int>(batches[i].size());
         const Program& program = Program::Get(shader ? shader : item.material->shader, defines + DefinesFor(item));
         program.Use();
         program.Apply(*item.material, item.overrides);
         SetState(*item.material);
         glFrontFace(Mirrored(item) ? GL_CCW : GL_CW);
-        DrawInstances(*item.mesh, std::exchange(first, first + count), count);
-        Count(item.mesh->TriangleCount() * count);
+        if (facing[i].empty()) {
+            DrawInstances(*item.mesh, first, count);
+            Count(item.mesh->TriangleCount() * count);
+        }
+        for (int instance = 0; instance < std::ssize(facing[i]); ++instance) {
+            const auto [from, indices] = facing[i][instance];
+            if (indices > 0) DrawFacing(*item.mesh, first + instance, from, indices);
+            Count(indices / 3);
+        }
+        first += count;
     }
     SetState(Material());
 }
@@ -101,7 +146,7 @@ void DrawList::Add(const DrawItem& item) {
     if (added.overrides && added.overrides->Empty()) added.overrides = nullptr;
 }
 
-void DrawList::DrawOpaque(const std::string& defines, const char* shader) {
+void DrawList::DrawOpaque(const std::string& defines, const char* shader, std::optional<Vec3> eye) {
     std::ranges::stable_sort(opaque_, {},
                              [](const DrawItem& item) { return std::pair(item.material->onTop, item.distance); });
     std::vector<Batch> batches;
@@ -116,7 +161,7 @@ void DrawList::DrawOpaque(const std::string& defines, const char* shader) {
         }
         batches[*found].push_back(&item);
     }
-    DrawBatches(batches, defines, shader);
+    DrawBatches(batches, defines, shader, eye);
 }
 
 void DrawList::DrawBlended(const std::string& defines) {

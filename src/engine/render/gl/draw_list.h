@@ -25,14 +25,16 @@ struct DrawItem {
     const Properties* overrides = nullptr;
     std::string_view defines;
     bool takesShadows = true;  ///< False saves reading the shadow map.
+    bool mayCull = false;      ///< Whether a processor may leave out the triangles that face away, before drawing.
 };
 
 /// Items to draw in one pass. What they point to must outlive the drawing.
 class DrawList {
 public:
     void Add(const DrawItem& item);
-    /// From near to far, with equal things as instances of one draw. With `shader`, in place of their own.
-    void DrawOpaque(const std::string& defines, const char* shader = nullptr);
+    /// From near to far, with equal things as instances of one draw. With `shader`, in place of their own. From `eye`,
+    /// what may be culled is.
+    void DrawOpaque(const std::string& defines, const char* shader = nullptr, std::optional<Vec3> eye = {});
     /// In the order in which they were added, until they are drawn.
     std::span<const DrawItem> Opaque() const { return opaque_; }
     /// In their materials' order, then from far to near.

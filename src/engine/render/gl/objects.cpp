@@ -12,6 +12,7 @@ constexpr GLuint kFirstInstanceAttribute = 5;
 std::vector<const Texture*> wantedSnapshots;
 float anisotropy = 1;
 GLuint instanceBuffer = 0;
+GLuint facingBuffer = 0;
 
 struct MeshCopy {
     MeshCopy() {
@@ -44,6 +45,9 @@ struct MeshCopy {
     std::map<int, Mesh> coarse;  ///< By the power of two of their cell size.
     uint64_t coarseStamp = 0;
     int steadyUses = 0;
+
+    std::vector<Vec4> planes;  ///< Of each triangle: its front's direction, and how far along that it lies.
+    uint64_t planesStamp = 0;
 };
 
 struct TextureCopy {
@@ -70,6 +74,18 @@ void BindMesh(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), usage);
 }
 
+/// The uploaded instances from `first` on.
+void PointAtInstances(int first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < sizeof(Instance) / sizeof(Vec4); ++column) {
+        const GLuint attribute = kFirstInstanceAttribute + column;
+        const size_t offset = first * sizeof(Instance) + column * sizeof(Vec4);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+    }
+}
+
 }  // namespace
 
 void SetSampling(GLint wrap, GLint minFilter) {
@@ -92,14 +108,7 @@ void UploadInstances(std::span<const Instance> instances) {
 
 void DrawInstances(const Mesh& mesh, int first, int count) {
     BindMesh(mesh);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint column = 0; column < sizeof(Instance) / sizeof(Vec4); ++column) {
-        const GLuint attribute = kFirstInstanceAttribute + column;
-        const size_t offset = first * sizeof(Instance) + column * sizeof(Vec4);
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribDivisor(attribute, 1);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
-    }
+    PointAtInstances(first);
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
 }
 
@@ -119,6 +128,43 @@ const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
     const auto [form, isNew] = copy.coarse.try_emplace(power);
     if (isNew) form->second = Coarsened(mesh, std::ldexp(1.0f, power));
     return form->second;
+}
+
+void AppendFacing(const Mesh& mesh, Vec3 eye, std::vector<uint32_t>& indices) {
+    auto& copy = CopyOf<MeshCopy>(mesh);
+    if (std::exchange(copy.planesStamp, mesh.Stamp()) != mesh.Stamp() || copy.planes.empty()) {
+        copy.planes.clear();
+        for (int i = 0; i < mesh.TriangleCount(); ++i) {
+            const Triangle triangle = mesh.TriangleAt(i);
+            const Vec3 front = Normalized(Cross(triangle.b - triangle.a, triangle.c - triangle.a));
+            copy.planes.emplace_back(front, Dot(front, triangle.a));
+        }
+    }
+    // A triangle seen edge on covers no pixel, and this slack keeps those that rounding might turn to the eye.
+    constexpr float kSlack = 1e-3f;
+    const Bounds& bounds = mesh.LocalBounds();
+    const float slack = kSlack * (Distance(eye, bounds.Center()) + Length(bounds.Extents()));
+    for (size_t i = 0; i < copy.planes.size(); ++i) {
+        const Vec4& plane = copy.planes[i];
+        if (Dot(Vec3(plane), eye) - plane.w < -slack) continue;
+        indices.insert(indices.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * i),
+                       mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
+    }
+}
+
+void UploadFacing(std::span<const uint32_t> indices) {
+    if (!facingBuffer) glGenBuffers(1, &facingBuffer);
+    // Bound where no vertex array keeps it.
+    glBindBuffer(GL_COPY_WRITE_BUFFER, facingBuffer);
+    glBufferData(GL_COPY_WRITE_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+void DrawFacing(const Mesh& mesh, int instance, size_t first, int count) {
+    BindMesh(mesh);
+    PointAtInstances(instance);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facingBuffer);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)), 1);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, CopyOf<MeshCopy>(mesh).buffers[1]);
 }
 
 void DrawCover() {

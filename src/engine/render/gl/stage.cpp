@@ -237,6 +237,7 @@ void Stage::Add(Drawable& drawable) {
         {shape.model},
         opaque ? nearest + std::max(width - kLargestShell, 0.0f) / 2 : Distance(bounds.Center(), view.pose.position),
         &drawable.overrides};
+    item.mayCull = true;
     const auto formWithin = [&](float metres) {
         const float scale =
             std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
@@ -296,7 +297,8 @@ void Stage::Draw(Target& target, bool keepPicture) {
     const std::string skyDefines = defines;
     if (!lamps.empty()) defines += "#define LAMPS\n";
     if (view.lens.contours) defines += "#define CONTOURS\n";
-    items.DrawOpaque(defines);
+    const bool perspective = !view.lens.orthographicSize;
+    items.DrawOpaque(defines, nullptr, perspective ? std::optional(view.pose.position) : std::nullopt);
     if (skyFills) DrawSky(lighting, skyDefines);
     items.DrawBlended(defines);
 }
