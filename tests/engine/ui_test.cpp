@@ -448,6 +448,34 @@ TEST_F(Ui, AFrameCoversItsWidthInsideTheBoxAndNoMore) {
     }
 }
 
+TEST_F(Ui, WhatStaysTheSameLooksAsDrawnAfreshAndEveryChangeShowsAtOnce) {
+    constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+    Node::Create("Camera").Add<Camera>().background = Color(0.2f, 0.3f, 0.8f);
+    const auto plate = screen.Plate(kRed.WithAlpha(0.6f), 12).Size(120, 80).At(kit::kBottomLeft, {40, 40});
+    plate->border = 2;
+    plate->borderColor = kWhite;
+    screen.Button("Steady", [] {});
+    ui::DrawOverScreen(screen, 1, [&](ui::Painter& painter, const Rect&) {
+        painter.Disc({600, 600}, 30, kGreen.WithAlpha(0.5f));
+    });
+    const auto near = [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 2;
+    };
+    const Texture fresh = player.Look();
+    player.Look();
+    const Texture kept = player.Look();
+    EXPECT_TRUE(std::ranges::equal(fresh.pixels.Values(), kept.pixels.Values(), near));
+
+    plate->color = kGreen;
+    EXPECT_EQ(player.Look().pixels(100, 80), Color32(kGreen));
+    plate.At(kit::kBottomLeft, {400, 40});
+    const Texture moved = player.Look();
+    EXPECT_EQ(moved.pixels(100, 80), fresh.pixels(20, 20));
+    EXPECT_EQ(moved.pixels(460, 80), Color32(kGreen));
+    plate.Hidden();
+    EXPECT_EQ(player.Look().pixels(460, 80), fresh.pixels(20, 20));
+}
+
 TEST_F(Ui, ControlsStaySharpAtEveryQualityThoughTheWorldBehindIsDrawnSmaller) {
     constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
     Node::Create("Camera").Add<Camera>().background = kBlue;

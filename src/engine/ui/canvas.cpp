@@ -12,19 +12,19 @@ void PaintElement(Painter& painter, const Element& element, const Canvas& canvas
     const Element::Placement& placed = element.placed;
     if (element.graphics.empty() || placed.alpha <= 0) return;
     if (!placed.clip.Overlaps(placed.Bounds())) return;
-    painter.Enter(placed, canvas.Scale());
+    painter.Enter(placed, canvas.Scale(), &element);
     for (Graphic* graphic : element.graphics) {
         if (!graphic || !graphic->Enabled()) continue;
         Faults::Guard(typeid(*graphic), [&] { graphic->Paint(painter, {{}, placed.size}); });
     }
 }
 
-std::vector<Batch> PaintCanvases() {
+ScreenPicture PaintCanvases() {
     Painter painter;
     for (Canvas* canvas : Canvas::Stack()) {
         for (const Element* element : canvas->LayOut()) PaintElement(painter, *element, *canvas);
     }
-    return painter.TakeBatches();
+    return painter.TakePicture();
 }
 
 }  // namespace
@@ -51,9 +51,10 @@ std::vector<Canvas*> Canvas::Stack() {
     return stack;
 }
 
-std::vector<Batch> PaintScreen() {
-    std::vector<Batch> batches = PaintCanvases();
-    return RecycleGlyphAtlas() ? PaintCanvases() : batches;
+ScreenPicture PaintScreen() {
+    ScreenPicture picture = PaintCanvases();
+    if (RecycleGlyphAtlas()) return PaintCanvases();
+    return picture;
 }
 
 }  // namespace ui

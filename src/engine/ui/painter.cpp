@@ -22,7 +22,20 @@ int ArcSteps(float radiusInPixels, float degrees) {
 
 }  // namespace
 
-void Painter::Enter(const Element::Placement& placement, float canvasScale) {
+PieceStart Painter::Here(const void* owner) const {
+    if (batches_.empty()) return {owner};
+    const Mesh& last = batches_.back().mesh;
+    return {owner, batches_.size(), static_cast<uint32_t>(last.vertices.size()),
+            static_cast<uint32_t>(last.indices.size())};
+}
+
+ScreenPicture Painter::TakePicture() {
+    pieces_.push_back(Here(nullptr));
+    return {std::move(batches_), std::move(pieces_)};
+}
+
+void Painter::Enter(const Element::Placement& placement, float canvasScale, const void* owner) {
+    pieces_.push_back(Here(owner));
     place_ = placement;
     canvasScale_ = canvasScale;
     pixel_ = 1 / std::max(Length(place_.toScreen[0]), 1e-3f);

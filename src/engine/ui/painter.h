@@ -15,6 +15,21 @@ struct Batch {
     Rect clip;
 };
 
+/// Where the shapes of one element begin among the batches: in batch `batch - 1`, from `vertex` and `index` on, and
+/// then in the batches after it. The next start is where they end.
+struct PieceStart {
+    const void* owner = nullptr;
+    size_t batch = 0;  ///< How many batches there were then.
+    uint32_t vertex = 0;
+    uint32_t index = 0;
+};
+
+/// The whole screen, and which element painted what, so that a renderer can keep what has not changed.
+struct ScreenPicture {
+    std::vector<Batch> batches;
+    std::vector<PieceStart> pieces;  ///< In painting order, and one more for the end.
+};
+
 /// What a shape is filled with.
 struct Brush {
     Brush(Color color = kWhite) : top(color), bottom(color) {}
@@ -29,8 +44,8 @@ struct Brush {
 /// Draws smooth-edged shapes and text in an element's own space. Angles are degrees clockwise from straight up.
 class Painter {
 public:
-    /// What follows is drawn in this element, with its clipping and alpha.
-    void Enter(const Element::Placement& placement, float canvasScale);
+    /// What follows is drawn in this element, with its clipping and alpha, and counts as painted by `owner`.
+    void Enter(const Element::Placement& placement, float canvasScale, const void* owner = nullptr);
 
     /// Lets the rest of this element spill out of any mask around it.
     void Unclip();
@@ -55,7 +70,8 @@ public:
     void Write(const TextBlock& block, const Rect& box, Vec2 align, Color color, float outline = 0);
     void Icon(const std::string& name, Vec2 center, float size, Color color);
 
-    std::vector<Batch> TakeBatches() { return std::move(batches_); }
+    /// The batches, with where each `Enter` began in them.
+    ScreenPicture TakePicture();
 
 private:
     /// A point of an outline, and the way out from it.
@@ -79,8 +95,10 @@ private:
     Mesh& MeshFor(const Texture* texture);
     void BeginPlainBatchIfLarge(const Rect& box);
     void AddQuad(const Rect& box, const Brush& brush);
+    PieceStart Here(const void* owner) const;
 
     std::vector<Batch> batches_;
+    std::vector<PieceStart> pieces_;
     Element::Placement place_;
     float canvasScale_ = 1;
     float pixel_ = 1;      ///< The size of one, in the element's units.

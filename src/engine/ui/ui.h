@@ -6,7 +6,7 @@
 
 namespace ui {
 
-struct Batch;
+struct ScreenPicture;
 
 /// The top control or solid element at a pixel, or a modal canvas that is in the way.
 Element* HitTest(Vec2 pixel);
@@ -27,6 +27,6 @@ std::string KeyName(KeyCode key);
 // For the loop and the renderer.
 void HandleInput();
 void Reset();
-std::vector<Batch> PaintScreen();
+ScreenPicture PaintScreen();
 
 }  // namespace ui
