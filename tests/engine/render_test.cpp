@@ -129,6 +129,18 @@ TEST_F(Picture, ANearMeshLeavesOutWhatFacesAwayAndNoPixelOfWhatFacesTheEye) {
     shows(kGreen);
 }
 
+TEST_F(Picture, ANearMeshCastsItsWholeShadowFromWhatFacesTheSun) {
+    camera.node.SetWorldPose({{0, 10, 14}, Euler(90, 0, 0)});
+    AddMesh(NodeAt({0, -5, 14}), shapes::Builder().Add(shapes::Box({40, 0.2f, 40}), {kWhite}).Share()).castShadows =
+        false;
+    const Vec3 middle(0, -2, 14);
+    AddMesh(NodeAt(middle), shapes::Builder().Add(shapes::Sphere(1, 32), {kWhite}).Share());
+    // Where the sun throws a point onto the slab's top, which is 243 red in the sun.
+    const Vec3 sun = Lighting::Current().sunDirection;
+    for (const Vec3 point : {middle, middle + kUp * 0.8f, middle + kRight * 0.8f, middle - kRight * 0.8f})
+        EXPECT_LT(At(point + sun * ((-4.9f - point.y) / sun.y)).r, 200) << point.x << ", " << point.y;
+}
+
 TEST_F(Picture, ADistantSkinLosesDetailButStillFollowsItsBonesAndEdits) {
     Screen::SetQuality(2);
     Node& body = NodeAt({0, 0, 40});

@@ -77,7 +77,7 @@ bool WorthCulling(const Batch& batch) {
 }
 
 /// For each batch, nothing or each of its instances' triangles that face the eye, which are then uploaded.
-std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, std::optional<Vec3> eye) {
+std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, std::optional<Vec4> eye) {
     std::vector<std::vector<Facing>> facing(batches.size());
     if (!eye || !Screen::ThisMachine().softwareGraphics) return facing;
     std::vector<uint32_t> indices;
@@ -85,7 +85,7 @@ std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, s
         if (!WorthCulling(batches[i])) continue;
         for (const DrawItem* item : batches[i]) {
             const size_t first = indices.size();
-            AppendFacing(*item->mesh, TransformPoint(glm::inverse(item->instance.model), *eye), indices);
+            AppendFacing(*item->mesh, glm::inverse(item->instance.model) * *eye, indices);
             facing[i].push_back({first, static_cast<int>(indices.size() - first)});
         }
     }
@@ -94,7 +94,7 @@ std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, s
 }
 
 void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, const char* shader,
-                 std::optional<Vec3> eye = {}) {
+                 std::optional<Vec4> eye = {}) {
     std::vector<Instance> instances;
     for (const Batch& batch : batches) {
         for (const DrawItem* item : batch) instances.push_back(item->instance);
@@ -146,7 +146,7 @@ void DrawList::Add(const DrawItem& item) {
     if (added.overrides && added.overrides->Empty()) added.overrides = nullptr;
 }
 
-void DrawList::DrawOpaque(const std::string& defines, const char* shader, std::optional<Vec3> eye) {
+void DrawList::DrawOpaque(const std::string& defines, const char* shader, std::optional<Vec4> eye) {
     std::ranges::stable_sort(opaque_, {},
                              [](const DrawItem& item) { return std::pair(item.material->onTop, item.distance); });
     std::vector<Batch> batches;

@@ -32,9 +32,9 @@ struct DrawItem {
 class DrawList {
 public:
     void Add(const DrawItem& item);
-    /// From near to far, with equal things as instances of one draw. With `shader`, in place of their own. From `eye`,
-    /// what may be culled is.
-    void DrawOpaque(const std::string& defines, const char* shader = nullptr, std::optional<Vec3> eye = {});
+    /// From near to far, with equal things as instances of one draw. With `shader`, in place of their own. Seen from
+    /// `eye`, a point or a direction as `AppendFacing` takes it, what may be culled is.
+    void DrawOpaque(const std::string& defines, const char* shader = nullptr, std::optional<Vec4> eye = {});
     /// In the order in which they were added, until they are drawn.
     std::span<const DrawItem> Opaque() const { return opaque_; }
     /// In their materials' order, then from far to near.

@@ -130,7 +130,7 @@ const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
     return form->second;
 }
 
-void AppendFacing(const Mesh& mesh, Vec3 eye, std::vector<uint32_t>& indices) {
+void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices) {
     auto& copy = CopyOf<MeshCopy>(mesh);
     if (std::exchange(copy.planesStamp, mesh.Stamp()) != mesh.Stamp() || copy.planes.empty()) {
         copy.planes.clear();
@@ -143,10 +143,14 @@ void AppendFacing(const Mesh& mesh, Vec3 eye, std::vector<uint32_t>& indices) {
     // A triangle seen edge on covers no pixel, and this slack keeps those that rounding might turn to the eye.
     constexpr float kSlack = 1e-3f;
     const Bounds& bounds = mesh.LocalBounds();
-    const float slack = kSlack * (Distance(eye, bounds.Center()) + Length(bounds.Extents()));
+    float slack = kSlack * (Distance(Vec3(eye), bounds.Center()) + Length(bounds.Extents()));
+    if (eye.w == 0) {
+        eye = Normalized(eye);
+        slack = kSlack;
+    }
     for (size_t i = 0; i < copy.planes.size(); ++i) {
         const Vec4& plane = copy.planes[i];
-        if (Dot(Vec3(plane), eye) - plane.w < -slack) continue;
+        if (Dot(Vec3(plane), Vec3(eye)) - plane.w * eye.w < -slack) continue;
         indices.insert(indices.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * i),
                        mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
     }

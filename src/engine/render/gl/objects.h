@@ -30,9 +30,10 @@ void UploadInstances(std::span<const Instance> instances);
 void DrawInstances(const Mesh& mesh, int first, int count);
 /// The mesh, or a lighter copy that is wrong by less than `tolerance` of its units. Valid until the mesh changes.
 const Mesh& LightestForm(const Mesh& mesh, float tolerance);
-/// Adds the triangles of the mesh that may face `eye`, a point in the mesh's own space, as three indices each. The
-/// others would be culled, but only once their corners had been shaded.
-void AppendFacing(const Mesh& mesh, Vec3 eye, std::vector<uint32_t>& indices);
+/// Adds the triangles of the mesh that may face `eye`, as three indices each. In the mesh's own space, `eye` is a point
+/// (w 1), or the direction towards an eye without perspective (w 0). The others would be culled, but only once their
+/// corners had been shaded.
+void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices);
 /// Replaces the indices that `DrawFacing` picks from.
 void UploadFacing(std::span<const uint32_t> indices);
 /// One of the uploaded instances, with `count` of the uploaded indices from `first` on.

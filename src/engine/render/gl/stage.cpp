@@ -279,7 +279,7 @@ void Stage::Draw(Target& target, bool keepPicture) {
     if (shadowsDrawn.Outdated(worldToShadow_, quality.shadowPixels, block.sunLight.w, casters.Opaque())) {
         shadowMap.Begin(Int2(quality.shadowPixels));
         glClear(GL_DEPTH_BUFFER_BIT);
-        casters.DrawOpaque("", "shadow");
+        casters.DrawOpaque("", "shadow", Vec4(-Normalized(lighting.sunDirection), 0));
     }
 
     block.worldToClip = worldToClip_;
@@ -298,7 +298,7 @@ void Stage::Draw(Target& target, bool keepPicture) {
     if (!lamps.empty()) defines += "#define LAMPS\n";
     if (view.lens.contours) defines += "#define CONTOURS\n";
     const bool perspective = !view.lens.orthographicSize;
-    items.DrawOpaque(defines, nullptr, perspective ? std::optional(view.pose.position) : std::nullopt);
+    items.DrawOpaque(defines, nullptr, perspective ? std::optional(Vec4(view.pose.position, 1)) : std::nullopt);
     if (skyFills) DrawSky(lighting, skyDefines);
     items.DrawBlended(defines);
 }
