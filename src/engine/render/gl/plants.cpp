@@ -1,7 +1,5 @@
 #include "engine/render/gl/plants.h"
 
-#include "engine/render/plant_shapes.h"
-
 namespace gl {
 namespace {
 
@@ -13,6 +11,21 @@ Bounds BoxOf(Vec3 foot, Vec2 size) {
     return {foot - Vec3(size.x, 0, size.x), foot + Vec3(size.x, size.y, size.x)};
 }
 
+/// Metres from the eye beyond which no plant can be left out of the view for crowding the eye or hiding its subject.
+float InTheWayWithin(const View& view) {
+    constexpr float kBelowTheFoot = 1;  // Metres by which a plant's placed box reaches below the box it is sighted by.
+    constexpr float kCornerToCorner = 1.75f;  // Above the square root of 3: a box grown by some room, at its corner.
+    const Lens& lens = view.lens;
+    if (!lens.subject || lens.orthographicSize) return 0;
+    const Vec3 eye = view.pose.position;
+    float sightLines = Distance(eye, *lens.subject);
+    if (lens.subjectBounds && !lens.subjectBounds->Empty()) {
+        sightLines =
+            std::max(sightLines, Distance(eye, lens.subjectBounds->Center()) + Length(lens.subjectBounds->Extents()));
+    }
+    return std::max(sightLines, kCornerToCorner * kCrownRoom) + kBelowTheFoot;
+}
+
 }  // namespace
 
 bool Plants::Update(const Heightfield& data) {
@@ -21,7 +34,8 @@ bool Plants::Update(const Heightfield& data) {
     kinds_.resize(prototypes.size());
     for (size_t i = 0; i < kinds_.size(); ++i) {
         if (kinds_[i].model && kinds_[i].source == prototypes[i].model) continue;
-        kinds_[i] = {prototypes[i].model, std::make_shared<PlantModel>(prototypes[i].model)};
+        kinds_[i] = {prototypes[i].model, std::make_shared<PlantModel>(prototypes[i].model),
+                     &PlantShape::Of(prototypes[i].model)};
     }
 
     cells_ = Grid<Cell>(Int2(XZ(data.Size()) / kCellSize) + 1, 2);
@@ -48,7 +62,7 @@ std::vector<GroundMaps::Crown> Plants::Crowns() const {
     return crowns;
 }
 
-void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell, bool grass) {
+void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell, bool grass, float inTheWayWithin) {
     constexpr float kSinkingShare = 0.12f;
     constexpr float kElbowRoom = 0.8f;  // Undergrowth nearer to the eye than this ducks, so as not to fill the picture.
     if (cell.plants.empty()) return;
@@ -74,9 +88,9 @@ void Plants::Sight(const Stage& stage, const Terrain& terrain, const Cell& cell,
                             Lerp(1, 0.6f, plant.chance);
         if (distance >= limit && (grass || !map)) continue;
         const float room = grass ? std::min(distance / kElbowRoom, 1.0f) : 1;
-        const bool inTheWay = !map && stage.view.lens.subject &&
-                              LeftOutOfView(Place(terrain, plant.tree, PlantShape::Of(kinds_[kind].source)),
-                                            stage.view.pose.position, stage.view.lens);
+        const bool inTheWay =
+            distance < inTheWayWithin &&
+            LeftOutOfView(Place(terrain, plant.tree, *kinds_[kind].shape), stage.view.pose.position, stage.view.lens);
         const Sighting sighting{&plant, distance, map ? 1 : room * Clamp01((1 - distance / limit) / kSinkingShare),
                                 seen && !inTheWay && stage.seen.Sees(box),
                                 shadowed && kinds_[kind].model->castsShadow && stage.shadowed.Sees(box)};
@@ -88,8 +102,9 @@ void Plants::AddTo(Stage& stage, const Terrain& terrain) {
     constexpr float kFarthestModel = 45;     // Times its height: by then it is some fifteen pixels tall.
     constexpr float kLowestPicture = 0.75f;  // The picture of a tuft would be a blot, and save next to nothing.
     sightings_.clear();
+    const float inTheWayWithin = InTheWayWithin(stage.view);
     ForEachCell(cells_.Area(), [&](int x, int z) {
-        for (const bool grass : {false, true}) Sight(stage, terrain, cells_(x, z, grass), grass);
+        for (const bool grass : {false, true}) Sight(stage, terrain, cells_(x, z, grass), grass, inTheWayWithin);
     });
     const auto smallness = [](const Sighting& sighting) { return sighting.distance / (sighting.plant->size.y + 1); };
     std::ranges::sort(sightings_, {}, smallness);

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/ground_maps.h"
 #include "engine/render/gl/plant_model.h"
+#include "engine/render/plant_shapes.h"
 
 namespace gl {
 
@@ -17,6 +18,7 @@ private:
     struct Kind {
         TemplatePtr source;
         std::shared_ptr<PlantModel> model;
+        const PlantShape* shape = nullptr;
         Mesh pictures;  ///< This frame's.
     };
     struct Plant {
@@ -38,7 +40,8 @@ private:
         bool shadowed;
     };
 
-    void Sight(const Stage& stage, const Terrain& terrain, const Cell& cell, bool grass);
+    /// `inTheWayWithin`: metres from the eye beyond which a plant cannot be in the way of the view's subject.
+    void Sight(const Stage& stage, const Terrain& terrain, const Cell& cell, bool grass, float inTheWayWithin);
     void AddModel(Stage& stage, Vec3 foot, const Sighting& sighting, float sun) const;
     void AddPicture(const Stage& stage, Vec3 foot, const Sighting& sighting, float sun);
 
