@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/math/noise.h"
+#include "engine/render/screen.h"
 
 namespace gl {
 namespace {
@@ -103,9 +104,11 @@ std::vector<int> InOrder(LayerSet layers, std::optional<int> first) {
 }
 
 /// The indices of a patch's mesh, by the layers that they need. Every layer is dear for each pixel, but so is a draw: a
-/// few quads go with others that have all of their layers and more.
+/// few quads go with others that have all of their layers and more. `whole` puts them all in one, for a processor that
+/// draws: there a draw holds up the thread that hands it over for longer than the layers that most quads then blend in
+/// vain hold up the threads that fill the pixels.
 std::map<LayerSet, std::vector<uint32_t>> SortQuads(const Mesh& mesh, const GridRect& cells, int step,
-                                                    const Paintwork& paint) {
+                                                    const Paintwork& paint, bool whole) {
     constexpr size_t kQuadIndices = 6;
     constexpr size_t kFewestNear = 24;
     constexpr size_t kFewestFar = 100;
@@ -118,6 +121,11 @@ std::map<LayerSet, std::vector<uint32_t>> SortQuads(const Mesh& mesh, const Grid
         std::copy_n(next, kQuadIndices, std::back_inserter(sorted[paint.LayersOn({first, first + step})]));
         next += kQuadIndices;
     });
+    if (whole) {
+        LayerSet all = 0;
+        for (const auto& [layers, indices] : sorted) all |= layers;
+        return {{all, mesh.indices}};
+    }
 
     std::map<LayerSet, std::vector<uint32_t>> kept;
     LayerSet restLayers = 0;
@@ -233,7 +241,8 @@ void GroundPatches::Paint(Patch& patch, const Job& job) {
     const std::optional<int> cliff = paint.CliffLayer(*job.maps.relief);
     const Vec2 spacing = data.CellSize() / paint.perCell;
     const Vec2 firstWeight = XZ(job.terrain.node.Position()) + (Vec2(paint.area.min) + 0.5f) * spacing;
-    for (const auto& [layers, indices] : SortQuads(patch.mesh, patch.cells, patch.step, paint)) {
+    const bool whole = Screen::ThisMachine().softwareGraphics;
+    for (const auto& [layers, indices] : SortQuads(patch.mesh, patch.cells, patch.step, paint, whole)) {
         auto& [mesh, material, defines] = patch.pieces.emplace_back(Excerpt(patch.mesh, indices));
         material.Set("_Relief", job.maps.relief);
         material.Set("_Relief_ST", job.maps.ReliefTiling());

@@ -14,7 +14,7 @@ public:
     void AddTo(Stage& stage, const Terrain& terrain, const GroundMaps& maps);
 
 private:
-    /// The quads of a patch that show the same layers.
+    /// The quads of a patch that show the same layers, or on a processor that draws, all of them.
     struct Piece {
         Mesh mesh;
         Material material{"terrain"};
