@@ -245,6 +245,42 @@ TEST_F(Picture, PaintOfAnySizeShowsOnNearGroundAndLeavesNoHoles) {
     }
 }
 
+TEST_F(Picture, AProjectorCoversItsTurnedSquareWithFewQuadsBeyondIt) {
+    const Vec3 groundAt = AddGround().node.Position();
+    Projector& projector = NodeAt({0.3f, -10, 40.6f}).Add<Projector>();
+    const auto trianglesCovering = [&](float heading) {
+        projector.node.SetRotation(Euler(90, heading, 0));
+        const Mesh& mesh = *projector.ShapeFor(camera.CurrentView()).mesh;
+        const Vec2 right = Normalized(XZ(projector.node.Right()));
+        const Vec2 ahead(-right.y, right.x);
+        // Points just inside the edges and corners of the picture, on the ground's own plan.
+        for (const float across : {-0.98f, -0.5f, 0.0f, 0.5f, 0.98f}) {
+            for (const float along : {-0.98f, -0.5f, 0.0f, 0.5f, 0.98f}) {
+                const Vec2 point = XZ(projector.node.Position() - groundAt) +
+                                   (right * across + ahead * along) * projector.orthographicSize;
+                const auto holds = [&](int first) {
+                    const auto corner = [&](int i) { return XZ(mesh.vertices[mesh.indices[first + i]].position); };
+                    const auto side = [&](int i) {
+                        const Vec2 edge = corner((i + 1) % 3) - corner(i);
+                        const Vec2 toPoint = point - corner(i);
+                        return edge.x * toPoint.y - edge.y * toPoint.x;
+                    };
+                    return (side(0) >= 0 && side(1) >= 0 && side(2) >= 0) ||
+                           (side(0) <= 0 && side(1) <= 0 && side(2) <= 0);
+                };
+                bool covered = false;
+                for (int first = 0; first < std::ssize(mesh.indices) && !covered; first += 3) covered = holds(first);
+                EXPECT_TRUE(covered) << heading << " " << across << " " << along;
+            }
+        }
+        return mesh.TriangleCount();
+    };
+    const int square = trianglesCovering(0);
+    // The ground's square round a turned picture is up to twice its area; only the quads along its edges are extra.
+    EXPECT_LT(trianglesCovering(45), square * 3 / 2);
+    EXPECT_LT(trianglesCovering(30), square * 3 / 2);
+}
+
 TEST_F(Picture, TerrainEditsWaterAndTreesShowAtOnce) {
     Heightfield& data = *AddGround().data;
     const Vec3 nearSpot(0, -20, 30);

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <array>
+
 #include "engine/heightfield/terrain.h"
 #include "engine/render/view.h"
 #include "engine/scene/assets.h"
@@ -74,7 +76,16 @@ PlacedMesh Projector::ShapeFor(const View&) {
     };
     mesh_.Clear();
     ForEachCell({{0, 0}, (area.Size() + step - 1) / step}, [&](int x, int z) {
-        mesh_.AddQuad(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z));
+        const std::array<Vertex, 4> quad{corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)};
+        // The picture fills uv 0..1. A turned one leaves the corners of the ground's square bare, and a quad wholly
+        // to one side of it would only be handed over to show nothing.
+        Vec2 low(kInfinity), high(-kInfinity);
+        for (const Vertex& vertex : quad) {
+            low = glm::min(low, vertex.uv);
+            high = glm::max(high, vertex.uv);
+        }
+        if (glm::any(glm::lessThan(high, Vec2(0))) || glm::any(glm::greaterThan(low, Vec2(1)))) return;
+        mesh_.AddQuad(quad[0], quad[1], quad[2], quad[3]);
     });
     return {&mesh_, Compose(terrain->node.Position())};
 }
