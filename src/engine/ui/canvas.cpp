@@ -27,6 +27,11 @@ void Add(std::string& bytes, const std::string& text) {
     bytes += text;
 }
 
+// A field added to one of these kinds must be added to what it is painted from below, or a change to it would not
+// show. Their sizes stand guard.
+static_assert(sizeof(Image) == 176 && sizeof(Text) == 264 && sizeof(Icon) == 104,
+              "An element's kind changed: add what it is painted from to its inputs below, then its size here.");
+
 void AddImage(std::string& bytes, const Image& image) {
     Add(bytes, image.blankColor.has_value());
     Add(bytes, image.blankColor.value_or(kClear));
