@@ -109,9 +109,11 @@ TEST_F(Picture, ADistantMeshLosesDetailButNotItsEdits) {
 }
 
 TEST_F(Picture, ANearMeshLeavesOutWhatFacesAwayAndNoPixelOfWhatFacesTheEye) {
-    const MeshPtr ball = shapes::Builder().Add(shapes::Sphere(1, 32), {kRed}).Share();
-    AddMesh(NodeAt({-2.5f, 0, 8}), ball).castShadows = false;
-    MeshRenderer& mirrored = AddMesh(NodeAt({2.5f, 0, 8}), ball);
+    // Far from the middle of its own space, which lies behind the eye.
+    const Vec3 off(0, 0, 12);
+    const MeshPtr ball = shapes::Builder().Add(shapes::Sphere(1, 32), {kRed}, off).Share();
+    AddMesh(NodeAt(Vec3(-2.5f, 0, 8) - off), ball).castShadows = false;
+    MeshRenderer& mirrored = AddMesh(NodeAt(Vec3(2.5f, 0, 8) - off), ball);
     mirrored.castShadows = false;
     mirrored.node.SetLocalScale({-1, 2, 1});
     const auto shows = [&](Color32 color) {
@@ -122,10 +124,11 @@ TEST_F(Picture, ANearMeshLeavesOutWhatFacesAwayAndNoPixelOfWhatFacesTheEye) {
     };
     shows(kRed);
     if (Screen::ThisMachine().softwareGraphics) {
-        EXPECT_LT(Renderer::LastFrame().triangles, ball->TriangleCount());
+        // Of the two balls, little more than half faces the eye.
+        EXPECT_LT(Renderer::LastFrame().triangles, 2 * ball->TriangleCount() * 3 / 5);
     }
     // Turned round in its own space, each triangle faces the other way.
-    *ball = shapes::Builder().Add(shapes::Sphere(1, 32), {kGreen}, {}, Euler(0, 180, 0)).Build();
+    *ball = shapes::Builder().Add(shapes::Sphere(1, 32), {kGreen}, off, Euler(0, 180, 0)).Build();
     shows(kGreen);
 }
 
