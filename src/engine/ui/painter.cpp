@@ -34,11 +34,6 @@ ScreenPicture Painter::TakePicture() {
     return {std::move(batches_), std::move(pieces_)};
 }
 
-void Painter::AsBefore(const void* owner) {
-    pieces_.push_back(Here(owner));
-    pieces_.back().asBefore = true;
-}
-
 void Painter::Enter(const Element::Placement& placement, float canvasScale, const void* owner) {
     pieces_.push_back(Here(owner));
     place_ = placement;

@@ -22,7 +22,6 @@ struct PieceStart {
     size_t batch = 0;  ///< How many batches there were then.
     uint32_t vertex = 0;
     uint32_t index = 0;
-    bool asBefore = false;  ///< Its shapes are left out, being those it had the last time it was painted.
 };
 
 /// The whole screen, and which element painted what, so that a renderer can keep what has not changed.
@@ -47,9 +46,6 @@ class Painter {
 public:
     /// What follows is drawn in this element, with its clipping and alpha, and counts as painted by `owner`.
     void Enter(const Element::Placement& placement, float canvasScale, const void* owner = nullptr);
-
-    /// Stands for an element whose shapes are those it had the last time, without painting them.
-    void AsBefore(const void* owner);
 
     /// Lets the rest of this element spill out of any mask around it.
     void Unclip();

@@ -28,8 +28,5 @@ std::string KeyName(KeyCode key);
 void HandleInput();
 void Reset();
 ScreenPicture PaintScreen();
-/// The elements whose shapes from the last `PaintScreen` the renderer keeps as pictures. Until anything that one is
-/// painted from changes, `PaintScreen` marks it as painted as before in place of painting it again. None at first.
-void KeepPaintings(const std::vector<const void*>& owners);
 
 }  // namespace ui

@@ -17,21 +17,18 @@ void BlendAsStored() {
 
 void DrawOverlay() {
     static OverlayLayers layers;
-    // A graphics card draws triangles for next to nothing, and may pay for each change of target.
-    const bool keeps = Screen::ThisMachine().softwareGraphics;
-    if (!keeps) ui::KeepPaintings({});
     const ui::ScreenPicture picture = ui::PaintScreen();
-    if (picture.batches.empty() && std::ranges::none_of(picture.pieces, &ui::PieceStart::asBefore)) return;
+    if (picture.batches.empty()) return;
     Refresh(ui::GlyphAtlas(), ui::TakeGlyphAtlasEdits());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     BlendAsStored();
+    // A graphics card draws triangles for next to nothing, and may pay for each change of target.
     std::vector<OverlayStep> steps;
-    if (keeps) {
+    if (Screen::ThisMachine().softwareGraphics) {
         steps = layers.Arrange(picture);
-        ui::KeepPaintings(layers.ShownOwners());
     } else {
         for (const ui::Batch& batch : picture.batches) steps.push_back({.painted = &batch});
     }

@@ -51,38 +51,23 @@ std::vector<OverlayLayers::Segment> OverlayLayers::SegmentsOf(const ui::ScreenPi
 bool OverlayLayers::Same(const Kept& kept, std::span<const Segment> segments) {
     static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32) + sizeof(Finish),
                   "Vertices are compared byte by byte, so they must have no padding.");
-    // Walks the parts as `Copy` makes them, a part for each run of segments under one clip.
-    size_t part = 0;
-    uint32_t vertices = 0;
-    uint32_t indices = 0;
+    if (kept.parts.size() != segments.size()) return false;
     for (size_t i = 0; i < segments.size(); ++i) {
         const Segment& now = segments[i];
-        if (i > 0 && now.batch->clip != segments[i - 1].batch->clip) {
-            if (vertices != kept.parts[part].mesh.vertices.size() || indices != kept.parts[part].mesh.indices.size())
-                return false;
-            ++part;
-            vertices = indices = 0;
-        }
-        if (part >= kept.parts.size()) return false;
-        const Mesh& before = kept.parts[part].mesh;
+        const ui::Batch& before = kept.parts[i];
         const Mesh& mesh = now.batch->mesh;
-        const uint32_t vertexCount = now.vertexEnd - now.vertexBegin;
-        const uint32_t indexCount = now.indexEnd - now.indexBegin;
-        if (kept.parts[part].clip != now.batch->clip || before.vertices.size() < vertices + vertexCount ||
-            before.indices.size() < indices + indexCount)
+        if (before.texture != now.batch->texture || before.clip != now.batch->clip ||
+            before.mesh.vertices.size() != now.vertexEnd - now.vertexBegin ||
+            before.mesh.indices.size() != now.indexEnd - now.indexBegin)
             return false;
-        if (std::memcmp(before.vertices.data() + vertices, mesh.vertices.data() + now.vertexBegin,
-                        vertexCount * sizeof(Vertex)) != 0)
+        if (std::memcmp(before.mesh.vertices.data(), mesh.vertices.data() + now.vertexBegin,
+                        std::span(before.mesh.vertices).size_bytes()) != 0)
             return false;
-        for (uint32_t j = 0; j < indexCount; ++j) {
-            if (before.indices[indices + j] + now.vertexBegin != mesh.indices[now.indexBegin + j] + vertices)
-                return false;
+        for (size_t j = 0; j < before.mesh.indices.size(); ++j) {
+            if (before.mesh.indices[j] + now.vertexBegin != mesh.indices[now.indexBegin + j]) return false;
         }
-        vertices += vertexCount;
-        indices += indexCount;
     }
-    return !segments.empty() && part + 1 == kept.parts.size() && vertices == kept.parts[part].mesh.vertices.size() &&
-           indices == kept.parts[part].mesh.indices.size();
+    return true;
 }
 
 void OverlayLayers::Copy(Kept& kept, std::span<const Segment> segments) {
@@ -91,21 +76,17 @@ void OverlayLayers::Copy(Kept& kept, std::span<const Segment> segments) {
     Rect clips = reach;
     for (const Segment& segment : segments) {
         const Mesh& mesh = segment.batch->mesh;
-        // Plain shapes look the same with the letters' texture bound, so where the painter cut its batches does not
-        // matter here.
-        if (kept.parts.empty() || kept.parts.back().clip != segment.batch->clip)
-            kept.parts.push_back({{}, &ui::GlyphAtlas(), segment.batch->clip});
-        Mesh& part = kept.parts.back().mesh;
-        const auto shift = static_cast<uint32_t>(part.vertices.size()) - segment.vertexBegin;
-        part.vertices.insert(part.vertices.end(), mesh.vertices.begin() + segment.vertexBegin,
-                             mesh.vertices.begin() + segment.vertexEnd);
-        for (uint32_t i = segment.indexBegin; i < segment.indexEnd; ++i)
-            part.indices.push_back(mesh.indices[i] + shift);
-        for (uint32_t i = segment.vertexBegin; i < segment.vertexEnd; ++i) {
-            const Vec2 position(mesh.vertices[i].position);
-            reach = {glm::min(reach.min, position), glm::max(reach.max, position)};
+        ui::Batch& part = kept.parts.emplace_back(ui::Batch{{}, segment.batch->texture, segment.batch->clip});
+        part.mesh.vertices.assign(mesh.vertices.begin() + segment.vertexBegin,
+                                  mesh.vertices.begin() + segment.vertexEnd);
+        part.mesh.indices.reserve(segment.indexEnd - segment.indexBegin);
+        for (uint32_t i = segment.indexBegin; i < segment.indexEnd; ++i) {
+            part.mesh.indices.push_back(mesh.indices[i] - segment.vertexBegin);
         }
-        clips = {glm::min(clips.min, segment.batch->clip.min), glm::max(clips.max, segment.batch->clip.max)};
+        for (const Vertex& vertex : part.mesh.vertices) {
+            reach = {glm::min(reach.min, Vec2(vertex.position)), glm::max(reach.max, Vec2(vertex.position))};
+        }
+        clips = {glm::min(clips.min, part.clip.min), glm::max(clips.max, part.clip.max)};
     }
     // A pixel more all round, for the pixels that an edge only touches.
     kept.screen = Pixels(reach).Grown(1).Within(Pixels(clips)).Within({{}, Screen::Size()});
@@ -213,39 +194,29 @@ void OverlayLayers::RepackIfFull() {
     lastRepacked_ = frame_;
 }
 
-std::vector<OverlayLayers::Keeping> OverlayLayers::KeepSteady(const ui::ScreenPicture& picture,
-                                                              const std::vector<std::vector<Segment>>& segments) {
-    std::vector<Keeping> keeping(segments.size());
+std::vector<const OverlayLayers::Kept*> OverlayLayers::KeepSteady(const ui::ScreenPicture& picture,
+                                                                  const std::vector<std::vector<Segment>>& segments) {
+    std::vector<const Kept*> shown(segments.size(), nullptr);
     std::vector<Kept*> fresh;
     for (size_t piece = 0; piece < segments.size(); ++piece) {
-        const ui::PieceStart& start = picture.pieces[piece];
-        Kept* kept = nullptr;
-        if (start.asBefore) {
-            // Kept in the frame before, and painted from the same since.
-            const auto found = kept_.find(start.owner);
-            if (found == kept_.end()) continue;
-            kept = &found->second;
-            ++kept->steadyFrames;
+        const void* owner = picture.pieces[piece].owner;
+        if (!owner || !Keepable(segments[piece])) continue;
+        Kept& kept = kept_[owner];
+        kept.seenInFrame = frame_;
+        if (Same(kept, segments[piece])) {
+            ++kept.steadyFrames;
         } else {
-            if (!start.owner || !Keepable(segments[piece])) continue;
-            kept = &kept_[start.owner];
-            if (Same(*kept, segments[piece])) {
-                ++kept->steadyFrames;
-            } else {
-                Free(*kept);
-                Copy(*kept, segments[piece]);
-                kept->steadyFrames = 0;
-            }
+            Free(kept);
+            Copy(kept, segments[piece]);
+            kept.steadyFrames = 0;
         }
-        kept->seenInFrame = frame_;
-        keeping[piece].kept = kept;
-        if (!Worth(*kept)) continue;
-        if (!kept->slot && !Place(*kept)) {
+        if (!Worth(kept)) continue;
+        if (!kept.slot && !Place(kept)) {
             overflowed_ = true;
             continue;
         }
-        if (!kept->drawn) fresh.push_back(kept);
-        keeping[piece].shown = true;
+        if (!kept.drawn) fresh.push_back(&kept);
+        shown[piece] = &kept;
     }
     for (auto entry = kept_.begin(); entry != kept_.end();) {
         if (entry->second.seenInFrame == frame_) {
@@ -256,7 +227,7 @@ std::vector<OverlayLayers::Keeping> OverlayLayers::KeepSteady(const ui::ScreenPi
         entry = kept_.erase(entry);
     }
     if (!fresh.empty()) DrawIntoAtlas(fresh);
-    return keeping;
+    return shown;
 }
 
 void OverlayLayers::AddPicture(OverlayStep& step, const Kept& kept) {
@@ -292,48 +263,30 @@ std::vector<OverlayStep> OverlayLayers::Arrange(const ui::ScreenPicture& picture
     RepackIfFull();
     std::vector<std::vector<Segment>> segments(picture.pieces.empty() ? 0 : picture.pieces.size() - 1);
     for (size_t piece = 0; piece < segments.size(); ++piece) segments[piece] = SegmentsOf(picture, piece);
-    const std::vector<Keeping> keeping = KeepSteady(picture, segments);
+    const std::vector<const Kept*> shown = KeepSteady(picture, segments);
 
     // Batches that keep nothing are drawn as they are; the others are cut where a picture stands in for a piece.
     std::vector<bool> cut(picture.batches.size(), false);
-    shownOwners_.clear();
     for (size_t piece = 0; piece < segments.size(); ++piece) {
-        if (!keeping[piece].shown) continue;
-        shownOwners_.push_back(picture.pieces[piece].owner);
+        if (!shown[piece]) continue;
         for (const Segment& segment : segments[piece]) cut[segment.batch - picture.batches.data()] = true;
     }
     std::vector<OverlayStep> steps;
     for (size_t piece = 0; piece < segments.size(); ++piece) {
-        const Kept* kept = keeping[piece].kept;
-        if (keeping[piece].shown) {
+        if (shown[piece]) {
             if (steps.empty() || !steps.back().fromLayers) steps.push_back({.fromLayers = true});
-            AddPicture(steps.back(), *kept);
-        } else if (picture.pieces[piece].asBefore) {
-            // It has no shapes of its own this time, so those that it had last stand in.
-            if (kept) AddKeptShapes(steps, *kept);
-        } else {
-            AddPainted(steps, segments[piece], cut, picture.batches.data());
+            AddPicture(steps.back(), *shown[piece]);
+            continue;
+        }
+        for (const Segment& segment : segments[piece]) {
+            if (cut[segment.batch - picture.batches.data()]) {
+                AddShapes(steps, segment);
+            } else if (steps.empty() || steps.back().painted != segment.batch) {
+                steps.push_back({.painted = segment.batch});
+            }
         }
     }
     return steps;
-}
-
-void OverlayLayers::AddKeptShapes(std::vector<OverlayStep>& steps, const Kept& kept) {
-    for (const ui::Batch& part : kept.parts) {
-        AddShapes(steps, {&part, 0, static_cast<uint32_t>(part.mesh.vertices.size()), 0,
-                          static_cast<uint32_t>(part.mesh.indices.size())});
-    }
-}
-
-void OverlayLayers::AddPainted(std::vector<OverlayStep>& steps, std::span<const Segment> segments,
-                               const std::vector<bool>& cut, const ui::Batch* firstBatch) {
-    for (const Segment& segment : segments) {
-        if (cut[segment.batch - firstBatch]) {
-            AddShapes(steps, segment);
-        } else if (steps.empty() || steps.back().painted != segment.batch) {
-            steps.push_back({.painted = segment.batch});
-        }
-    }
 }
 
 }  // namespace gl

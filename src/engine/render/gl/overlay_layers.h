@@ -22,8 +22,6 @@ public:
     /// and the scissor test on, and then binds the target that was bound again. Valid while `picture` lives.
     std::vector<OverlayStep> Arrange(const ui::ScreenPicture& picture);
     void BindAtlas(int unit) const;
-    /// The elements that the last steps show from pictures.
-    const std::vector<const void*>& ShownOwners() const { return shownOwners_; }
 
 private:
     /// An element's shapes as they were painted last, and where a picture of them is kept.
@@ -35,11 +33,6 @@ private:
         bool drawn = false;
         uint64_t seenInFrame = 0;
     };
-    /// What becomes of one piece of the screen.
-    struct Keeping {
-        const Kept* kept = nullptr;
-        bool shown = false;  ///< From its picture.
-    };
     /// The shapes of one element in one batch.
     struct Segment {
         const ui::Batch* batch;
@@ -48,15 +41,12 @@ private:
 
     /// Empties a full atlas now and then, so that what is on the screen now finds room.
     void RepackIfFull();
-    std::vector<Keeping> KeepSteady(const ui::ScreenPicture& picture,
-                                    const std::vector<std::vector<Segment>>& segments);
+    /// For each piece, its picture if it is shown from one.
+    std::vector<const Kept*> KeepSteady(const ui::ScreenPicture& picture,
+                                        const std::vector<std::vector<Segment>>& segments);
     static void AddPicture(OverlayStep& step, const Kept& kept);
     /// Shapes cut out of a batch, to a batch of their own or to the last if it draws alike.
     static void AddShapes(std::vector<OverlayStep>& steps, const Segment& segment);
-    static void AddKeptShapes(std::vector<OverlayStep>& steps, const Kept& kept);
-    /// A piece as it was painted: its batches themselves where no picture cuts them, else its shapes.
-    static void AddPainted(std::vector<OverlayStep>& steps, std::span<const Segment> segments,
-                           const std::vector<bool>& cut, const ui::Batch* firstBatch);
     static std::vector<Segment> SegmentsOf(const ui::ScreenPicture& picture, size_t piece);
     static bool Same(const Kept& kept, std::span<const Segment> segments);
     static void Copy(Kept& kept, std::span<const Segment> segments);
@@ -71,7 +61,6 @@ private:
     void DrawIntoAtlas(std::span<Kept* const> pictures);
 
     std::unordered_map<const void*, Kept> kept_;
-    std::vector<const void*> shownOwners_;
     uint64_t frame_ = 0;
     Target atlas_{Target::Kind::Color};
     /// The atlas is filled shelf by shelf, from the bottom; a shelf holds pictures of about its height.
