@@ -13,7 +13,7 @@ struct OverlayStep {
     bool fromLayers = false;
 };
 
-/// An element that paints the same shapes two frames running is drawn once into a texture and from then on shown from
+/// An element that paints the same shapes four frames running is drawn once into a texture and from then on shown from
 /// there with two triangles, until its shapes change. On a processor that draws, each triangle costs the thread that
 /// hands them over, while the pixels are filled by others; the picture is the same up to rounding.
 class OverlayLayers {
