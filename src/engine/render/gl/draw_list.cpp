@@ -47,15 +47,35 @@ std::string DefinesFor(const DrawItem& item) {
     return defines;
 }
 
-/// A processor that draws fills pixels on other threads, but only once it is told to start: told a few times a
-/// frame, it does so while this thread goes on with the next vertices. Each time costs a wait for its slowest thread.
-void Count(int triangles) {
-    constexpr int kTrianglesPerFlush = 14000;
-    const int before = std::exchange(statistics.triangles, statistics.triangles + triangles);
-    ++statistics.draws;
-    if (Screen::ThisMachine().softwareGraphics &&
-        before / kTrianglesPerFlush != statistics.triangles / kTrianglesPerFlush)
+/// A processor that draws fills pixels on other threads, but only once it is told to start. It is told as soon as
+/// those threads have finished what they were given, so that they seldom stand idle while this one goes on with the
+/// next vertices, and at the latest every so many triangles. Each time costs a wait for their slowest thread, which a
+/// few triangles are not worth.
+class HandOver {
+public:
+    void Count(int triangles) {
+        constexpr int kFewestTriangles = 3000;
+        constexpr int kMostTriangles = 10000;
+        waiting_ += triangles;
+        if (waiting_ < kFewestTriangles) return;
+        const bool busy = filled_ && glClientWaitSync(filled_, 0, 0) == GL_TIMEOUT_EXPIRED;
+        if (busy && waiting_ < kMostTriangles) return;
+        glDeleteSync(filled_);
+        filled_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
+        waiting_ = 0;
+    }
+
+private:
+    int waiting_ = 0;          ///< Triangles not yet handed over.
+    GLsync filled_ = nullptr;  ///< Signalled once the others have filled in all that was handed over.
+};
+
+void Count(int triangles) {
+    statistics.triangles += triangles;
+    ++statistics.draws;
+    static HandOver handOver;
+    if (Screen::ThisMachine().softwareGraphics) handOver.Count(triangles);
 }
 
 /// The indices of each instance's triangles that face the eye.
