@@ -45,6 +45,7 @@ struct MeshCopy {
     std::map<int, Mesh> coarse;  ///< By the power of two of their cell size.
     uint64_t coarseStamp = 0;
     int steadyUses = 0;
+    bool edited = false;  ///< Since it was first drawn.
 
     std::vector<Vec4> planes;  ///< Of each triangle: its front's direction, and how far along that it lies.
     uint64_t planesStamp = 0;
@@ -115,15 +116,18 @@ void DrawInstances(const Mesh& mesh, int first, int count) {
 const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
     constexpr int kFewTriangles = 100;
     constexpr float kFinestCell = 1.0f / 64;
-    constexpr int kSteadyUses = 20;  // A mesh that keeps changing is not worth the work.
+    // A mesh that has changed may keep changing, and is then not worth the work. One that has not is lightened at once,
+    // so that a room filling up with vehicles is not drawn in all their detail for the first frames.
+    constexpr int kSteadyUses = 20;
     if (mesh.TriangleCount() < kFewTriangles || !(tolerance >= kFinestCell)) return mesh;
     auto& copy = CopyOf<MeshCopy>(mesh);
-    if (std::exchange(copy.coarseStamp, mesh.Stamp()) != mesh.Stamp()) {
+    if (const uint64_t before = std::exchange(copy.coarseStamp, mesh.Stamp()); before != mesh.Stamp()) {
         copy.coarse.clear();
         copy.steadyUses = 0;
+        copy.edited = copy.edited || before != 0;
     }
     copy.steadyUses = std::min(copy.steadyUses + 1, kSteadyUses);
-    if (copy.steadyUses < kSteadyUses) return mesh;
+    if (copy.edited && copy.steadyUses < kSteadyUses) return mesh;
     const int power = std::ilogb(tolerance);
     const auto [form, isNew] = copy.coarse.try_emplace(power);
     if (isNew) form->second = Coarsened(mesh, std::ldexp(1.0f, power));
