@@ -284,6 +284,24 @@ TEST_F(Picture, AProjectorCoversItsTurnedSquareWithFewQuadsBeyondIt) {
     EXPECT_LT(trianglesCovering(30), square * 3 / 2);
 }
 
+TEST_F(Picture, AProjectorKeepsItsMeshUntilItOrTheGroundUnderItMoves) {
+    Terrain& terrain = AddGround();
+    Projector& projector = NodeAt({0, -10, 40}).Add<Projector>();
+    projector.node.SetRotation(Euler(90, 0, 0));
+    const auto shape = [&] {
+        const PlacedMesh placed = projector.ShapeFor(camera.CurrentView());
+        return std::pair(placed.mesh->Stamp(), placed.WorldBounds());
+    };
+    const auto [stamp, bounds] = shape();
+    EXPECT_EQ(shape().first, stamp) << "laid afresh with nothing changed";
+
+    terrain.data->SetHeights({60, 36}, Grid<float>(Int2(8), 1, 0.4f));
+    EXPECT_GT(shape().second.max.y, bounds.max.y + 5) << "the raised ground under it";
+
+    projector.node.SetPosition({3, -10, 40});
+    EXPECT_NEAR(shape().second.Center().x, bounds.Center().x + 3, 1.5f);
+}
+
 TEST_F(Picture, TerrainEditsWaterAndTreesShowAtOnce) {
     Heightfield& data = *AddGround().data;
     const Vec3 nearSpot(0, -20, 30);

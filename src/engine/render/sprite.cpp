@@ -52,11 +52,22 @@ Projector::Projector() {
     material->decal = true;
 }
 
+bool Projector::LaidAsBefore(const Laid& now) const {
+    return laid_.ground.lock() == now.ground.lock() && laid_.revision == now.revision &&
+           laid_.groundPlace == now.groundPlace && laid_.place == now.place && laid_.right == now.right &&
+           laid_.size == now.size;
+}
+
 PlacedMesh Projector::ShapeFor(const View&) {
     constexpr int kMostCells = 64;
     constexpr float kLift = 0.06f;
     const Terrain* terrain = Terrain::Active();
     if (!terrain || !(orthographicSize > 0)) return {};
+    const PlacedMesh shape{&mesh_, Compose(terrain->node.Position())};
+    Laid now{terrain->data, terrain->data->HeightEdits().Revision(), terrain->node.Position(), node.Position(),
+             XZ(node.Right()), orthographicSize};
+    if (LaidAsBefore(now)) return shape;
+    laid_ = {};
 
     // The ground's own points are used, so that the picture lies on it exactly.
     const Heightfield& data = *terrain->data;
@@ -87,5 +98,6 @@ PlacedMesh Projector::ShapeFor(const View&) {
         if (glm::any(glm::lessThan(high, Vec2(0))) || glm::any(glm::greaterThan(low, Vec2(1)))) return;
         mesh_.AddQuad(quad[0], quad[1], quad[2], quad[3]);
     });
-    return {&mesh_, Compose(terrain->node.Position())};
+    laid_ = std::move(now);
+    return shape;
 }

@@ -3,6 +3,8 @@
 
 #include "engine/render/drawable.h"
 
+class Heightfield;
+
 /// A picture in its node's x and y, seen from both sides and scaled with the node.
 class Sprite : public Drawable {
 public:
@@ -39,5 +41,16 @@ public:
     PlacedMesh ShapeFor(const View& view) override;
 
 private:
+    /// What the mesh was laid on, and where: while that stays the same, so does the mesh.
+    struct Laid {
+        std::weak_ptr<const Heightfield> ground;
+        int revision = 0;
+        Vec3 groundPlace, place;
+        Vec2 right;
+        float size = 0;
+    };
+    bool LaidAsBefore(const Laid& now) const;
+
     Mesh mesh_;
+    Laid laid_;
 };
