@@ -64,8 +64,12 @@ PlacedMesh Projector::ShapeFor(const View&) {
     const Terrain* terrain = Terrain::Active();
     if (!terrain || !(orthographicSize > 0)) return {};
     const PlacedMesh shape{&mesh_, Compose(terrain->node.Position())};
-    Laid now{terrain->data, terrain->data->HeightEdits().Revision(), terrain->node.Position(), node.Position(),
-             XZ(node.Right()), orthographicSize};
+    Laid now{terrain->data,
+             terrain->data->HeightEdits().Revision(),
+             terrain->node.Position(),
+             node.Position(),
+             XZ(node.Right()),
+             orthographicSize};
     if (LaidAsBefore(now)) return shape;
     laid_ = {};
 
