@@ -22,7 +22,7 @@ Quality Quality::Current() {
     // reach a little further than the default instead. From the default up, what is left out for being small is as
     // small on the screen as a graphics card's.
     constexpr std::array<Quality, Screen::kMaxQuality + 1> kSoftwareLevels{{
-        {0.42f,  1,    512, 10, false,  0.4f,  24,   3000, 160,  18,  5, 4},
+        {0.36f,  1,    512, 10, false,  0.4f,  24,   3000, 160,  18,  5, 4},
         {0.53f,  1,    768, 16, false,  0.55f, 40,   7000, 220,  25,  5, 4},
         {0.57f,  1,   1024, 22, false,  0.7f,  60,  12000, 320,  35,  4, 4},
         {0.6f,   1,   1024, 24, false,  0.8f,  70,  15000, 450,  45,  2.1f, 3.5f},
