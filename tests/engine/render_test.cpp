@@ -162,6 +162,29 @@ TEST_F(Picture, ADistantSkinLosesDetailButStillFollowsItsBonesAndEdits) {
     EXPECT_EQ(Hue(At({5, 0, 40})), 'g');
 }
 
+TEST_F(Picture, AMovingSkinBehindTheEyeCastsItsShadowFromALighterForm) {
+    Screen::SetQuality(2);
+    AddGround();
+    Node& body = NodeAt({0, -15, -6});
+    Node& bone = body.AddChild("Bone");
+    auto& skin = body.Add<SkinnedMesh>();
+    skin.mesh = shapes::Builder().Add(shapes::Sphere(0.5f, 64), {kRed}).Share();
+    skin.Bind({bone});
+    // Bent afresh for each picture, as a driver is.
+    float sway = 0;
+    const auto look = [&] {
+        bone.SetLocalPosition({sway += 0.1f, 0, 0});
+        player.Look();
+        return Renderer::LastFrame().triangles;
+    };
+    look();
+    const int withSkin = look();
+    skin.castShadows = false;
+    const int cast = withSkin - look();
+    EXPECT_GT(cast, 0);
+    EXPECT_LT(cast, skin.mesh->TriangleCount() / 4);
+}
+
 TEST_F(Picture, LayersAreCulledByMaskAndDistance) {
     AddMesh(NodeAt({0, 0, 20}), Cube(kRed, 4)).node.SetLayer(9);
     EXPECT_EQ(Hue(At({0, 0, 20})), 'r');

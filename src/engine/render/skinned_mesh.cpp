@@ -52,8 +52,11 @@ PlacedMesh SkinnedMesh::ShapeFor(const View& view) {
     const Mat4 model = node.Matrix();
     const Vec3 center = TransformPoint(model, mesh->LocalBounds().Center());
     const float stretch = std::max({Length(Vec3(model[0])), Length(Vec3(model[1])), Length(Vec3(model[2]))});
-    const float tolerance =
-        std::min(view.detailPixels, kMostPixels) * view.HeightAt(center) / float(view.size.y) / stretch;
+    // A skin beside or behind the eye is drawn only for its shadow, which needs no more detail than one as far ahead.
+    const float ahead =
+        std::max(Dot(center - view.pose.position, view.Forward()), 0.5f * Distance(center, view.pose.position));
+    const float tolerance = std::min(view.detailPixels, kMostPixels) *
+                            view.HeightAt(view.pose.position + view.Forward() * ahead) / float(view.size.y) / stretch;
     if (!(tolerance >= kFinestCell)) return Shape();
     return Bent(Lighter(std::ilogb(tolerance)));
 }
