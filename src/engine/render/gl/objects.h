@@ -84,7 +84,7 @@ public:
 
     /// Makes it the target, at this size. With several samples it has no texture, and must be copied at its own size.
     void Begin(Int2 size, int samples = 1);
-    /// Stretches the picture over another target, which it then begins.
+    /// Stretches the picture over another target, which it then begins. Leaves depth, blending and scissors off.
     void CopyTo(Target& other, Int2 size) const;
     void BindTexture(int unit) const;
     Grid<Color32> Read() const;

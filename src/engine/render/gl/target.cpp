@@ -37,6 +37,15 @@ void Target::Allocate() {
 
 void Target::CopyTo(Target& other, Int2 size) const {
     other.Begin(size);
+    // A processor that draws stretches a picture faster as a texture drawn over the target than as a copy.
+    if (texture_ && size != size_) {
+        BindTexture(0);
+        Program::Get("stretch").Use();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
+        return DrawCover();
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                       size == size_ ? GL_NEAREST : GL_LINEAR);
