@@ -30,7 +30,8 @@ layout(std140) uniform Frame {
 };
 
 // Drawing in software, each number that a pixel reads from a uniform costs some twenty instructions, and one from a flat
-// varying costs one. A shader with large triangles defines HANDS_DOWN, and calls HandDown for each vertex.
+// varying costs one, but each varying costs every triangle too. A shader with few and large triangles, such as the
+// sky's, defines HANDS_DOWN, and calls HandDown for each vertex.
 #if defined(SOFTWARE) && defined(HANDS_DOWN)
 flat VARYING vec4 handedEye, handedToSun, handedSun, handedSky, handedGround;
 flat VARYING vec4 handedZenith, handedHorizon, handedTurn, handedGrading;

@@ -1,5 +1,4 @@
 // The flat picture of a distant plant, lit as if it were round. The vertex's alpha is its sunlight.
-#define HANDS_DOWN
 #include "common.glsl"
 
 VARYING vec2 tile;
@@ -8,7 +7,6 @@ VARYING vec4 air;
 
 #ifdef VERTEX
 void main() {
-    HandDown();
     float sunward = max(dot(normal, toSunAndShadow.xyz) * 0.55 + 0.3, 0.1);
     air = AirTo(position);
     light = ToLinear(color.rgb) * (Ambient(normal) + sunLight.rgb * (sunward * color.a + 0.05)) * 1.3;

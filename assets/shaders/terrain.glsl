@@ -4,9 +4,6 @@
 #ifndef GLOSSY
 #define MATTE
 #endif
-#ifdef LAYERS
-#define HANDS_DOWN
-#endif
 #include "common.glsl"
 
 #if defined(SOFTWARE) && defined(FINEST)
@@ -31,14 +28,10 @@ vec3 Look(vec4 given) { return vec3(1.0 / given.x, given.y * 1.7, 1.0 / (given.z
 float Sheer(vec3 normal) { return 1.0 - smoothstep(0.55, 0.8, normal.y); }
 #endif
 
-#ifdef SOFTWARE
-flat VARYING vec3 look0, look1, look2, look3;
-#else
 #define look0 Look(_Look0)
 #define look1 Look(_Look1)
 #define look2 Look(_Look2)
 #define look3 Look(_Look3)
-#endif
 
 #ifdef VERTEX
 uniform vec4 _Relief_ST, _Weights_ST, _Base_ST;
@@ -46,10 +39,6 @@ uniform vec4 _Relief_ST, _Weights_ST, _Base_ST;
 vec2 PlaceIn(vec4 tiling) { return worldPoint.xz * tiling.xy + tiling.zw; }
 
 void main() {
-    HandDown();
-#ifdef SOFTWARE
-    look0 = Look(_Look0), look1 = Look(_Look1), look2 = Look(_Look2), look3 = Look(_Look3);
-#endif
     worldPoint = (model * vec4(position, 1.0)).xyz;
 #ifdef RELIEF_BY_VERTEX
     relief = textureLod(_Relief, PlaceIn(_Relief_ST), 0.0);
