@@ -1,14 +1,7 @@
 // One round of blurring, from the texture on unit 0.
-#include "common.glsl"
+#include "cover.glsl"
 
-VARYING vec2 place;
-
-#ifdef VERTEX
-void main() {
-    place = uv;
-    gl_Position = vec4(position.xy, 0.0, 1.0);
-}
-#else
+#ifdef FRAGMENT
 uniform sampler2D picture;
 uniform float _Texels;
 

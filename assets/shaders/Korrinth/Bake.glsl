@@ -1,14 +1,7 @@
 // Lays up to twelve wraps over one another. Each has "_Wrap", "_WrapColor" and "_Wrap_ST" with its number in the name.
-#include "common.glsl"
+#include "cover.glsl"
 
-VARYING vec2 tile;
-
-#ifdef VERTEX
-void main() {
-    tile = uv;
-    gl_Position = vec4(position.xy, 0.0, 1.0);
-}
-#else
+#ifdef FRAGMENT
 uniform sampler2D _Wrap0; uniform vec4 _WrapColor0, _Wrap0_ST;
 uniform sampler2D _Wrap1; uniform vec4 _WrapColor1, _Wrap1_ST;
 uniform sampler2D _Wrap2; uniform vec4 _WrapColor2, _Wrap2_ST;
@@ -25,7 +18,7 @@ uniform sampler2D _Wrap11; uniform vec4 _WrapColor11, _Wrap11_ST;
 vec4 stack = vec4(0.0);  // Premultiplied.
 
 void Lay(sampler2D picture, vec4 color, vec4 tiling) {
-    vec4 ink = texture(picture, tile * tiling.xy + tiling.zw) * vec4(pow(color.rgb, vec3(1.0 / 2.2)), color.a);
+    vec4 ink = texture(picture, place * tiling.xy + tiling.zw) * vec4(pow(color.rgb, vec3(1.0 / 2.2)), color.a);
     stack = mix(stack, vec4(ink.rgb, 1.0), ink.a);
 }
 
