@@ -47,8 +47,7 @@ void Target::CopyTo(Target& other, Int2 size) const {
         return DrawCover();
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      size == size_ ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Target::BindTexture(int unit) const {
