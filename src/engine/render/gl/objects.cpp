@@ -176,11 +176,12 @@ void DrawFacing(const Mesh& mesh, int instance, size_t first, int count) {
 }
 
 void DrawCover() {
+    // Two triangles that meet along a diagonal, which a processor that draws fills as one rectangle.
     static const Mesh* cover = [] {
         auto* mesh = new Mesh;
-        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 2), Vec2(2, 0)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
             mesh->vertices.push_back({Vec3(uv * 2.0f - 1.0f, 0), kBack, uv});
-        mesh->indices = {0, 1, 2};
+        mesh->indices = {0, 1, 2, 2, 1, 3};
         return mesh;
     }();
     glDisable(GL_CULL_FACE);

@@ -15,9 +15,8 @@ void BlendAsStored() {
 
 }  // namespace
 
-void DrawOverlay() {
+void DrawOverlay(const ui::ScreenPicture& picture) {
     static OverlayLayers layers;
-    const ui::ScreenPicture picture = ui::PaintScreen();
     if (picture.batches.empty()) return;
     Refresh(ui::GlyphAtlas(), ui::TakeGlyphAtlasEdits());
     glDisable(GL_DEPTH_TEST);

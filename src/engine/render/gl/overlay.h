@@ -1,8 +1,12 @@
 #pragma once
 
+namespace ui {
+struct ScreenPicture;
+}
+
 namespace gl {
 
-/// Blends every canvas over the bound target, which has the screen's size.
-void DrawOverlay();
+/// Blends the screens' picture over the bound target, which has the screen's size.
+void DrawOverlay(const ui::ScreenPicture& picture);
 
 }  // namespace gl

@@ -1,10 +1,14 @@
 #include "engine/render/renderer.h"
 
+#include <functional>
+
 #include "engine/render/blackout.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/overlay.h"
 #include "engine/render/gl/stage.h"
 #include "engine/render/screen.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/ui.h"
 
 namespace Renderer {
 namespace {
@@ -12,9 +16,9 @@ namespace {
 using namespace gl;
 
 bool started = false;
-Target frame(Target::Kind::ColorAndDepth);  ///< What is shown, until the window has shown a picture.
+Target frame(Target::Kind::Color);  ///< What is shown, until the window has shown a picture.
 Target window(Target::Kind::Window);
-Target world(Target::Kind::ColorAndDepth);  ///< The cameras' picture, when it is scaled, multisampled or blurred.
+Target world(Target::Kind::ColorAndDepth);  ///< The cameras' picture.
 /// Once a picture has been presented, the later ones are put together on the window itself: copying a whole picture
 /// there costs a processor that draws a few milliseconds a frame.
 bool onWindow = false;
@@ -57,32 +61,36 @@ const Target& Blurred(const Target& picture, const Blur& blur) {
     return small[0];
 }
 
-void DrawScreenCameras(const std::vector<Camera*>& cameras) {
+/// Puts the cameras' picture on the screen, once it has been drawn. A processor that draws waits at the first step that
+/// reads the picture until it has been filled in, and so is given something else to do first.
+using Showing = std::function<void()>;
+
+Showing DrawScreenCameras(const std::vector<Camera*>& cameras) {
     const Quality quality = Quality::Current();
     const float scale = std::min(quality.renderScale, Screen::RenderScale());
     const Int2 size = glm::max(Int2(glm::round(Vec2(Screen::Size()) * scale)), 1);
-    const Blur& blur = cameras.back()->blur;
-    // The window has no depth of its own, so the cameras draw into a target of ours first.
-    const bool direct = !onWindow && size == Screen::Size() && quality.samples == 1 && !blur.enabled;
+    const Blur blur = cameras.back()->blur;
 
-    // A camera hides those before it, unless its background is clear.
+    // A camera hides those before it, unless its background is clear. The window has no depth of its own, so the
+    // cameras draw into a target of ours.
     size_t first = cameras.size() - 1;
     while (first > 0 && cameras[first]->background == kClear) --first;
     for (size_t i = first; i < cameras.size(); ++i)
-        DrawScene({cameras[i]->node.WorldPose(), *cameras[i], size}, quality, direct ? frame : world, i > first);
-    if (direct) return;
+        DrawScene({cameras[i]->node.WorldPose(), *cameras[i], size}, quality, world, i > first);
 
-    // Samples are merged only between pictures of one size and format, which the window's need not be.
-    const Target* picture = &world;
-    if (quality.samples > 1 && (blur.enabled || size != Screen::Size() || onWindow)) {
-        static Target resolved(Target::Kind::Color);
-        world.CopyTo(resolved, size);
-        picture = &resolved;
-    }
-    (blur.enabled ? Blurred(*picture, blur) : *picture).CopyTo(Shown(), Screen::Size());
+    return [=] {
+        // Samples are merged only between pictures of one size and format, which the window's need not be.
+        const Target* picture = &world;
+        if (quality.samples > 1 && (blur.enabled || size != Screen::Size() || onWindow)) {
+            static Target resolved(Target::Kind::Color);
+            world.CopyTo(resolved, size);
+            picture = &resolved;
+        }
+        (blur.enabled ? Blurred(*picture, blur) : *picture).CopyTo(Shown(), Screen::Size());
+    };
 }
 
-void DrawCameras() {
+Showing DrawCameras() {
     std::vector<Camera*> cameras = Camera::All();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     for (const Camera* camera : cameras) {
@@ -95,6 +103,7 @@ void DrawCameras() {
     Shown().Begin(Screen::Size());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    return {};
 }
 
 }  // namespace
@@ -116,9 +125,11 @@ bool Started() {
 void DrawFrame() {
     do {
         statistics = {};
-        DrawCameras();
+        const Showing show = DrawCameras();
         glFlush();  // The world is filled in while the screens are laid out.
-        DrawOverlay();
+        const ui::ScreenPicture screens = ui::PaintScreen();
+        if (show) show();
+        DrawOverlay(screens);
     } while (DevelopWantedSnapshots());
     glFlush();  // Filled in while the window plays on, until it shows the picture.
 }

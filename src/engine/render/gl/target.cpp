@@ -1,6 +1,26 @@
 #include "engine/render/gl/objects.h"
 
+#include <string_view>
+
+#include "engine/render/screen.h"
+
 namespace gl {
+namespace {
+
+constexpr GLenum kBgra = 0x80E1;
+
+/// A processor that draws copies a picture between targets of the window's channel order, with nothing to read or
+/// write depths, in a fraction of the time that it takes for any other.
+bool InWindowOrder() {
+    static const bool inWindowOrder = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return Screen::ThisMachine().softwareGraphics && extensions &&
+               std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    }();
+    return inWindowOrder;
+}
+
+}  // namespace
 
 void Target::Begin(Int2 size, int samples) {
     if (!framebuffer_ && kind_ != Kind::Window) glGenFramebuffers(1, &framebuffer_);
@@ -28,7 +48,11 @@ void Target::Allocate() {
     const bool shadow = kind_ == Kind::ShadowMap;
     glGenTextures(1, &texture_);
     BindTexture(0);
-    glTexStorage2D(GL_TEXTURE_2D, 1, shadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, size_.x, size_.y);
+    if (shadow || !InWindowOrder()) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, shadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, size_.x, size_.y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size_.x, size_.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+    }
     SetSampling(GL_CLAMP_TO_EDGE, GL_LINEAR);
     if (shadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, shadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_,
