@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <list>
+#include <optional>
 
 #include "engine/loop/engine.h"
 #include "engine/math/random.h"
@@ -17,15 +18,20 @@
 
 namespace {
 
-/// Draws every frame from now on, and times it together with the game's own work. None is left out.
+/// Draws every frame from now on, and times it together with the game's own work. None is left out. As in the window, a
+/// frame is drawn once the game's work for it is done and shown once the next frame's is, which a processor that draws
+/// does while it fills the picture in.
 class FrameTimer {
 public:
     explicit FrameTimer(Player& player) {
         player.Look();
-        Engine::Get().frameBegun.Add([times = times_, last = Clock::now()]() mutable {
+        Engine::Get().frameBegun.Add([times = times_, shown = std::optional<Clock::time_point>()]() mutable {
+            if (shown) {
+                Renderer::Finish();
+                times->push_back(MillisecondsSince(*shown));
+            }
+            shown = Clock::now();
             Renderer::DrawFrame();
-            Renderer::Finish();
-            times->push_back(MillisecondsSince(std::exchange(last, Clock::now())));
         });
     }
 
