@@ -24,6 +24,7 @@ layout(std140) uniform Frame {
     vec4 skyTurnAndOvercast;  // cosine, sine, overcast
     vec4 grading;        // The gain of each channel, and the added contrast.
     vec4 groundTiling;   // From the world's x and z to the ground map.
+    vec4 shadowWindow;   // Where shadows fade out in the shadow map: its middle, and the map's width over its own.
     vec4 lampPlace[4];   // w: 1 / range squared
     vec4 lampLight[4];
     vec4 lampAim[4];     // The cone is where dot(xyz, direction) + w is above 0.
@@ -134,7 +135,8 @@ float OutOfShadow(vec3 place) {
 #ifdef NO_SHADOW_MAP
     return 1.0;
 #else
-    float inside = clamp(6.0 - 12.0 * max(abs(place.x - 0.5), abs(place.y - 0.5)), 0.0, 1.0);
+    vec2 fromMiddle = abs(place.xy - shadowWindow.xy) * shadowWindow.z;
+    float inside = clamp(6.0 - 12.0 * max(fromMiddle.x, fromMiddle.y), 0.0, 1.0);
     place.z = min(place.z, 0.9999);
 #ifdef SOFT_SHADOWS
     vec3 step = vec3(vec2(1.0, 0.4) / float(textureSize(shadowMap, 0).x), 0.0);

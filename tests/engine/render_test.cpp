@@ -231,10 +231,16 @@ TEST_F(Picture, ShadowsAreDrawnAgainOnlyWhenACasterVisiblyMovesOrChanges) {
 
     ASSERT_TRUE(inShadow({0, -2, 14}));
     const int drawsWithShadows = Renderer::LastFrame().draws;
+    // Having stood still for a frame, it is drawn once more into the map that keeps what stands still.
+    EXPECT_TRUE(inShadow({0, -2, 14}));
+    EXPECT_EQ(Renderer::LastFrame().draws, drawsWithShadows);
     EXPECT_TRUE(inShadow({0, -2, 14}));
     EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
-    caster.SetPosition({0, -2, 14.002f});  // A hair, as a parked vehicle trembles.
-    EXPECT_TRUE(inShadow({0, -2, 14}));
+    // Trembling by a hair, as a parked vehicle does, it costs a draw only when it starts.
+    for (const float hair : {0.002f, 0.004f, 0.006f}) {
+        caster.SetPosition({0, -2, 14 + hair});
+        EXPECT_TRUE(inShadow({0, -2, 14}));
+    }
     EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
 
     caster.SetPosition({4, -2, 14});
@@ -244,6 +250,31 @@ TEST_F(Picture, ShadowsAreDrawnAgainOnlyWhenACasterVisiblyMovesOrChanges) {
 
     *cube = shapes::Builder().Add(shapes::Box({1.5f, 1.5f, 8}), {kWhite}).Build();
     EXPECT_TRUE(inShadow({4, -2, 17}));
+}
+
+TEST_F(Picture, AKeptShadowGoesWithItsCasterAndLeavesItsNeighboursAndFollowsTheEye) {
+    camera.node.SetWorldPose({{0, 10, 14}, Euler(90, 0, 0)});
+    AddMesh(NodeAt({0, -5, 14}), shapes::Builder().Add(shapes::Box({80, 0.2f, 80}), {kWhite}).Share()).castShadows =
+        false;
+    const auto shadowOf = [](Vec3 point) {
+        const Vec3 sun = Lighting::Current().sunDirection;
+        return point + sun * ((-4.9f - point.y) / sun.y);
+    };
+    const auto inShadow = [&](Vec3 point) { return At(shadowOf(point)).r < 200; };
+    const MeshPtr cube = Cube(kWhite, 1.5f);
+    MeshRenderer& gone = AddMesh(NodeAt({0, -2, 14}), cube);
+    AddMesh(NodeAt({1.6f, -2, 14}), cube);
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(inShadow({0, -2, 14}) && inShadow({1.6f, -2, 14}));
+
+    gone.castShadows = false;
+    EXPECT_FALSE(inShadow({0, -2, 14}));
+    EXPECT_TRUE(inShadow({1.6f, -2, 14}));
+    // Far enough for the map to move, in steps.
+    for (const float x : {2.0f, 4.0f, 6.0f, 8.0f}) {
+        camera.node.SetPosition({x, 10, 14});
+        EXPECT_TRUE(inShadow({1.6f, -2, 14})) << x;
+        EXPECT_FALSE(inShadow({0, -2, 14})) << x;
+    }
 }
 
 TEST_F(Picture, RoughGroundHasNoCracksBetweenItsLevelsOfDetail) {

@@ -77,8 +77,9 @@ private:
 /// Somewhere to draw. It lasts as long as the context.
 class Target {
 public:
-    /// A `Window` target is the window's own back buffer, which has no depth and no texture.
-    enum class Kind { Color, ColorAndDepth, ShadowMap, Window };
+    /// A `Window` target is the window's own back buffer, which has no depth and no texture. A `ShadowMap` is read by
+    /// comparing with its depths, a `Depth` map by its depths themselves.
+    enum class Kind { Color, ColorAndDepth, ShadowMap, Depth, Window };
 
     explicit Target(Kind kind) : kind_(kind) {}
 

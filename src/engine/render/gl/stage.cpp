@@ -1,9 +1,5 @@
 #include "engine/render/gl/stage.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include <unordered_map>
-
 #include "engine/core/faults.h"
 #include "engine/render/gl/terrain_picture.h"
 #include "engine/render/light.h"
@@ -35,6 +31,7 @@ struct FrameBlock {
     Vec4 skyTurnAndOvercast;
     Vec4 grading;
     Vec4 groundTiling;
+    Vec4 shadowWindow;
     std::array<Vec4, kMostLamps> lampPlace;
     std::array<Vec4, kMostLamps> lampLight;
     std::array<Vec4, kMostLamps> lampAim;
@@ -83,15 +80,6 @@ Mat4 WorldToClip(View view) {
     return view.Projection() * view.WorldToView();
 }
 
-/// A box of sunlight, moved in whole texels so that edges do not crawl.
-Mat4 WorldToShadow(Vec3 center, const Lighting& lighting, const Quality& quality) {
-    const float r = quality.shadowReach;
-    const float texel = 2 * r / quality.shadowPixels;
-    const Quat toLight = Inverse(LookRotation(lighting.sunDirection));
-    return glm::orthoLH_NO(-r, r, -r, r, -4 * r, 3 * r) *
-           Compose(-glm::round(toLight * center / texel) * texel, toLight);
-}
-
 /// The scene's lighting, as its sun lights leave it.
 Lighting SceneLighting() {
     Lighting lighting = Lighting::Current();
@@ -115,84 +103,6 @@ void AddLamps(Stage& stage) {
     });
 }
 
-/// What the shadow map holds. While the sun and the map's place stay, and no caster moves or bends by as much as half a
-/// texel, the map is kept: a processor that draws then saves a pass over every caster, and the wait for it before the
-/// picture can start. A parked vehicle still trembles by a hair, and bends its driver with it.
-class ShadowsDrawn {
-public:
-    /// True if the casters would not throw the shadows that the map holds. It then takes them as drawn.
-    bool Outdated(const Mat4& worldToShadow, int pixels, float texel, std::span<const DrawItem> casters) {
-        const float slack = kSlackTexels * texel;
-        const bool kept = worldToShadow == worldToShadow_ && pixels == pixels_ && casters.size() == casters_.size() &&
-                          std::ranges::equal(casters, casters_, [&](const DrawItem& now, const Caster& drawn) {
-                              return Same(now, drawn, slack);
-                          });
-        if (kept) return false;
-        worldToShadow_ = worldToShadow;
-        pixels_ = pixels;
-        Remember(casters);
-        return true;
-    }
-
-private:
-    static constexpr float kSlackTexels = 0.5f;
-
-    struct Caster {
-        const Mesh* mesh;
-        uint64_t stamp;
-        const Material* material;
-        std::optional<Properties> overrides;
-        Mat4 model;
-    };
-
-    /// Within `slack` metres.
-    bool Same(const DrawItem& now, const Caster& drawn, float slack) const {
-        const bool sameOverrides = now.overrides ? drawn.overrides == *now.overrides : !drawn.overrides;
-        if (now.mesh != drawn.mesh || now.material != drawn.material || !sameOverrides) return false;
-        const Bounds& bounds = now.mesh->LocalBounds();
-        const Mat4 moved = now.instance.model - drawn.model;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
-            if (Length(Vec3(moved * Vec4(point, 1))) > slack) return false;
-        }
-        if (now.mesh->Stamp() == drawn.stamp) return true;
-        // A mesh that has been edited since: by how much, as far as the model stretches it.
-        const auto shape = shapes_.find(now.mesh);
-        const std::vector<Vertex>& vertices = now.mesh->vertices;
-        if (shape == shapes_.end() || shape->second.size() != vertices.size()) return false;
-        const float stretch =
-            std::max({Length(Vec3(drawn.model[0])), Length(Vec3(drawn.model[1])), Length(Vec3(drawn.model[2]))});
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            if (Distance(vertices[i].position, shape->second[i]) * stretch > slack) return false;
-        }
-        return true;
-    }
-
-    /// Keeps the shapes of the meshes that have been edited since they were last drawn: they may be edited again.
-    void Remember(std::span<const DrawItem> casters) {
-        std::unordered_map<const Mesh*, uint64_t> stamps;
-        for (const Caster& caster : casters_) stamps.emplace(caster.mesh, caster.stamp);
-        std::unordered_map<const Mesh*, std::vector<Vec3>> shapes;
-        casters_.clear();
-        for (const DrawItem& item : casters) {
-            casters_.push_back({item.mesh, item.mesh->Stamp(), item.material,
-                                item.overrides ? std::optional(*item.overrides) : std::nullopt, item.instance.model});
-            const auto before = stamps.find(item.mesh);
-            const bool edited = before != stamps.end() && before->second != item.mesh->Stamp();
-            if ((edited || shapes_.contains(item.mesh)) && !shapes.contains(item.mesh)) {
-                std::vector<Vec3>& positions = shapes[item.mesh];
-                for (const Vertex& vertex : item.mesh->vertices) positions.push_back(vertex.position);
-            }
-        }
-        shapes_ = std::move(shapes);
-    }
-
-    Mat4 worldToShadow_{0};
-    int pixels_ = 0;
-    std::vector<Caster> casters_;
-    std::unordered_map<const Mesh*, std::vector<Vec3>> shapes_;
-};
-
 /// Allowed to leave out the detail that the quality does.
 View Detailed(View view, const Quality& quality) {
     view.detailPixels = quality.meshError;
@@ -206,9 +116,9 @@ Stage::Stage(const View& view, const Lighting& lighting, const Quality& quality,
       lighting(lighting),
       quality(quality),
       seen(WorldToClip(view)),
-      shadowed(WorldToShadow(shadowCenter, lighting, quality)),
-      worldToClip_(WorldToClip(view)),
-      worldToShadow_(WorldToShadow(shadowCenter, lighting, quality)) {}
+      sunBox(shadowCenter, lighting, quality),
+      shadowed(sunBox.wanted),
+      worldToClip_(WorldToClip(view)) {}
 
 float Stage::DistanceTo(const Bounds& bounds) const {
     constexpr float kPixelsPerRadian = 620;
@@ -251,7 +161,7 @@ void Stage::Add(Drawable& drawable) {
     }
 
     constexpr float kSmallestShadowTexels = 5;
-    const float texel = 2 * quality.shadowReach / quality.shadowPixels;
+    const float texel = sunBox.texel;
     const bool casts =
         drawable.castShadows && opaque && !drawable.material->onTop && width > kSmallestShadowTexels * texel;
     if (!casts || !shadowed.Sees(bounds)) return;
@@ -261,31 +171,24 @@ void Stage::Add(Drawable& drawable) {
 }
 
 void Stage::Draw(Target& target, bool keepPicture) {
-    FrameBlock block{worldToShadow_, glm::inverse(worldToClip_), worldToShadow_, {view.pose.position, Time::Now()}};
+    FrameBlock block{
+        sunBox.worldToShadow, glm::inverse(worldToClip_), sunBox.worldToShadow, {view.pose.position, Time::Now()}};
     SetLight(block, lighting);
     SetLamps(block, lamps);
-    block.sunLight.w = 2 * quality.shadowReach / quality.shadowPixels;
+    block.sunLight.w = sunBox.texel;
+    block.shadowWindow = sunBox.window;
     const Grading grading = view.lens.grading.enabled ? view.lens.grading : Grading();
     block.grading = {Lerp(Vec3(1), kGradedGain, grading.amount) * grading.brightness, Lerp(0.2f, 0.7f, grading.amount)};
     block.groundTiling = GroundMaps::BindHeights(ground);
     block.horizonAndFog.w = view.lens.orthographicSize ? 0 : lighting.fogDensity / view.lens.farSight;
     Bind(&NoiseMap(), kNoiseUnit);
 
-    static Target shadowMap(Target::Kind::ShadowMap);
-    static ShadowsDrawn shadowsDrawn;
     Upload(block);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    if (shadowsDrawn.Outdated(worldToShadow_, quality.shadowPixels, block.sunLight.w, casters.Opaque())) {
-        shadowMap.Begin(Int2(quality.shadowPixels));
-        glClear(GL_DEPTH_BUFFER_BIT);
-        casters.DrawOpaque("", "shadow", Vec4(-Normalized(lighting.sunDirection), 0));
-    }
+    DrawShadows(sunBox, casters.Opaque(), lighting.sunDirection);
 
     block.worldToClip = worldToClip_;
     Upload(block);
     target.Begin(view.size, quality.samples);
-    shadowMap.BindTexture(kShadowUnit);
     const Color background = view.lens.background.value_or(kBlack);
     const Color behind = background.Shade(background.a);
     glClearColor(behind.r, behind.g, behind.b, behind.a);

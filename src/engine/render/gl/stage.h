@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/quality.h"
+#include "engine/render/gl/sun_shadows.h"
 #include "engine/render/lighting.h"
 #include "engine/render/view.h"
 
@@ -21,6 +22,7 @@ public:
     const Lighting lighting;
     const Quality quality;
     const Frustum seen;
+    const ShadowBox sunBox;
     const Frustum shadowed;
 
     DrawList items;
@@ -37,7 +39,6 @@ public:
 
 private:
     Mat4 worldToClip_;
-    Mat4 worldToShadow_;
 };
 
 /// Puts everything in the scene that the view can see on a stage, and draws that.

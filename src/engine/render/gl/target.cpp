@@ -45,7 +45,7 @@ void Target::Allocate() {
     if (kind_ == Kind::ColorAndDepth) attachBuffer(renderbuffers_[0], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (samples_ > 1) return attachBuffer(renderbuffers_[1], GL_RGBA8, GL_COLOR_ATTACHMENT0);
 
-    const bool shadow = kind_ == Kind::ShadowMap;
+    const bool shadow = kind_ == Kind::ShadowMap || kind_ == Kind::Depth;
     glGenTextures(1, &texture_);
     BindTexture(0);
     if (shadow || !InWindowOrder()) {
@@ -53,8 +53,9 @@ void Target::Allocate() {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size_.x, size_.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
     }
-    SetSampling(GL_CLAMP_TO_EDGE, GL_LINEAR);
-    if (shadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    SetSampling(GL_CLAMP_TO_EDGE, kind_ == Kind::Depth ? GL_NEAREST : GL_LINEAR);
+    if (kind_ == Kind::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (kind_ == Kind::ShadowMap) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, shadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_,
                            0);
 }
