@@ -252,6 +252,19 @@ TEST_F(Picture, ShadowsAreDrawnAgainOnlyWhenACasterVisiblyMovesOrChanges) {
     EXPECT_TRUE(inShadow({4, -2, 17}));
 }
 
+TEST_F(Picture, TheLowestQualityTradesTheSunsShadowsAway) {
+    camera.node.SetWorldPose({{0, 10, 14}, Euler(90, 0, 0)});
+    AddMesh(NodeAt({0, -5, 14}), shapes::Builder().Add(shapes::Box({40, 0.2f, 40}), {kWhite}).Share()).castShadows =
+        false;
+    AddMesh(NodeAt({0, -2, 14}), Cube(kWhite, 1.5f));
+    const Vec3 sun = Lighting::Current().sunDirection;
+    const Vec3 shadow = Vec3(0, -2, 14) + sun * ((-4.9f - -2.0f) / sun.y);
+    for (const int level : {0, 1, 0}) {
+        Screen::SetQuality(level);
+        EXPECT_EQ(At(shadow).r<200, level> 0) << level;
+    }
+}
+
 TEST_F(Picture, AKeptShadowGoesWithItsCasterAndLeavesItsNeighboursAndFollowsTheEye) {
     camera.node.SetWorldPose({{0, 10, 14}, Euler(90, 0, 0)});
     AddMesh(NodeAt({0, -5, 14}), shapes::Builder().Add(shapes::Box({80, 0.2f, 80}), {kWhite}).Share()).castShadows =

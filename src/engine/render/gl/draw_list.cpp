@@ -148,6 +148,10 @@ void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, 
 
 }  // namespace
 
+Frustum::Frustum() {
+    planes_.fill({0, 0, 0, -1});
+}
+
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int side = 0; side < 6; ++side) planes_[side] = rows[3] + rows[side / 2] * (side % 2 ? -1.0f : 1.0f);

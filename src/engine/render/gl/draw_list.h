@@ -10,6 +10,8 @@ namespace gl {
 /// What a matrix to clip space can see.
 class Frustum {
 public:
+    /// One that sees nothing.
+    Frustum();
     explicit Frustum(const Mat4& worldToClip);
     bool Sees(const Bounds& bounds) const;
 

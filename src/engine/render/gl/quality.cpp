@@ -18,11 +18,12 @@ Quality Quality::Current() {
         {1,      4,   4096, 64, true,   2.5f, 500, 400000, 999, 130,  1, 0},
     }};
     // A processor pays for every pixel that it shades, so it draws the world smaller and stretches it, and spends
-    // nothing on smooth edges or blurred shadows; the controls and text stay sharp all the same. Its top two levels
+    // nothing on smooth edges or blurred shadows; the controls and text stay sharp all the same. Its lowest level
+    // trades the sun's shadows away, which cost it a pass over everything that casts them. Its top two levels
     // reach a little further than the default instead. From the default up, what is left out for being small is as
     // small on the screen as a graphics card's.
     constexpr std::array<Quality, Screen::kMaxQuality + 1> kSoftwareLevels{{
-        {0.36f,  1,    512, 10, false,  0.4f,  24,   3000, 160,  18,  5, 4},
+        {0.36f,  1,      0,  0, false,  0.4f,  24,   3000, 160,  18,  5, 4},
         {0.53f,  1,    768, 16, false,  0.55f, 40,   7000, 220,  25,  5, 4},
         {0.57f,  1,   1024, 22, false,  0.7f,  60,  12000, 320,  35,  4, 4},
         {0.6f,   1,   1024, 24, false,  0.8f,  70,  15000, 450,  45,  2.1f, 3.5f},

@@ -6,7 +6,7 @@ namespace gl {
 struct Quality {
     float renderScale;
     int samples;
-    int shadowPixels;
+    int shadowPixels;   ///< None: the sun casts no shadows.
     float shadowReach;  ///< Metres from the middle of the shadow map to its edge.
     bool softShadows;
     float groundDetail;   ///< A patch of ground is split when it is nearer than this many times its width.

@@ -67,6 +67,8 @@ Grid<Color32> Portray(Node& node, const Snapshot::Portrait& portrait) {
     studio.ambientTint = kWhite.Shade(1.15f);
     studio.fogDensity = 0;
     return Expose(view, [&](const View& large, Quality quality) {
+        // Whatever the quality, a portrait shows the shadows that a thing casts on itself.
+        quality.shadowPixels = std::max(quality.shadowPixels, 512);
         quality.shadowReach = radius;
         quality.smallestPixels = 0;
         Stage stage(large, studio, quality, bounds.Center());

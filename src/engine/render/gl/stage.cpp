@@ -117,7 +117,7 @@ Stage::Stage(const View& view, const Lighting& lighting, const Quality& quality,
       quality(quality),
       seen(WorldToClip(view)),
       sunBox(shadowCenter, lighting, quality),
-      shadowed(sunBox.wanted),
+      shadowed(quality.shadowPixels > 0 ? Frustum(sunBox.wanted) : Frustum()),
       worldToClip_(WorldToClip(view)) {}
 
 float Stage::DistanceTo(const Bounds& bounds) const {
@@ -184,7 +184,10 @@ void Stage::Draw(Target& target, bool keepPicture) {
     Bind(&NoiseMap(), kNoiseUnit);
 
     Upload(block);
-    DrawShadows(sunBox, casters.Opaque(), lighting.sunDirection);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    const bool sunShadows = quality.shadowPixels > 0;
+    if (sunShadows) DrawShadows(sunBox, casters.Opaque(), lighting.sunDirection);
 
     block.worldToClip = worldToClip_;
     Upload(block);
@@ -196,6 +199,7 @@ void Stage::Draw(Target& target, bool keepPicture) {
     glClear(GL_DEPTH_BUFFER_BIT | (keepPicture || skyFills ? 0 : GL_COLOR_BUFFER_BIT));
 
     std::string defines = quality.softShadows ? "#define SOFT_SHADOWS\n" : "";
+    if (!sunShadows) defines += "#define NO_SHADOW_MAP\n";
     if (Screen::ThisMachine().softwareGraphics) defines += "#define SOFTWARE\n";
     const std::string skyDefines = defines;
     if (!lamps.empty()) defines += "#define LAMPS\n";

@@ -190,7 +190,6 @@ public:
         const auto wasThere = [&](size_t i) { return keys[i] && std::ranges::binary_search(lastKeys_, *keys[i]); };
         const Area whole{Int2(0), Int2(box.pixels)};
 
-        glDepthMask(GL_TRUE);
         std::vector<Area> changed;  // Of the still map.
         if (box.worldToShadow != stillBox_ || box.pixels != stillPixels_) {
             still_.clear();
@@ -267,9 +266,11 @@ private:
 
 }  // namespace
 
-ShadowBox::ShadowBox(Vec3 center, const Lighting& lighting, const Quality& quality)
-    : pixels(quality.shadowPixels + kStepTexels), texel(2 * quality.shadowReach / quality.shadowPixels) {
+ShadowBox::ShadowBox(Vec3 center, const Lighting& lighting, const Quality& quality) {
+    if (quality.shadowPixels <= 0) return;
     const float reach = quality.shadowReach;
+    pixels = quality.shadowPixels + kStepTexels;
+    texel = 2 * reach / static_cast<float>(quality.shadowPixels);
     const float step = kStepTexels * texel;
     const float half = static_cast<float>(pixels) * texel / 2;
     const Quat toLight = Inverse(LookRotation(lighting.sunDirection));

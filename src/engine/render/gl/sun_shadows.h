@@ -11,18 +11,20 @@ namespace gl {
 /// its shadows from one frame to the next, and reaches that much further than the quality asks. Shadows fade out at
 /// the edges of the window that was asked for, which moves smoothly.
 struct ShadowBox {
+    /// Where the quality gives the sun no shadows, it covers nothing.
     ShadowBox(Vec3 center, const Lighting& lighting, const Quality& quality);
 
-    Mat4 worldToShadow;
-    Mat4 wanted;  ///< To the clip space of the window asked for, moved in whole texels: what casts a shadow in it.
-    int pixels;   ///< Across the map.
-    float texel;  ///< Metres across one of its pixels.
-    Vec4 window;  ///< In the map's 0 to 1: the middle of the window asked for, and the map's width over the window's.
+    Mat4 worldToShadow{1};
+    Mat4 wanted{1};   ///< To the clip space of the window asked for, moved in whole texels: what casts in it.
+    int pixels = 0;   ///< Across the map.
+    float texel = 0;  ///< Metres across one of its pixels.
+    /// In the map's 0 to 1: the middle of the window asked for, and the map's width over the window's.
+    Vec4 window{0.5f, 0.5f, 1, 0};
 };
 
-/// Draws the casters' shadows into the map that the picture reads, and binds that. With a processor that draws, what
-/// stood still in the last frame keeps its shadows in a map of their own, which is drawn again only when the box moves
-/// or one of them changes; each frame copies it and adds the rest.
+/// Draws the casters' shadows into the map that the picture reads, and binds that. What stood still in the last frame
+/// keeps its shadows in a map of their own, which is drawn again only where one of them changes, or all of it when the
+/// box moves; each frame copies it and adds the rest.
 void DrawShadows(const ShadowBox& box, std::span<const DrawItem> casters, Vec3 sunDirection);
 
 }  // namespace gl
