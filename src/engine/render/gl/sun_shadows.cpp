@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <cstring>
+#include <bit>
 #include <unordered_map>
 
 namespace gl {
@@ -92,11 +92,14 @@ private:
 /// changed for it, to cut out its shape, has none: it is drawn each frame.
 std::optional<uint64_t> KeyOf(const DrawItem& item) {
     if (item.overrides) return std::nullopt;
-    std::array<uint64_t, 11> words{reinterpret_cast<uintptr_t>(item.mesh), item.mesh->Stamp(),
-                                   reinterpret_cast<uintptr_t>(item.material)};
-    std::memcpy(&words[3], &item.instance.model, sizeof item.instance.model);
     uint64_t key = 0;
-    for (const uint64_t word : words) key = (key ^ word) * 0x9E3779B97F4A7C15ull ^ (key >> 29);
+    const auto mix = [&](uint64_t word) { key = ((key ^ word) * 0x9E3779B97F4A7C15ull) ^ (key >> 29); };
+    mix(reinterpret_cast<uintptr_t>(item.mesh));
+    mix(item.mesh->Stamp());
+    mix(reinterpret_cast<uintptr_t>(item.material));
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) mix(std::bit_cast<uint32_t>(item.instance.model[column][row]));
+    }
     return key;
 }
 
@@ -177,68 +180,22 @@ void CopyDepths(const Target& from, std::span<const Area> areas) {
 class SunShadows {
 public:
     void Draw(const ShadowBox& box, std::span<const DrawItem> casters, Vec3 sunDirection) {
-        std::vector<std::optional<uint64_t>> keys;
-        std::vector<uint64_t> now;
+        Frame frame{box, casters};
         for (const DrawItem& item : casters) {
-            keys.push_back(KeyOf(item));
-            if (keys.back()) now.push_back(*keys.back());
+            frame.keys.push_back(KeyOf(item));
+            if (frame.keys.back()) frame.now.push_back(*frame.keys.back());
         }
-        std::ranges::sort(now);
-        const auto isStill = [&](size_t i) {
-            return keys[i] && std::ranges::binary_search(still_, *keys[i], {}, &Still::key);
-        };
-        const auto wasThere = [&](size_t i) { return keys[i] && std::ranges::binary_search(lastKeys_, *keys[i]); };
-        const Area whole{Int2(0), Int2(box.pixels)};
-
-        std::vector<Area> changed;  // Of the still map.
-        if (box.worldToShadow != stillBox_ || box.pixels != stillPixels_) {
-            still_.clear();
-            stillBox_ = box.worldToShadow;
-            stillPixels_ = box.pixels;
-            changed.push_back(whole);
-        }
-        // Even one that has only left the window is wiped: the window may come back over it before the box moves.
-        std::erase_if(still_, [&](const Still& still) {
-            if (std::ranges::binary_search(now, still.key)) return false;
-            if (const Area area = AreaOf(still.bounds, box); !area.Empty()) changed.push_back(area);
-            return true;
-        });
-        changed = Merged(std::move(changed));
-        std::vector<DrawItem> redrawn;
-        std::vector<Still> added;
-        for (size_t i = 0; i < casters.size(); ++i) {
-            const bool kept = isStill(i);
-            if (!kept && !wasThere(i)) continue;
-            if (kept && !AnyMeets(changed, AreaOf(WorldBounds(casters[i]), box))) continue;
-            redrawn.push_back(casters[i]);
-            if (!kept) added.push_back({*keys[i], WorldBounds(casters[i])});
-        }
-        if (!redrawn.empty() || !changed.empty()) {
-            stillMap_.Begin(Int2(box.pixels));
-            glDepthFunc(GL_LEQUAL);
-            glEnable(GL_SCISSOR_TEST);
-            for (const Area& area : changed) {
-                const Int2 size = area.max - area.min;
-                glScissor(area.min.x, area.min.y, size.x, size.y);
-                glClear(GL_DEPTH_BUFFER_BIT);
-            }
-            glDisable(GL_SCISSOR_TEST);
-            DrawCasters(redrawn, sunDirection);
-            still_.insert(still_.end(), added.begin(), added.end());
-            std::ranges::sort(still_, {}, &Still::key);
-            still_.erase(std::ranges::unique(still_, {}, &Still::key).begin(), still_.end());
-        }
-        lastKeys_ = std::move(now);
+        std::ranges::sort(frame.now);
+        const bool stillChanged = UpdateStill(frame, sunDirection);
+        lastKeys_ = std::move(frame.now);
 
         std::vector<DrawItem> moving;
         for (size_t i = 0; i < casters.size(); ++i) {
-            if (!isStill(i)) moving.push_back(casters[i]);
+            if (!IsStill(frame.keys[i])) moving.push_back(casters[i]);
         }
-        const bool stillChanged = !redrawn.empty() || !changed.empty();
         if (movingDrawn_.Outdated(box.worldToShadow, box.pixels, box.texel, moving) || stillChanged) {
             shownMap_.Begin(Int2(box.pixels));
-            for (const Still& still : added) drawnAreas_.push_back(AreaOf(still.bounds, box));
-            drawnAreas_.insert(drawnAreas_.end(), changed.begin(), changed.end());
+            drawnAreas_.insert(drawnAreas_.end(), frame.changed.begin(), frame.changed.end());
             CopyDepths(stillMap_, Merged(std::move(drawnAreas_)));
             drawnAreas_.clear();
             for (const DrawItem& item : moving) drawnAreas_.push_back(AreaOf(WorldBounds(item), box));
@@ -253,6 +210,65 @@ private:
         uint64_t key;
         Bounds bounds;  ///< In the world.
     };
+
+    struct Frame {
+        const ShadowBox& box;
+        std::span<const DrawItem> casters;
+        std::vector<std::optional<uint64_t>> keys;  ///< Of each caster.
+        std::vector<uint64_t> now;                  ///< Sorted: the keys there are.
+        std::vector<Area> changed;                  ///< Of the still map.
+    };
+
+    bool IsStill(const std::optional<uint64_t>& key) const {
+        return key && std::ranges::binary_search(still_, *key, {}, &Still::key);
+    }
+    bool WasThere(const std::optional<uint64_t>& key) const {
+        return key && std::ranges::binary_search(lastKeys_, *key);
+    }
+
+    /// Wipes what has gone from the still map, and adds what has come to stand still. True if it changed.
+    bool UpdateStill(Frame& frame, Vec3 sunDirection) {
+        const ShadowBox& box = frame.box;
+        if (box.worldToShadow != stillBox_ || box.pixels != stillPixels_) {
+            still_.clear();
+            stillBox_ = box.worldToShadow;
+            stillPixels_ = box.pixels;
+            frame.changed.push_back({Int2(0), Int2(box.pixels)});
+        }
+        // Even one that has only left the window is wiped: the window may come back over it before the box moves.
+        std::erase_if(still_, [&](const Still& still) {
+            if (std::ranges::binary_search(frame.now, still.key)) return false;
+            if (const Area area = AreaOf(still.bounds, box); !area.Empty()) frame.changed.push_back(area);
+            return true;
+        });
+        frame.changed = Merged(std::move(frame.changed));
+        // What stands around a wiped area is drawn again there.
+        std::vector<DrawItem> drawn;
+        std::vector<Still> added;
+        for (size_t i = 0; i < frame.casters.size(); ++i) {
+            const DrawItem& item = frame.casters[i];
+            const bool kept = IsStill(frame.keys[i]);
+            if (!kept && !WasThere(frame.keys[i])) continue;
+            if (kept && !AnyMeets(frame.changed, AreaOf(WorldBounds(item), box))) continue;
+            drawn.push_back(item);
+            if (!kept) added.push_back({*frame.keys[i], WorldBounds(item)});
+        }
+        if (drawn.empty() && frame.changed.empty()) return false;
+
+        stillMap_.Begin(Int2(box.pixels));
+        glEnable(GL_SCISSOR_TEST);
+        for (const Area& area : frame.changed) {
+            const Int2 size = area.max - area.min;
+            glScissor(area.min.x, area.min.y, size.x, size.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        DrawCasters(drawn, sunDirection);
+        still_.insert(still_.end(), added.begin(), added.end());
+        std::ranges::sort(still_, {}, &Still::key);
+        still_.erase(std::ranges::unique(still_, {}, &Still::key).begin(), still_.end());
+        return true;
+    }
 
     Target stillMap_{Target::Kind::Depth};
     Target shownMap_{Target::Kind::ShadowMap};
