@@ -158,7 +158,7 @@ void DrawCasters(std::span<const DrawItem> casters, Vec3 sunDirection) {
     list.DrawOpaque("", "shadow", Vec4(-Normalized(sunDirection), 0));
 }
 
-/// Copies the depths of `from` over these areas of the target that has begun, or the whole of it.
+/// Copies the depths of `from` over these areas of the target that has begun.
 void CopyDepths(const Target& from, std::span<const Area> areas) {
     from.BindTexture(0);
     Program::Get("depth_copy").Use();
