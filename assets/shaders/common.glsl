@@ -24,7 +24,7 @@ layout(std140) uniform Frame {
     vec4 skyTurnAndOvercast;  // cosine, sine, overcast
     vec4 grading;        // The gain of each channel, and the added contrast.
     vec4 groundTiling;   // From the world's x and z to the ground map.
-    vec4 shadowWindow;   // Where shadows fade out in the shadow map: its middle, and the map's width over its own.
+    vec4 shadowWindow;   // Where shadows fade out: the window's middle in the map, and the map's width over its.
     vec4 lampPlace[4];   // w: 1 / range squared
     vec4 lampLight[4];
     vec4 lampAim[4];     // The cone is where dot(xyz, direction) + w is above 0.
