@@ -6,6 +6,7 @@
 #include <list>
 #include <optional>
 
+#include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
@@ -58,7 +59,7 @@ void CareerLevelFrames(benchmark::State& state) {
 }
 BENCHMARK(CareerLevelFrames)->Iterations(1);
 
-/// The others are whole games in processes of their own, which drive off just ahead of this one.
+/// The others are whole games in processes of their own, which drive to and fro just ahead of this one.
 void FullRoomFrames(benchmark::State& state) {
     const ServerProcess server;
     Random::Shared() = Random(1);
@@ -79,14 +80,21 @@ void FullRoomFrames(benchmark::State& state) {
         place = {-place.x, place.y, place.z + 5};
     }
     (void)player.WaitOnline([] { return false; }, 1);  // Their new places arrive.
-    const FrameTimer timer(player);
-    // They circle, and so stay in sight.
+    // On full lock they drive forwards and backwards by turns, to the right and then to the left, and so keep moving
+    // without leaving the picture. Each game turns by itself, since an order would hold this one up.
     for (RemotePlayer& other : others) {
-        other.Do([](Player& guest) {
-            guest.Hold(KeyCode::W);
-            guest.Hold(KeyCode::D);
+        other.Do([](Player&) {
+            Engine::Get().frameBegun.Add([frames = 0]() mutable {
+                constexpr int kFramesEachWay = 45;
+                const int way = frames++ / kFramesEachWay;
+                Input::Feed::Key(KeyCode::W, way % 2 == 0);
+                Input::Feed::Key(KeyCode::S, way % 2 == 1);
+                Input::Feed::Key(KeyCode::D, way % 4 < 2);
+                Input::Feed::Key(KeyCode::A, way % 4 >= 2);
+            });
         });
     }
+    const FrameTimer timer(player);
     for ([[maybe_unused]] auto _ : state) player.Frames(kFrames);
     timer.Report(state);
     state.counters["vehicles count"] = double(NetworkView::All().size());
