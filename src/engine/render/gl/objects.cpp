@@ -42,7 +42,7 @@ struct MeshCopy {
     std::array<GLuint, 2> buffers{};
     uint64_t stamp = 0;
 
-    std::map<int, Mesh> coarse;  ///< By the power of two of their cell size.
+    std::map<int, Mesh> coarse;  ///< By the power of two of their cell size, in quarters.
     uint64_t coarseStamp = 0;
     int steadyUses = 0;
     bool edited = false;  ///< Since it was first drawn.
@@ -128,9 +128,11 @@ const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
     }
     copy.steadyUses = std::min(copy.steadyUses + 1, kSteadyUses);
     if (copy.edited && copy.steadyUses < kSteadyUses) return mesh;
-    const int power = std::ilogb(tolerance);
-    const auto [form, isNew] = copy.coarse.try_emplace(power);
-    if (isNew) form->second = Coarsened(mesh, std::ldexp(1.0f, power));
+    // Forms a quarter of an octave apart, so that the one drawn is nearly as light as the tolerance allows.
+    constexpr int kStepsPerOctave = 4;
+    const int step = static_cast<int>(std::floor(std::log2(tolerance) * kStepsPerOctave));
+    const auto [form, isNew] = copy.coarse.try_emplace(step);
+    if (isNew) form->second = Coarsened(mesh, std::exp2(static_cast<float>(step) / kStepsPerOctave));
     return form->second;
 }
 
