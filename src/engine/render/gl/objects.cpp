@@ -154,12 +154,19 @@ void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices) {
         eye = Normalized(eye);
         slack = kSlack;
     }
-    for (size_t i = 0; i < copy.planes.size(); ++i) {
-        const Vec4& plane = copy.planes[i];
-        if (Dot(Vec3(plane), Vec3(eye)) - plane.w * eye.w < -slack) continue;
-        indices.insert(indices.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * i),
-                       mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * i + 3));
+    // Room for all of them, and then the size of those that were kept.
+    const size_t first = indices.size();
+    indices.resize(first + 3 * copy.planes.size());
+    uint32_t* kept = indices.data() + first;
+    const uint32_t* corners = mesh.indices.data();
+    for (const Vec4& plane : copy.planes) {
+        if (Dot(Vec3(plane), Vec3(eye)) - plane.w * eye.w >= -slack) {
+            std::copy_n(corners, 3, kept);
+            kept += 3;
+        }
+        corners += 3;
     }
+    indices.resize(static_cast<size_t>(kept - indices.data()));
 }
 
 void UploadFacing(std::span<const uint32_t> indices) {
