@@ -231,17 +231,24 @@ TEST_F(Picture, ShadowsAreDrawnAgainOnlyWhenACasterVisiblyMovesOrChanges) {
 
     ASSERT_TRUE(inShadow({0, -2, 14}));
     const int drawsWithShadows = Renderer::LastFrame().draws;
-    // Having stood still for a frame, it is drawn once more into the map that keeps what stands still.
+    // Having stood still for two frames, it is drawn once more, into the map that keeps what stands still.
+    EXPECT_TRUE(inShadow({0, -2, 14}));
+    EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
     EXPECT_TRUE(inShadow({0, -2, 14}));
     EXPECT_EQ(Renderer::LastFrame().draws, drawsWithShadows);
     EXPECT_TRUE(inShadow({0, -2, 14}));
     EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
-    // Trembling by a hair, as a parked vehicle does, it costs a draw only when it starts.
-    for (const float hair : {0.002f, 0.004f, 0.006f}) {
+    // Trembling by a hair, as a parked vehicle does, it costs a draw only when it starts, though the physics leaves it
+    // where it was for a frame now and then.
+    caster.SetPosition({0, -2, 14.002f});
+    EXPECT_TRUE(inShadow({0, -2, 14}));
+    for (const float hair : {0.004f, 0.006f, 0.004f}) {
         caster.SetPosition({0, -2, 14 + hair});
-        EXPECT_TRUE(inShadow({0, -2, 14}));
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_TRUE(inShadow({0, -2, 14}));
+            EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
+        }
     }
-    EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
 
     caster.SetPosition({4, -2, 14});
     EXPECT_FALSE(inShadow({0, -2, 14}));

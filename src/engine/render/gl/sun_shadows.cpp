@@ -187,7 +187,11 @@ public:
         }
         std::ranges::sort(frame.now);
         const bool stillChanged = UpdateStill(frame, sunDirection);
-        lastKeys_ = std::move(frame.now);
+        std::vector<Held> held;
+        for (const uint64_t key : frame.now) {
+            if (held.empty() || held.back().key != key) held.push_back({key, std::min(HeldFor(key) + 1, kStillFrames)});
+        }
+        held_ = std::move(held);
 
         std::vector<DrawItem> moving;
         for (size_t i = 0; i < casters.size(); ++i) {
@@ -206,9 +210,18 @@ public:
     }
 
 private:
+    /// Frames running that a caster keeps its place for before it is taken to stand still. Something that trembles
+    /// keeps its place in a frame that falls just after a step of the physics and in the frame before, and would
+    /// otherwise be added to the map only to be wiped from it in the next.
+    static constexpr int kStillFrames = 3;
+
     struct Still {
         uint64_t key;
         Bounds bounds;  ///< In the world.
+    };
+    struct Held {
+        uint64_t key;
+        int frames;
     };
 
     struct Frame {
@@ -222,8 +235,11 @@ private:
     bool IsStill(const std::optional<uint64_t>& key) const {
         return key && std::ranges::binary_search(still_, *key, {}, &Still::key);
     }
-    bool WasThere(const std::optional<uint64_t>& key) const {
-        return key && std::ranges::binary_search(lastKeys_, *key);
+    /// For how many frames running before this one the caster has kept its place, up to `kStillFrames`.
+    int HeldFor(const std::optional<uint64_t>& key) const {
+        if (!key) return 0;
+        const auto found = std::ranges::lower_bound(held_, *key, {}, &Held::key);
+        return found != held_.end() && found->key == *key ? found->frames : 0;
     }
 
     /// Wipes what has gone from the still map, and adds what has come to stand still. True if it changed.
@@ -248,7 +264,7 @@ private:
         for (size_t i = 0; i < frame.casters.size(); ++i) {
             const DrawItem& item = frame.casters[i];
             const bool kept = IsStill(frame.keys[i]);
-            if (!kept && !WasThere(frame.keys[i])) continue;
+            if (!kept && HeldFor(frame.keys[i]) < kStillFrames - 1) continue;
             if (kept && !AnyMeets(frame.changed, AreaOf(WorldBounds(item), box))) continue;
             drawn.push_back(item);
             if (!kept) added.push_back({*frame.keys[i], WorldBounds(item)});
@@ -274,9 +290,9 @@ private:
     Target shownMap_{Target::Kind::ShadowMap};
     Mat4 stillBox_{0};
     int stillPixels_ = 0;
-    std::vector<Still> still_;        ///< By key: what the still map holds.
-    std::vector<uint64_t> lastKeys_;  ///< Sorted: the casters of the last frame that have keys.
-    std::vector<Area> drawnAreas_;    ///< Where the shown map holds more than the still map.
+    std::vector<Still> still_;      ///< By key: what the still map holds.
+    std::vector<Held> held_;        ///< Sorted: the casters of the last frame that have keys.
+    std::vector<Area> drawnAreas_;  ///< Where the shown map holds more than the still map.
     ShadowsDrawn movingDrawn_;
 };
 

@@ -22,9 +22,9 @@ struct ShadowBox {
     Vec4 window{0.5f, 0.5f, 1, 0};
 };
 
-/// Draws the casters' shadows into the map that the picture reads, and binds that. What stood still in the last frame
-/// keeps its shadows in a map of their own, which is drawn again only where one of them changes, or all of it when the
-/// box moves; each frame copies it and adds the rest.
+/// Draws the casters' shadows into the map that the picture reads, and binds that. What has stood still for the last
+/// few frames keeps its shadows in a map of their own, which is drawn again only where one of them changes, or all of
+/// it when the box moves; each frame copies it and adds the rest.
 void DrawShadows(const ShadowBox& box, std::span<const DrawItem> casters, Vec3 sunDirection);
 
 }  // namespace gl
