@@ -238,8 +238,8 @@ TEST_F(Picture, ShadowsAreDrawnAgainOnlyWhenACasterVisiblyMovesOrChanges) {
     EXPECT_EQ(Renderer::LastFrame().draws, drawsWithShadows);
     EXPECT_TRUE(inShadow({0, -2, 14}));
     EXPECT_LT(Renderer::LastFrame().draws, drawsWithShadows);
-    // Trembling by a hair, as a parked vehicle does, it costs a draw only when it starts, though the physics leaves it
-    // where it was for a frame now and then.
+    // Trembling by a hair, as a parked vehicle does, it costs a draw only when it starts, though a frame without a step
+    // of the physics leaves it where it was now and then.
     caster.SetPosition({0, -2, 14.002f});
     EXPECT_TRUE(inShadow({0, -2, 14}));
     for (const float hair : {0.004f, 0.006f, 0.004f}) {

@@ -210,8 +210,8 @@ public:
     }
 
 private:
-    /// Frames running that a caster keeps its place for before it is taken to stand still. Something that trembles
-    /// keeps its place in a frame that falls just after a step of the physics and in the frame before, and would
+    /// Frames running that a caster keeps its place for before it is taken to stand still. Something that trembles,
+    /// and that only the steps of the physics move, keeps its place through each frame that has no step, and would
     /// otherwise be added to the map only to be wiped from it in the next.
     static constexpr int kStillFrames = 3;
 
