@@ -3,11 +3,12 @@
 #include "common.glsl"
 
 // Packed four to a slot, since a processor sets up each slot of each triangle. The vertices of a triangle share their
-// colour and finish, so those are flat, which a processor sets up for nothing.
+// colour and finish, so those are flat, which a processor sets up for nothing. The air and the hills' shade are found
+// for each pixel: a vehicle's triangles are small, and a processor sets them up on the one thread that hands over the
+// draws, while the pixels are filled on many.
 VARYING vec4 pointAndSoil;    // The world's point, and how soon the dirt gets here (0..1).
-VARYING vec4 normalAndHills;  // The world's normal, and how much sun the hills leave.
+VARYING vec3 worldNormal;
 VARYING vec4 shadowAndSoilX;  // In the shadow map, and where in the dirt's pattern across.
-VARYING vec4 air;
 VARYING vec3 soilYAndTile;    // Where in the dirt's pattern up, and in the textures.
 flat VARYING vec4 albedoAndTint;  // Linear colour, and how much of the material's colour the surface takes.
 flat VARYING vec3 glossMetalGlow;
@@ -19,8 +20,7 @@ uniform vec4 _Dirt_ST;
 
 void main() {
     vec3 worldPoint = (model * vec4(position, 1.0)).xyz;
-    vec3 worldNormal = normalize(WorldNormal());
-    air = AirTo(worldPoint);
+    worldNormal = normalize(WorldNormal());
 #ifdef DIRT_BY_UV
     vec2 soil = (uv * _Dirt_ST.xy + _Dirt_ST.zw) * 2.0;
 #else
@@ -33,7 +33,6 @@ void main() {
     float exposure = band > 0.0 ? (_DirtBand.y - position.y) / band : 0.6;
 #endif
     pointAndSoil = vec4(worldPoint, exposure);
-    normalAndHills = vec4(worldNormal, OutOfHillShade(worldPoint, GroundAt(worldPoint)));
     albedoAndTint = vec4(ToLinear(color.rgb), finish.w);
     shadowAndSoilX = vec4(ShadowPlace(worldPoint, worldNormal), soil.x);
     soilYAndTile = vec3(soil.y, uv * _Texture_ST.xy + _Texture_ST.zw);
@@ -74,8 +73,8 @@ void main() {
     float dirt = max(caked, dirtiness * 0.1) * (surface.z > 0.0 ? DIRT_ON_GLOW : 1.0);
     base = mix(base, (_DirtColor.rgb * vec3(0.15, 0.14, 0.2) + vec3(0.04, 0.024, 0.012)) * (1.0 + 0.3 * blotches), dirt);
     vec3 finish = vec3(gloss, surface.yz) * (1.0 - dirt);
-    float sunlit = OutOfShadow(shadowAndSoilX.xyz) * normalAndHills.w;
-    vec3 light = Lit(sunlit, worldPoint, normalize(normalAndHills.xyz), base, finish.x, finish.y, finish.z);
-    pixel = vec4(Through(air, light), 1.0);
+    float sunlit = OutOfShadow(shadowAndSoilX.xyz) * OutOfHillShade(worldPoint, GroundAt(worldPoint));
+    vec3 light = Lit(sunlit, worldPoint, normalize(worldNormal), base, finish.x, finish.y, finish.z);
+    pixel = vec4(Through(AirTo(worldPoint), light), 1.0);
 }
 #endif
