@@ -166,7 +166,9 @@ void Stage::Add(Drawable& drawable) {
         drawable.castShadows && opaque && !drawable.material->onTop && width > kSmallestShadowTexels * texel;
     if (!casts || !shadowed.Sees(bounds)) return;
     if (!drawable.material->cutout) item.overrides = nullptr;
-    item.mesh = formWithin(std::max(texel, pixel));
+    // A shadow shows only its outline, in texels, and is lit by no vertex of its own, so it may be twice as rough.
+    constexpr float kShadowRoughness = 2;
+    item.mesh = formWithin(kShadowRoughness * std::max(texel, pixel));
     casters.Add(item);
 }
 
