@@ -100,7 +100,8 @@ bool WorthCulling(const Batch& batch) {
 std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, std::optional<Vec4> eye) {
     std::vector<std::vector<Facing>> facing(batches.size());
     if (!eye || !Screen::ThisMachine().softwareGraphics) return facing;
-    std::vector<uint32_t> indices;
+    static std::vector<uint32_t> indices;  // Kept, so that it does not grow afresh each pass.
+    indices.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!WorthCulling(batches[i])) continue;
         for (const DrawItem* item : batches[i]) {
@@ -115,7 +116,8 @@ std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, s
 
 void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, const char* shader,
                  std::optional<Vec4> eye = {}) {
-    std::vector<Instance> instances;
+    static std::vector<Instance> instances;
+    instances.clear();
     for (const Batch& batch : batches) {
         for (const DrawItem* item : batch) instances.push_back(item->instance);
     }
