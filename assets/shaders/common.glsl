@@ -170,7 +170,16 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 finish;  // gloss, metal, glow, tint
+#ifdef JOINED
+// A mesh joined from parts that move apart: each of its vertices names its part, whose matrix stands in this block.
+layout(location = 10) in float part;
+layout(std140) uniform Parts {
+    mat4 partModels[64];
+};
+#define model partModels[int(part + 0.5)]
+#else
 layout(location = 5) in mat4 model;
+#endif
 layout(location = 9) in vec4 instanceTint;
 
 // Right for a model that is stretched, too. Not of length 1.

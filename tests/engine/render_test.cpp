@@ -4,6 +4,7 @@
 #include "engine/math/noise.h"
 #include "engine/render/camera.h"
 #include "engine/render/followers.h"
+#include "engine/render/joined_parts.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
@@ -96,6 +97,38 @@ TEST_F(Picture, EqualThingsShareADrawAndKeepTheirOwnOverridesAndMirroring) {
     EXPECT_EQ(Hue(At({-4, 0, 10})), 'r');
     EXPECT_EQ(Hue(At({4, 0, 10})), 'r');
     EXPECT_EQ(Hue(At({0, 0, 10})), '-');
+}
+
+TEST_F(Picture, SmallPartsOfOneThingShareADrawAndStillMoveAndChangeApart) {
+    Node& thing = NodeAt({0, 0, 12});
+    thing.Add<JoinedParts>();
+    std::vector<Color> colors{kRed, kGreen, kBlue, kRed};
+    std::vector<MeshRenderer*> parts;
+    for (int i = 0; i < std::ssize(colors); ++i) {
+        parts.push_back(&AddMesh(thing.AddChild("Part", {i * 2.0f - 3, 0, 0}), Cube(colors[i])));
+        parts.back()->castShadows = false;
+    }
+    parts[3]->node.SetLocalScale({-1, 1, 1});  // Mirrored, so drawn on its own.
+    const auto shows = [&](std::vector<Vec3> places) {
+        player.Look();
+        for (int i = 0; i < std::ssize(colors); ++i) EXPECT_EQ(Hue(At(places[i])), Hue(colors[i])) << i;
+    };
+    shows({{-3, 0, 12}, {-1, 0, 12}, {1, 0, 12}, {3, 0, 12}});
+    EXPECT_EQ(Renderer::LastFrame().draws, 2);
+
+    parts[0]->node.SetLocalPosition({-3, 2, 0});
+    *parts[1]->mesh = *Cube(colors[1] = kBlue);
+    parts[2]->node.SetActive(false);
+    player.Look();
+    EXPECT_EQ(Hue(At({-3, 2, 12})), 'r');
+    EXPECT_EQ(Hue(At({-3, 0, 12})), '-');
+    EXPECT_EQ(Hue(At({-1, 0, 12})), 'b');
+    EXPECT_EQ(Hue(At({1, 0, 12})), '-');
+    parts[2]->node.SetActive(true);
+    parts[2]->node.SetLocalPosition({40, 0, 0});
+    player.Look();
+    parts[2]->node.SetLocalPosition({1, 0, 0});
+    shows({{-3, 2, 12}, {-1, 0, 12}, {1, 0, 12}, {3, 0, 12}});
 }
 
 TEST_F(Picture, ADistantMeshLosesDetailButNotItsEdits) {

@@ -3,6 +3,7 @@
 #include "content/drivers/driver.h"
 #include "content/vehicles/assembly.h"
 #include "content/vehicles/wrap_pictures.h"
+#include "engine/render/joined_parts.h"
 #include "engine/scene/template.h"
 #include "game/foundation/layers.h"
 #include "game/garage/vehicle_data_manager.h"
@@ -34,6 +35,7 @@ void BuildVehicle(Node& root, const FleetEntry& entry) {
     AddLamps(vehicle);
     AddDriversPlace(vehicle);
     AddNetworkViews(root);
+    root.Add<JoinedParts>();
     AddDriver(root, body, bike ? DriverMode::Bike : model->saddle ? DriverMode::ATV : DriverMode::Truck);
 }
 

@@ -14,9 +14,7 @@ bool Mirrored(const DrawItem& item) {
 }
 
 bool DrawAlike(const DrawItem& a, const DrawItem& b) {
-    const bool sameOverrides = a.overrides && b.overrides ? *a.overrides == *b.overrides : a.overrides == b.overrides;
-    return a.mesh == b.mesh && a.material == b.material && a.takesShadows == b.takesShadows &&
-           Mirrored(a) == Mirrored(b) && sameOverrides;
+    return a.mesh == b.mesh && a.partModels.data() == b.partModels.data() && LookAlike(a, b);
 }
 
 void Switch(GLenum feature, bool on) {
@@ -44,6 +42,7 @@ std::string DefinesFor(const DrawItem& item) {
     if (item.material->blend != Blend::Opaque) defines += "#define BLENDED\n";
     if (item.material->cutout) defines += "#define CUTOUT\n";
     if (!item.takesShadows) defines += "#define NO_SHADOW_MAP\n";
+    if (item.joined) defines += "#define JOINED\n";
     return defines;
 }
 
@@ -91,8 +90,10 @@ bool WorthCulling(const Batch& batch) {
     constexpr int kMostInstances = 4;
     constexpr int kTrianglesToSplit = 256;  // For instances that are then drawn one by one.
     const DrawItem& item = *batch.front();
+    if (!item.mayCull || item.material->doubleSided) return false;
+    if (item.joined) return true;  // Drawn alone, and sifted part by part.
     const int triangles = item.mesh->TriangleCount();
-    return item.mayCull && !item.material->doubleSided && triangles >= kFewTriangles &&
+    return triangles >= kFewTriangles &&
            (batch.size() == 1 || (std::ssize(batch) <= kMostInstances && triangles >= kTrianglesToSplit));
 }
 
@@ -106,7 +107,14 @@ std::vector<std::vector<Facing>> SiftFacing(const std::vector<Batch>& batches, s
         if (!WorthCulling(batches[i])) continue;
         for (const DrawItem* item : batches[i]) {
             const size_t first = indices.size();
-            AppendFacing(*item->mesh, glm::inverse(item->instance.model) * *eye, indices);
+            if (item->joined) {
+                const std::vector<int>& parts = item->joined->firstTriangles;
+                for (size_t part = 0; part + 1 < parts.size(); ++part)
+                    AppendFacing(*item->mesh, glm::inverse(item->partModels[part]) * *eye, indices, parts[part],
+                                 parts[part + 1]);
+            } else {
+                AppendFacing(*item->mesh, glm::inverse(item->instance.model) * *eye, indices);
+            }
             facing[i].push_back({first, static_cast<int>(indices.size() - first)});
         }
     }
@@ -134,6 +142,7 @@ void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, 
         program.Apply(*item.material, item.overrides);
         SetState(*item.material);
         glFrontFace(Mirrored(item) ? GL_CCW : GL_CW);
+        if (item.joined) PlaceParts(*item.joined, item.partModels);
         if (facing[i].empty()) {
             DrawInstances(*item.mesh, first, count);
             Count(item.mesh->TriangleCount() * count);
@@ -149,6 +158,11 @@ void DrawBatches(const std::vector<Batch>& batches, const std::string& defines, 
 }
 
 }  // namespace
+
+bool LookAlike(const DrawItem& a, const DrawItem& b) {
+    const bool sameOverrides = a.overrides && b.overrides ? *a.overrides == *b.overrides : a.overrides == b.overrides;
+    return a.material == b.material && a.takesShadows == b.takesShadows && Mirrored(a) == Mirrored(b) && sameOverrides;
+}
 
 Frustum::Frustum() {
     planes_.fill({0, 0, 0, -1});

@@ -28,7 +28,12 @@ struct DrawItem {
     std::string_view defines;
     bool takesShadows = true;  ///< False saves reading the shadow map.
     bool mayCull = false;      ///< Whether a processor may leave out the triangles that face away, before drawing.
+    const JoinedMesh* joined = nullptr;  ///< Whose mesh it is, if it was joined from parts; `partModels` places them.
+    std::span<const Mat4> partModels;
 };
+
+/// Whether two items look the same, whatever their meshes.
+bool LookAlike(const DrawItem& a, const DrawItem& b);
 
 /// Items to draw in one pass. What they point to must outlive the drawing.
 class DrawList {

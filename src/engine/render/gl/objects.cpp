@@ -8,16 +8,18 @@ namespace gl {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 5;
+constexpr GLuint kPartAttribute = 10;
 
 std::vector<const Texture*> wantedSnapshots;
 float anisotropy = 1;
 GLuint instanceBuffer = 0;
 GLuint facingBuffer = 0;
+GLuint partsBuffer = 0;
 
 struct MeshCopy {
     MeshCopy() {
         glGenVertexArrays(1, &array);
-        glGenBuffers(2, buffers.data());
+        glGenBuffers(3, buffers.data());
         glBindVertexArray(array);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
@@ -35,11 +37,11 @@ struct MeshCopy {
     }
     ~MeshCopy() {
         glDeleteVertexArrays(1, &array);
-        glDeleteBuffers(2, buffers.data());
+        glDeleteBuffers(3, buffers.data());
     }
 
     GLuint array = 0;
-    std::array<GLuint, 2> buffers{};
+    std::array<GLuint, 3> buffers{};  ///< The vertices, the indices and, for a joined mesh, the part of each vertex.
     uint64_t stamp = 0;
 
     std::map<int, Mesh> coarse;  ///< By the power of two of their cell size, in quarters.
@@ -113,13 +115,31 @@ void DrawInstances(const Mesh& mesh, int first, int count) {
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
 }
 
+void PlaceParts(const JoinedMesh& joined, std::span<const Mat4> models) {
+    auto& copy = CopyOf<MeshCopy>(joined.mesh);
+    const bool fresh = copy.stamp != joined.mesh.Stamp();
+    BindMesh(joined.mesh);
+    if (fresh) {
+        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[2]);
+        glBufferData(GL_ARRAY_BUFFER, std::span(joined.partOfVertex).size_bytes(), joined.partOfVertex.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kPartAttribute);
+        glVertexAttribPointer(kPartAttribute, 1, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    // The whole block, which a shader may read all of.
+    std::array<Mat4, kMostJoinedParts> block{};
+    std::ranges::copy(models.first(std::min<size_t>(models.size(), kMostJoinedParts)), block.begin());
+    if (!partsBuffer) glGenBuffers(1, &partsBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kPartsBlock, partsBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, block.data(), GL_STREAM_DRAW);
+}
+
 const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
-    constexpr int kFewTriangles = 100;
     constexpr float kFinestCell = 1.0f / 64;
     // A mesh that has changed may keep changing, and is then not worth the work. One that has not is lightened at once,
     // so that a room filling up with vehicles is not drawn in all their detail for the first frames.
     constexpr int kSteadyUses = 20;
-    if (mesh.TriangleCount() < kFewTriangles || !(tolerance >= kFinestCell)) return mesh;
+    if (mesh.TriangleCount() < kFewestToLighten || !(tolerance >= kFinestCell)) return mesh;
     auto& copy = CopyOf<MeshCopy>(mesh);
     if (const uint64_t before = std::exchange(copy.coarseStamp, mesh.Stamp()); before != mesh.Stamp()) {
         copy.coarse.clear();
@@ -136,7 +156,7 @@ const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
     return form->second;
 }
 
-void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices) {
+void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices, int first, int end) {
     auto& copy = CopyOf<MeshCopy>(mesh);
     if (std::exchange(copy.planesStamp, mesh.Stamp()) != mesh.Stamp() || copy.planes.empty()) {
         copy.planes.clear();
@@ -154,12 +174,13 @@ void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices) {
         eye = Normalized(eye);
         slack = kSlack;
     }
+    if (end < 0) end = mesh.TriangleCount();
     // Room for all of them, and then the size of those that were kept.
-    const size_t first = indices.size();
-    indices.resize(first + 3 * copy.planes.size());
-    uint32_t* kept = indices.data() + first;
-    const uint32_t* corners = mesh.indices.data();
-    for (const Vec4& plane : copy.planes) {
+    const size_t start = indices.size();
+    indices.resize(start + 3 * static_cast<size_t>(end - first));
+    uint32_t* kept = indices.data() + start;
+    const uint32_t* corners = mesh.indices.data() + 3 * static_cast<size_t>(first);
+    for (const Vec4& plane : std::span(copy.planes).subspan(first, end - first)) {
         if (Dot(Vec3(plane), Vec3(eye)) - plane.w * eye.w >= -slack) {
             std::copy_n(corners, 3, kept);
             kept += 3;

@@ -16,6 +16,9 @@ inline constexpr int kNoiseUnit = 13;
 inline constexpr int kGroundUnit = 14;
 inline constexpr int kShadowUnit = 15;
 inline constexpr int kFrameBlock = 0;
+inline constexpr int kPartsBlock = 1;
+/// As many as the "Parts" block of common.glsl holds.
+inline constexpr int kMostJoinedParts = 64;
 
 /// What the shaders read as `model` and `instanceTint`.
 struct Instance {
@@ -28,12 +31,23 @@ void Draw(const Mesh& mesh);
 /// Replaces the instances that `DrawInstances` picks from.
 void UploadInstances(std::span<const Instance> instances);
 void DrawInstances(const Mesh& mesh, int first, int count);
+/// Parts joined into one mesh, each in its own space: every vertex names its part.
+struct JoinedMesh {
+    Mesh mesh;
+    std::vector<float> partOfVertex;
+    std::vector<int> firstTriangles;  ///< Of each part, and then the end.
+};
+/// Has the joined mesh's next draws put each part where `models` puts it.
+void PlaceParts(const JoinedMesh& joined, std::span<const Mat4> models);
+/// Fewer triangles than this are not worth lightening.
+inline constexpr int kFewestToLighten = 100;
 /// The mesh, or a lighter copy that is wrong by less than `tolerance` of its units. Valid until the mesh changes.
 const Mesh& LightestForm(const Mesh& mesh, float tolerance);
 /// Adds the triangles of the mesh that may face `eye`, as three indices each. In the mesh's own space, `eye` is a point
 /// (w 1), or the direction towards an eye without perspective (w 0). The others would be culled, but only once their
 /// corners had been shaded.
-void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices);
+/// Only the triangles from `first` to `end` are sifted, if those are given.
+void AppendFacing(const Mesh& mesh, Vec4 eye, std::vector<uint32_t>& indices, int first = 0, int end = -1);
 /// Replaces the indices that `DrawFacing` picks from.
 void UploadFacing(std::span<const uint32_t> indices);
 /// One of the uploaded instances, with `count` of the uploaded indices from `first` on.

@@ -62,6 +62,8 @@ void Program::FindUniforms() {
     glUniform1i(glGetUniformLocation(id_, "shadowMap"), kShadowUnit);
     if (const GLuint block = glGetUniformBlockIndex(id_, "Frame"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(id_, block, kFrameBlock);
+    if (const GLuint block = glGetUniformBlockIndex(id_, "Parts"); block != GL_INVALID_INDEX)
+        glUniformBlockBinding(id_, block, kPartsBlock);
     GLint count = 0;
     int unit = 0;
     glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);

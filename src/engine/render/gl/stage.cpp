@@ -153,11 +153,19 @@ void Stage::Add(Drawable& drawable) {
             std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
         return opaque ? &LightestForm(*shape.mesh, quality.meshError * metres / scale) : shape.mesh;
     };
-    // What crowds the eye is left out of the picture, though it still casts its shadow.
-    if (seen.Sees(bounds) && !view.Crowds(bounds)) {
-        constexpr float kFinestPixel = 0.022f;  // Metres. Any nearer, stripes would be seen to sink into their panels.
-        if (pixel > kFinestPixel) item.mesh = formWithin(pixel);
-        items.Add(item);
+    // What crowds the eye is left out of the picture, though it still casts its shadow. A small part of a thing whose
+    // parts are joined is handed on even out of view, so that their joined mesh need not change.
+    const JoinedParts* owner = opaque && PartJoiner::Small(*shape.mesh) ? joiner_.OwnerOf(drawable) : nullptr;
+    const bool inView = seen.Sees(bounds);
+    if ((inView || owner) && !view.Crowds(bounds)) {
+        if (owner) {
+            joiner_.Take(*owner, item, inView);
+        } else {
+            // Metres. Any nearer, stripes would be seen to sink into their panels.
+            constexpr float kFinestPixel = 0.022f;
+            if (pixel > kFinestPixel) item.mesh = formWithin(pixel);
+            items.Add(item);
+        }
     }
 
     constexpr float kSmallestShadowTexels = 5;
@@ -173,6 +181,7 @@ void Stage::Add(Drawable& drawable) {
 }
 
 void Stage::Draw(Target& target, bool keepPicture) {
+    joiner_.AddTo(items);
     FrameBlock block{
         sunBox.worldToShadow, glm::inverse(worldToClip_), sunBox.worldToShadow, {view.pose.position, Time::Now()}};
     SetLight(block, lighting);

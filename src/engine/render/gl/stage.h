@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/part_joiner.h"
 #include "engine/render/gl/quality.h"
 #include "engine/render/gl/sun_shadows.h"
 #include "engine/render/lighting.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     Mat4 worldToClip_;
+    PartJoiner joiner_;
 };
 
 /// Puts everything in the scene that the view can see on a stage, and draws that.

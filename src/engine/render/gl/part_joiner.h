@@ -1,0 +1,41 @@
+// Private to the renderer: the small parts of each `JoinedParts`, drawn as one mesh for each look that they share.
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/joined_parts.h"
+
+namespace gl {
+
+/// Gathers the parts of one picture that may be joined, and hands each look of them on as one item.
+class PartJoiner {
+public:
+    PartJoiner();
+
+    /// The `JoinedParts` that may join the drawable's mesh, if any, whatever its size.
+    const JoinedParts* OwnerOf(const Drawable& drawable) const;
+    /// Whether a mesh is small enough to join, and so drawn as it is at any distance. A larger one is worth a draw of
+    /// its own, in which its lighter forms take turns and the triangles that face away are left out first.
+    static bool Small(const Mesh& mesh);
+    /// Takes the opaque item of one of the owner's small parts. One that is not `seen` is drawn only with those that
+    /// are, so that the joined mesh need not change whenever a part leaves the picture.
+    void Take(const JoinedParts& owner, const DrawItem& item, bool seen);
+    /// Adds an item for each look of which some part is seen. Those that have only one part are added as they are.
+    /// What they point to lasts as long as this and the owners.
+    void AddTo(DrawList& list);
+
+private:
+    struct Part {
+        const JoinedParts* owner;
+        DrawItem item;
+        bool seen;
+    };
+
+    std::unordered_map<const Node*, const JoinedParts*> owners_;
+    std::vector<Part> parts_;
+    std::deque<std::vector<Mat4>> models_;  ///< Of each joined item, where its parts stand.
+};
+
+}  // namespace gl

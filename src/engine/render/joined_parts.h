@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/listed.h"
+
+/// Has the renderer draw the small parts under its node in one go for each look that they share, though they move
+/// apart, as the pieces of a vehicle's suspension do. Each draw costs the processor that hands it over more than a
+/// small part's triangles do. Parts that a mesh of their own draws are left to it: those of a bent, swept or blended
+/// kind.
+class JoinedParts : public Listed<JoinedParts> {
+public:
+    mutable std::shared_ptr<void> drawn;  ///< The renderer's.
+};
