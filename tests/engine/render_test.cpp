@@ -131,6 +131,18 @@ TEST_F(Picture, SmallPartsOfOneThingShareADrawAndStillMoveAndChangeApart) {
     shows({{-3, 2, 12}, {-1, 0, 12}, {1, 0, 12}, {3, 0, 12}});
 }
 
+TEST_F(Picture, DistantSmallPartsDrawnTogetherLoseDetailTogether) {
+    Screen::SetQuality(2);
+    const MeshPtr ball = shapes::Builder().Add(shapes::Sphere(1, 6), {kRed}).Share();
+    ASSERT_LT(ball->TriangleCount(), 100);  // Too few to be lightened alone.
+    Node& thing = NodeAt({0, 0, 40});
+    thing.Add<JoinedParts>();
+    for (const float x : {-2.5f, 0.0f, 2.5f}) AddMesh(thing.AddChild("Part", {x, 0, 0}), ball).castShadows = false;
+    for (const float x : {-2.5f, 0.0f, 2.5f}) EXPECT_EQ(Hue(At({x, 0, 40})), 'r');
+    EXPECT_EQ(Renderer::LastFrame().draws, 1);
+    EXPECT_LE(Renderer::LastFrame().triangles, ball->TriangleCount());  // Of three, half of which face away.
+}
+
 TEST_F(Picture, ADistantMeshLosesDetailButNotItsEdits) {
     Screen::SetQuality(2);
     const MeshPtr ball = shapes::Builder().Add(shapes::Sphere(2, 64), {kRed}).Share();

@@ -134,12 +134,12 @@ void PlaceParts(const JoinedMesh& joined, std::span<const Mat4> models) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, block.data(), GL_STREAM_DRAW);
 }
 
-const Mesh& LightestForm(const Mesh& mesh, float tolerance) {
+const Mesh& LightestForm(const Mesh& mesh, float tolerance, int fewest) {
     constexpr float kFinestCell = 1.0f / 64;
     // A mesh that has changed may keep changing, and is then not worth the work. One that has not is lightened at once,
     // so that a room filling up with vehicles is not drawn in all their detail for the first frames.
     constexpr int kSteadyUses = 20;
-    if (mesh.TriangleCount() < kFewestToLighten || !(tolerance >= kFinestCell)) return mesh;
+    if (mesh.TriangleCount() < fewest || !(tolerance >= kFinestCell)) return mesh;
     auto& copy = CopyOf<MeshCopy>(mesh);
     if (const uint64_t before = std::exchange(copy.coarseStamp, mesh.Stamp()); before != mesh.Stamp()) {
         copy.coarse.clear();

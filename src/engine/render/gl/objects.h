@@ -39,10 +39,11 @@ struct JoinedMesh {
 };
 /// Has the joined mesh's next draws put each part where `models` puts it.
 void PlaceParts(const JoinedMesh& joined, std::span<const Mat4> models);
-/// Fewer triangles than this are not worth lightening.
+/// Fewer triangles than this are not worth lightening, unless the mesh is drawn with others.
 inline constexpr int kFewestToLighten = 100;
-/// The mesh, or a lighter copy that is wrong by less than `tolerance` of its units. Valid until the mesh changes.
-const Mesh& LightestForm(const Mesh& mesh, float tolerance);
+/// The mesh, or a lighter copy that is wrong by less than `tolerance` of its units, if it has at least `fewest`
+/// triangles. Valid until the mesh changes.
+const Mesh& LightestForm(const Mesh& mesh, float tolerance, int fewest = kFewestToLighten);
 /// Adds the triangles of the mesh that may face `eye`, as three indices each. In the mesh's own space, `eye` is a point
 /// (w 1), or the direction towards an eye without perspective (w 0). The others would be culled, but only once their
 /// corners had been shaded.

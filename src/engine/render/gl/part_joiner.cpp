@@ -69,11 +69,13 @@ bool PartJoiner::Small(const Mesh& mesh) {
     return mesh.TriangleCount() > 0 && mesh.TriangleCount() < kFewestToLighten;
 }
 
-void PartJoiner::Take(const JoinedParts& owner, const DrawItem& item, bool seen) {
-    parts_.push_back({&owner, item, seen});
+void PartJoiner::Take(const JoinedParts& owner, const DrawItem& item, bool seen, float pixel) {
+    parts_.push_back({&owner, item, seen, pixel});
 }
 
-void PartJoiner::AddTo(DrawList& list) {
+void PartJoiner::AddTo(DrawList& list, const Form& form) {
+    // Half an octave apart, so that an owner that moves to and fro changes them seldom.
+    constexpr float kStepsPerOctave = 2;
     std::ranges::stable_sort(parts_, {}, &Part::owner);
     std::vector<const Part*> look;
     std::vector<const DrawItem*> items;
@@ -85,6 +87,14 @@ void PartJoiner::AddTo(DrawList& list) {
         Cache& cache = CacheOf(owner);
         ++cache.uses;
         std::erase_if(cache.joined, [&](const auto& joined) { return joined->lastUse < cache.uses - kForgetAfter; });
+        float finest = kInfinity;
+        for (size_t i = first; i < end; ++i) {
+            if (parts_[i].seen) finest = std::min(finest, parts_[i].pixel);
+        }
+        if (finest < kInfinity) {
+            finest = std::exp2(std::floor(std::log2(finest) * kStepsPerOctave) / kStepsPerOctave);
+            for (size_t i = first; i < end; ++i) parts_[i].item.mesh = &form(parts_[i].item, finest);
+        }
 
         for (size_t i = first; i < end; ++i) {
             if (placed[i]) continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/render/gl/draw_list.h"
@@ -19,18 +20,23 @@ public:
     /// Whether a mesh is small enough to join, and so drawn as it is at any distance. A larger one is worth a draw of
     /// its own, in which its lighter forms take turns and the triangles that face away are left out first.
     static bool Small(const Mesh& mesh);
-    /// Takes the opaque item of one of the owner's small parts. One that is not `seen` is drawn only with those that
-    /// are, so that the joined mesh need not change whenever a part leaves the picture.
-    void Take(const JoinedParts& owner, const DrawItem& item, bool seen);
+    /// Takes the opaque item of one of the owner's small parts, where a pixel is `pixel` metres. One that is not `seen`
+    /// is drawn only with those that are, so that the joined mesh need not change whenever a part leaves the picture.
+    void Take(const JoinedParts& owner, const DrawItem& item, bool seen, float pixel);
+    /// A mesh's form that loses no more detail than would show where a pixel is so many metres.
+    using Form = std::function<const Mesh&(const DrawItem& part, float pixel)>;
     /// Adds an item for each look of which some part is seen. Those that have only one part are added as they are.
-    /// What they point to lasts as long as this and the owners.
-    void AddTo(DrawList& list);
+    /// All the parts of an owner take their forms for one size of pixel, that of its nearest part in the picture, a
+    /// little smaller: they are drawn as one, and change their forms together. What the items point to lasts as long
+    /// as this and the owners.
+    void AddTo(DrawList& list, const Form& form);
 
 private:
     struct Part {
         const JoinedParts* owner;
         DrawItem item;
         bool seen;
+        float pixel;
     };
 
     std::unordered_map<const Node*, const JoinedParts*> owners_;

@@ -10,6 +10,8 @@ namespace gl {
 namespace {
 
 constexpr float kHorizon = 5000;
+// Metres. Any nearer a pixel, a mesh is drawn in all its detail, or stripes would be seen to sink into their panels.
+constexpr float kFinestPixel = 0.022f;
 constexpr int kMostLamps = 4;
 // `Lighting` is authored as colours; these turn it into light that shows a surface in the sun much as it was painted.
 constexpr float kSunExposure = 0.52f;
@@ -149,9 +151,7 @@ void Stage::Add(Drawable& drawable) {
         &drawable.overrides};
     item.mayCull = true;
     const auto formWithin = [&](float metres) {
-        const float scale =
-            std::max({Length(Vec3(shape.model[0])), Length(Vec3(shape.model[1])), Length(Vec3(shape.model[2]))});
-        return opaque ? &LightestForm(*shape.mesh, quality.meshError * metres / scale) : shape.mesh;
+        return opaque ? &FormWithin(*shape.mesh, shape.model, metres, kFewestToLighten) : shape.mesh;
     };
     // What crowds the eye is left out of the picture, though it still casts its shadow. A small part of a thing whose
     // parts are joined is handed on even out of view, so that their joined mesh need not change.
@@ -159,10 +159,8 @@ void Stage::Add(Drawable& drawable) {
     const bool inView = seen.Sees(bounds);
     if ((inView || owner) && !view.Crowds(bounds)) {
         if (owner) {
-            joiner_.Take(*owner, item, inView);
+            joiner_.Take(*owner, item, inView, pixel);
         } else {
-            // Metres. Any nearer, stripes would be seen to sink into their panels.
-            constexpr float kFinestPixel = 0.022f;
             if (pixel > kFinestPixel) item.mesh = formWithin(pixel);
             items.Add(item);
         }
@@ -180,8 +178,16 @@ void Stage::Add(Drawable& drawable) {
     casters.Add(item);
 }
 
+const Mesh& Stage::FormWithin(const Mesh& mesh, const Mat4& model, float metres, int fewest) const {
+    const float scale = std::max({Length(Vec3(model[0])), Length(Vec3(model[1])), Length(Vec3(model[2]))});
+    return LightestForm(mesh, quality.meshError * metres / scale, fewest);
+}
+
 void Stage::Draw(Target& target, bool keepPicture) {
-    joiner_.AddTo(items);
+    // Even the smallest parts lose their detail, once they are drawn together.
+    joiner_.AddTo(items, [&](const DrawItem& part, float pixel) -> const Mesh& {
+        return pixel > kFinestPixel ? FormWithin(*part.mesh, part.instance.model, pixel, 1) : *part.mesh;
+    });
     FrameBlock block{
         sunBox.worldToShadow, glm::inverse(worldToClip_), sunBox.worldToShadow, {view.pose.position, Time::Now()}};
     SetLight(block, lighting);
