@@ -66,7 +66,8 @@ const JoinedParts* PartJoiner::OwnerOf(const Drawable& drawable) const {
 }
 
 bool PartJoiner::Small(const Mesh& mesh) {
-    return mesh.TriangleCount() > 0 && mesh.TriangleCount() < kFewestToLighten;
+    constexpr int kMostTriangles = 256;
+    return mesh.TriangleCount() > 0 && mesh.TriangleCount() < kMostTriangles;
 }
 
 void PartJoiner::Take(const JoinedParts& owner, const DrawItem& item, bool seen, float pixel) {

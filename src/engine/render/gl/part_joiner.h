@@ -17,8 +17,7 @@ public:
 
     /// The `JoinedParts` that may join the drawable's mesh, if any, whatever its size.
     const JoinedParts* OwnerOf(const Drawable& drawable) const;
-    /// Whether a mesh is small enough to join, and so drawn as it is at any distance. A larger one is worth a draw of
-    /// its own, in which its lighter forms take turns and the triangles that face away are left out first.
+    /// Whether a mesh is small enough to join. A larger one is worth a draw of its own.
     static bool Small(const Mesh& mesh);
     /// Takes the opaque item of one of the owner's small parts, where a pixel is `pixel` metres. One that is not `seen`
     /// is drawn only with those that are, so that the joined mesh need not change whenever a part leaves the picture.
