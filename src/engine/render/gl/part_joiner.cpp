@@ -31,8 +31,16 @@ Cache& CacheOf(const JoinedParts& owner) {
     return *static_cast<Cache*>(owner.drawn.get());
 }
 
+/// Forgets the owner's joined meshes that have not been drawn for a while, as it is drawn again.
+void BeginPicture(const JoinedParts& owner) {
+    Cache& cache = CacheOf(owner);
+    ++cache.uses;
+    std::erase_if(cache.joined, [&](const auto& joined) { return joined->lastUse < cache.uses - kForgetAfter; });
+}
+
 /// The parts' meshes joined, as they were the last time, unless one of them has changed since.
-const JoinedMesh& JoinedFrom(Cache& cache, std::span<const DrawItem* const> parts) {
+const JoinedMesh& JoinedFrom(const JoinedParts& owner, std::span<const DrawItem* const> parts) {
+    Cache& cache = CacheOf(owner);
     std::vector<uint64_t> signature;
     for (const DrawItem* part : parts) signature.push_back(part->mesh->Stamp());
     auto found = std::ranges::find(cache.joined, signature, &Joined::signature);
@@ -75,58 +83,57 @@ void PartJoiner::Take(const JoinedParts& owner, const DrawItem& item, bool seen,
 }
 
 void PartJoiner::AddTo(DrawList& list, const Form& form) {
-    // Half an octave apart, so that an owner that moves to and fro changes them seldom.
-    constexpr float kStepsPerOctave = 2;
     std::ranges::stable_sort(parts_, {}, &Part::owner);
-    std::vector<const Part*> look;
-    std::vector<const DrawItem*> items;
-    std::vector<bool> placed(parts_.size());
-    for (size_t first = 0; first < parts_.size();) {
-        const JoinedParts& owner = *parts_[first].owner;
-        size_t end = first;
-        while (end < parts_.size() && parts_[end].owner == &owner) ++end;
-        Cache& cache = CacheOf(owner);
-        ++cache.uses;
-        std::erase_if(cache.joined, [&](const auto& joined) { return joined->lastUse < cache.uses - kForgetAfter; });
-        float finest = kInfinity;
-        for (size_t i = first; i < end; ++i) {
-            if (parts_[i].seen) finest = std::min(finest, parts_[i].pixel);
-        }
-        if (finest < kInfinity) {
-            finest = std::exp2(std::floor(std::log2(finest) * kStepsPerOctave) / kStepsPerOctave);
-            for (size_t i = first; i < end; ++i) parts_[i].item.mesh = &form(parts_[i].item, finest);
-        }
-
-        for (size_t i = first; i < end; ++i) {
-            if (placed[i]) continue;
-            look.clear();
-            for (size_t j = i; j < end && std::ssize(look) < kMostJoinedParts; ++j) {
-                if (placed[j] || !LookAlike(parts_[j].item, parts_[i].item)) continue;
-                look.push_back(&parts_[j]);
-                placed[j] = true;
-            }
-            if (std::ranges::none_of(look, &Part::seen)) continue;
-            if (look.size() == 1) {
-                list.Add(look.front()->item);
-                continue;
-            }
-            items.clear();
-            std::vector<Mat4>& models = models_.emplace_back();
-            DrawItem joined = look.front()->item;
-            joined.distance = kInfinity;
-            for (const Part* part : look) {
-                items.push_back(&part->item);
-                models.push_back(part->item.instance.model);
-                if (part->seen) joined.distance = std::min(joined.distance, part->item.distance);
-            }
-            joined.joined = &JoinedFrom(cache, items);
-            joined.mesh = &joined.joined->mesh;
-            joined.partModels = models;
-            list.Add(joined);
-        }
+    for (auto first = parts_.begin(); first != parts_.end();) {
+        const auto end =
+            std::find_if(first, parts_.end(), [&](const Part& part) { return part.owner != first->owner; });
+        AddOwner(std::span(first, end), list, form);
         first = end;
     }
     parts_.clear();
+}
+
+void PartJoiner::AddOwner(std::span<Part> parts, DrawList& list, const Form& form) {
+    // Half an octave apart, so that an owner that moves to and fro changes them seldom.
+    constexpr float kStepsPerOctave = 2;
+    BeginPicture(*parts.front().owner);
+    float finest = kInfinity;
+    for (const Part& part : parts) {
+        if (part.seen) finest = std::min(finest, part.pixel);
+    }
+    if (finest == kInfinity) return;
+    finest = std::exp2(std::floor(std::log2(finest) * kStepsPerOctave) / kStepsPerOctave);
+    for (Part& part : parts) part.item.mesh = &form(part.item, finest);
+
+    std::vector<bool> placed(parts.size());
+    std::vector<const Part*> look;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (placed[i]) continue;
+        look.clear();
+        for (size_t j = i; j < parts.size() && std::ssize(look) < kMostJoinedParts; ++j) {
+            if (placed[j] || !LookAlike(parts[j].item, parts[i].item)) continue;
+            look.push_back(&parts[j]);
+            placed[j] = true;
+        }
+        if (std::ranges::any_of(look, &Part::seen)) AddLook(look, list);
+    }
+}
+
+void PartJoiner::AddLook(std::span<const Part* const> look, DrawList& list) {
+    if (look.size() == 1) return list.Add(look.front()->item);
+    std::vector<const DrawItem*> items;
+    std::vector<Mat4>& models = models_.emplace_back();
+    DrawItem joined = look.front()->item;
+    joined.distance = kInfinity;
+    for (const Part* part : look) {
+        items.push_back(&part->item);
+        models.push_back(part->item.instance.model);
+        if (part->seen) joined.distance = std::min(joined.distance, part->item.distance);
+    }
+    joined.joined = &JoinedFrom(*look.front()->owner, items);
+    joined.mesh = &joined.joined->mesh;
+    joined.partModels = models;
+    list.Add(joined);
 }
 
 }  // namespace gl

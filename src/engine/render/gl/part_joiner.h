@@ -38,6 +38,11 @@ private:
         float pixel;
     };
 
+    /// The parts of one owner.
+    void AddOwner(std::span<Part> parts, DrawList& list, const Form& form);
+    /// The parts of one look.
+    void AddLook(std::span<const Part* const> look, DrawList& list);
+
     std::unordered_map<const Node*, const JoinedParts*> owners_;
     std::vector<Part> parts_;
     std::deque<std::vector<Mat4>> models_;  ///< Of each joined item, where its parts stand.
