@@ -11,6 +11,7 @@ namespace gl {
 namespace {
 
 constexpr int kPatchQuads = 16;
+constexpr size_t kQuadIndices = 6;
 constexpr int kKeptDrawings = 600;
 constexpr float kUnderfoot = 8;
 constexpr float kFaintestWeight = 0.22f;  ///< The shader favours the strongest layer, so less than this does not show.
@@ -18,6 +19,8 @@ constexpr float kFaintestGloss = 0.15f;
 constexpr float kCliffNormal = 0.7f;  ///< Steeper than this, a picture thrown from above is visibly stretched.
 constexpr float kSheerNormal = 0.8f;  ///< Steeper than this, terrain.glsl bands cliffs by height.
 constexpr const char* kCliff = "#define CLIFF\n";
+using Sides = GroundPatches::Sides;
+using enum GroundPatches::Side;
 
 /// Looks at a few points to a quad, since a cliff seen from afar is wider than one.
 bool HasSheerGround(const Heightfield& data, const GridRect& cells, int step) {
@@ -30,7 +33,31 @@ bool HasSheerGround(const Heightfield& data, const GridRect& cells, int step) {
     return false;
 }
 
-/// A skirt hangs from the rim, and hides the cracks against a coarser neighbour. u is the warmth of the colour.
+/// Calls `visit(quad, side)` for the quads of a patch in the order of its mesh: those of its top, then, for each side
+/// in `skirted` in turn, those of the skirt that hangs from it. A quad is given by its place among the top's, -1 and
+/// `quads` being those of the skirts; `side` is none for the top.
+template <class Visitor>
+void ForEachQuad(Int2 quads, Sides skirted, Visitor&& visit) {
+    ForEachCell({{0, 0}, quads}, [&](int x, int z) { visit(Int2(x, z), Sides(0)); });
+    const std::array<std::pair<Sides, GridRect>, 4> skirts{{
+        {kWest, {{-1, 0}, {0, quads.y}}},
+        {kEast, {{quads.x, 0}, {quads.x + 1, quads.y}}},
+        {kSouth, {{0, -1}, {quads.x, 0}}},
+        {kNorth, {{0, quads.y}, {quads.x, quads.y + 1}}},
+    }};
+    for (const auto& [side, quadsOfSkirt] : skirts) {
+        if (skirted & side) ForEachCell(quadsOfSkirt, [&](int x, int z) { visit(Int2(x, z), side); });
+    }
+}
+
+/// The sides of these cells that are not on the terrain's edge. Only they have skirts.
+Sides InnerSides(const GridRect& cells, int last) {
+    return Sides(cells.min.x > 0) * kWest | Sides(cells.max.x < last) * kEast | Sides(cells.min.y > 0) * kSouth |
+           Sides(cells.max.y < last) * kNorth;
+}
+
+/// A skirt hangs from the rim, and hides the cracks against a neighbour of another width, whose rim has points
+/// where this one's has none, or none where it has. u is the warmth of the colour.
 Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {
     const Heightfield& data = *terrain.data;
     const Int2 quads = (cells.Size() + step - 1) / step;
@@ -44,8 +71,8 @@ Mesh BuildMesh(const Terrain& terrain, const GridRect& cells, int step) {
         mesh.vertices.push_back({point, kUp, {Noise(XZ(point + terrain.node.Position()) / 47.0f, 9), 0}});
     });
     const auto side = static_cast<uint32_t>(quads.x + 3);
-    ForEachCell({{0, 0}, quads + 2}, [&](int x, int z) {
-        const uint32_t near = z * side + x;
+    ForEachQuad(quads, InnerSides(cells, last), [&](Int2 quad, Sides) {
+        const uint32_t near = (quad.y + 1) * side + quad.x + 1;
         const uint32_t far = near + side + 1;
         mesh.indices.insert(mesh.indices.end(), {near, far - 1, far, near, far, near + 1});
     });
@@ -106,25 +133,24 @@ std::vector<int> InOrder(LayerSet layers, std::optional<int> first) {
 /// The indices of a patch's mesh, by the layers that they need. Every layer is dear for each pixel, but so is a draw: a
 /// few quads go with others that have all of their layers and more. `whole` puts them all in one, for a processor that
 /// draws: there a draw holds up the thread that hands it over for longer than the layers that most quads then blend in
-/// vain hold up the threads that fill the pixels.
-std::map<LayerSet, std::vector<uint32_t>> SortQuads(const Mesh& mesh, const GridRect& cells, int step,
+/// vain hold up the threads that fill the pixels. That one has no indices of its own: it is drawn in the patch's forms.
+std::map<LayerSet, std::vector<uint32_t>> SortQuads(const Mesh& mesh, const GridRect& cells, int step, Sides skirted,
                                                     const Paintwork& paint, bool whole) {
-    constexpr size_t kQuadIndices = 6;
     constexpr size_t kFewestNear = 24;
     constexpr size_t kFewestFar = 100;
     const size_t fewest = kQuadIndices * (step == 1 ? kFewestNear : kFewestFar);
     const Int2 quads = (cells.Size() + step - 1) / step;
     std::map<LayerSet, std::vector<uint32_t>> sorted;
     auto next = mesh.indices.begin();
-    ForEachCell({{-1, -1}, quads + 1}, [&](int x, int z) {
-        const Int2 first = cells.min + glm::clamp(Int2(x, z), Int2(0), quads - 1) * step;
+    ForEachQuad(quads, skirted, [&](Int2 quad, Sides) {
+        const Int2 first = cells.min + glm::clamp(quad, Int2(0), quads - 1) * step;
         std::copy_n(next, kQuadIndices, std::back_inserter(sorted[paint.LayersOn({first, first + step})]));
         next += kQuadIndices;
     });
     if (whole) {
         LayerSet all = 0;
         for (const auto& [layers, indices] : sorted) all |= layers;
-        return {{all, mesh.indices}};
+        return {{all, {}}};
     }
 
     std::map<LayerSet, std::vector<uint32_t>> kept;
@@ -188,25 +214,31 @@ void GroundPatches::AddTo(Stage& stage, const Terrain& terrain, const GroundMaps
     far_.Set("_Relief_ST", maps.ReliefTiling());
     far_.Set("_Base", maps.base);
     far_.Set("_Base_ST", MapTiling(XZ(terrain.node.Position()) + spacing * 0.5f, spacing, maps.base->Size()));
-    Visit({stage, terrain, maps}, {0, 0}, std::max<int>(std::bit_ceil(unsigned(data.Resolution() - 1)), kPatchQuads));
+    const Job job{stage, terrain, maps};
+    seen_.clear();
+    Visit(job, {0, 0}, std::max<int>(std::bit_ceil(unsigned(data.Resolution() - 1)), kPatchQuads));
+    std::ranges::sort(seen_, {}, &Seen::key);
+    for (const Seen& patch : seen_) Add(job, patch, SidesToSkirt(patch));
 }
 
 void GroundPatches::Visit(const Job& job, Int2 first, int width) {
     const auto& [stage, terrain, maps] = job;
     const Heightfield& data = *terrain.data;
-    const GridRect cells = GridRect{first, first + width}.Within({{0, 0}, Int2(data.Resolution() - 1)});
+    const int last = data.Resolution() - 1;
+    const GridRect cells = GridRect{first, first + width}.Within({{0, 0}, Int2(last)});
     if (cells.Empty()) return;
-    const auto [entry, isNew] = patches_.try_emplace({first.x, first.y, width});
+    const Key key{first.x, first.y, width};
+    const auto [entry, isNew] = patches_.try_emplace(key);
     Patch& patch = entry->second;
     if (isNew) {
         const int step = width / kPatchQuads;
-        patch = {cells, step, BuildMesh(terrain, cells, step), {}, HasSheerGround(data, cells, step)};
+        patch = {cells, step, BuildMesh(terrain, cells, step),  InnerSides(cells, last),
+                 {},    {},   HasSheerGround(data, cells, step)};
     }
     patch.lastUsed = drawings_;
 
-    const Mat4 model = Compose(terrain.node.Position());
     const float metres = width * data.CellSize().x;
-    Bounds bounds = patch.mesh.LocalBounds().Transformed(model);
+    Bounds bounds = patch.mesh.LocalBounds().Transformed(Compose(terrain.node.Position()));
     if (width > kPatchQuads) bounds.max.y += metres / kPatchQuads;  // For peaks between its points.
     if (!stage.seen.Sees(bounds)) return;
 
@@ -216,23 +248,64 @@ void GroundPatches::Visit(const Job& job, Int2 first, int width) {
         ForEachCell({{0, 0}, {2, 2}}, [&](int x, int z) { Visit(job, first + Int2(x, z) * (width / 2), width / 2); });
         return;
     }
+    seen_.push_back({key, &patch, bounds, distance});
+}
 
+GroundPatches::Sides GroundPatches::SidesToSkirt(const Seen& seen) const {
+    const auto& [x, z, width] = seen.key;
+    const std::array<std::pair<Side, Int2>, 4> beside{{
+        {kWest, {x - width, z}},
+        {kEast, {x + width, z}},
+        {kSouth, {x, z - width}},
+        {kNorth, {x, z + width}},
+    }};
+    Sides sides = 0;
+    for (const auto& [side, corner] : beside) {
+        if ((seen.patch->skirted & side) &&
+            !std::ranges::binary_search(seen_, Key{corner.x, corner.y, width}, {}, &Seen::key))
+            sides |= side;
+    }
+    return sides;
+}
+
+void GroundPatches::Add(const Job& job, const Seen& seen, Sides skirts) {
+    const auto& [stage, terrain, maps] = job;
+    const Heightfield& data = *terrain.data;
+    Patch& patch = *seen.patch;
+    const Mat4 model = Compose(terrain.node.Position());
+    const float metres = std::get<2>(seen.key) * data.CellSize().x;
+    const Mesh& form = patch.Form(skirts);
     // The nearest ground is many pixels for few vertices, so it gives the filling a start. The rest comes after the
     // things that stand on it and hide it.
-    DrawItem item{&patch.mesh, &far_, {model}, distance < kUnderfoot ? -1 : distance + 2 * metres};
-    if (data.Layers().empty() || distance >= std::min(stage.quality.layerDistance, 2 * terrain.basemapDistance)) {
-        item.takesShadows = stage.shadowed.Sees(bounds);
+    DrawItem item{&form, &far_, {model}, seen.distance < kUnderfoot ? -1 : seen.distance + 2 * metres};
+    if (data.Layers().empty() || seen.distance >= std::min(stage.quality.layerDistance, 2 * terrain.basemapDistance)) {
+        item.takesShadows = stage.shadowed.Sees(seen.bounds);
         if (patch.sheer) item.defines = kCliff;
         return stage.items.Add(item);
     }
     if (patch.pieces.empty()) Paint(patch, job);
     for (const Piece& piece : patch.pieces) {
-        if (!stage.seen.Sees(piece.mesh.LocalBounds().Transformed(model))) continue;
-        item.mesh = &piece.mesh;
+        item.mesh = piece.mesh.indices.empty() ? &form : &piece.mesh;
+        if (!stage.seen.Sees(item.mesh->LocalBounds().Transformed(model))) continue;
         item.material = &piece.material;
         item.defines = piece.defines;
         stage.items.Add(item);
     }
+}
+
+const Mesh& GroundPatches::Patch::Form(Sides skirts) {
+    if (skirts == skirted) return mesh;
+    const auto [form, isNew] = forms.try_emplace(skirts);
+    if (isNew) {
+        std::vector<uint32_t> indices;
+        auto next = mesh.indices.begin();
+        ForEachQuad((cells.Size() + step - 1) / step, skirted, [&](Int2, Sides side) {
+            if (side == 0 || (skirts & side)) indices.insert(indices.end(), next, next + kQuadIndices);
+            next += kQuadIndices;
+        });
+        form->second = Excerpt(mesh, indices);
+    }
+    return form->second;
 }
 
 void GroundPatches::Paint(Patch& patch, const Job& job) {
@@ -242,7 +315,7 @@ void GroundPatches::Paint(Patch& patch, const Job& job) {
     const Vec2 spacing = data.CellSize() / paint.perCell;
     const Vec2 firstWeight = XZ(job.terrain.node.Position()) + (Vec2(paint.area.min) + 0.5f) * spacing;
     const bool whole = Screen::ThisMachine().softwareGraphics;
-    for (const auto& [layers, indices] : SortQuads(patch.mesh, patch.cells, patch.step, paint, whole)) {
+    for (const auto& [layers, indices] : SortQuads(patch.mesh, patch.cells, patch.step, patch.skirted, paint, whole)) {
         auto& [mesh, material, defines] = patch.pieces.emplace_back(Excerpt(patch.mesh, indices));
         material.Set("_Relief", job.maps.relief);
         material.Set("_Relief_ST", job.maps.ReliefTiling());
