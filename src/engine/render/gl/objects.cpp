@@ -43,6 +43,7 @@ struct MeshCopy {
     GLuint array = 0;
     std::array<GLuint, 3> buffers{};  ///< The vertices, the indices and, for a joined mesh, the part of each vertex.
     uint64_t stamp = 0;
+    int instancesFrom = -1;  ///< The first instance that its vertex array reads, if any.
 
     std::map<int, Mesh> coarse;  ///< By the power of two of their cell size, in quarters.
     uint64_t coarseStamp = 0;
@@ -67,18 +68,20 @@ Copy& CopyOf(const GpuResource& resource) {
     return *static_cast<Copy*>(resource.uploaded.get());
 }
 
-void BindMesh(const Mesh& mesh) {
+MeshCopy& BindMesh(const Mesh& mesh) {
     auto& copy = CopyOf<MeshCopy>(mesh);
     glBindVertexArray(copy.array);
-    if (copy.stamp == mesh.Stamp()) return;
+    if (copy.stamp == mesh.Stamp()) return copy;
     const GLenum usage = std::exchange(copy.stamp, mesh.Stamp()) ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), usage);
+    return copy;
 }
 
-/// The uploaded instances from `first` on.
-void PointAtInstances(int first) {
+/// The uploaded instances from `first` on, for the bound mesh.
+void PointAtInstances(MeshCopy& copy, int first) {
+    if (std::exchange(copy.instancesFrom, first) == first) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < sizeof(Instance) / sizeof(Vec4); ++column) {
         const GLuint attribute = kFirstInstanceAttribute + column;
@@ -110,8 +113,7 @@ void UploadInstances(std::span<const Instance> instances) {
 }
 
 void DrawInstances(const Mesh& mesh, int first, int count) {
-    BindMesh(mesh);
-    PointAtInstances(first);
+    PointAtInstances(BindMesh(mesh), first);
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
 }
 
@@ -198,8 +200,7 @@ void UploadFacing(std::span<const uint32_t> indices) {
 }
 
 void DrawFacing(const Mesh& mesh, int instance, size_t first, int count) {
-    BindMesh(mesh);
-    PointAtInstances(instance);
+    PointAtInstances(BindMesh(mesh), instance);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facingBuffer);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)), 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, CopyOf<MeshCopy>(mesh).buffers[1]);
