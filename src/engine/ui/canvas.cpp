@@ -19,8 +19,8 @@ void PaintElement(Painter& painter, const Element& element, const Canvas& canvas
     }
 }
 
-ScreenPicture PaintCanvases() {
-    Painter painter;
+ScreenPicture PaintCanvases(ScreenPicture spare) {
+    Painter painter(std::move(spare));
     for (Canvas* canvas : Canvas::Stack()) {
         for (const Element* element : canvas->LayOut()) PaintElement(painter, *element, *canvas);
     }
@@ -51,10 +51,12 @@ std::vector<Canvas*> Canvas::Stack() {
     return stack;
 }
 
-ScreenPicture PaintScreen() {
-    ScreenPicture picture = PaintCanvases();
-    if (RecycleGlyphAtlas()) return PaintCanvases();
-    return picture;
+const ScreenPicture& PaintScreen() {
+    // Kept for the next frame to paint into, and never destroyed, since it may hold what the renderer uploaded.
+    static auto* picture = new ScreenPicture;
+    *picture = PaintCanvases(std::move(*picture));
+    if (RecycleGlyphAtlas()) *picture = PaintCanvases(std::move(*picture));
+    return *picture;
 }
 
 }  // namespace ui

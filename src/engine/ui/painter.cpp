@@ -22,15 +22,20 @@ int ArcSteps(float radiusInPixels, float degrees) {
 
 }  // namespace
 
+Painter::Painter(ScreenPicture spare) : batches_(std::move(spare.batches)), pieces_(std::move(spare.pieces)) {
+    pieces_.clear();
+}
+
 PieceStart Painter::Here(const void* owner) const {
-    if (batches_.empty()) return {owner};
-    const Mesh& last = batches_.back().mesh;
-    return {owner, batches_.size(), static_cast<uint32_t>(last.vertices.size()),
-            static_cast<uint32_t>(last.indices.size())};
+    if (used_ == 0) return {owner};
+    const Mesh& last = batches_[used_ - 1].mesh;
+    return {owner, used_, static_cast<uint32_t>(last.vertices.size()), static_cast<uint32_t>(last.indices.size())};
 }
 
 ScreenPicture Painter::TakePicture() {
     pieces_.push_back(Here(nullptr));
+    batches_.resize(used_);
+    used_ = 0;
     return {std::move(batches_), std::move(pieces_)};
 }
 
@@ -49,15 +54,22 @@ void Painter::Unclip() {
 }
 
 Mesh& Painter::MeshFor(const Texture* texture) {
-    if (batches_.empty() || batches_.back().clip != place_.clip || (texture && batches_.back().texture != texture))
-        batches_.push_back({{}, texture, place_.clip});
-    return batches_.back().mesh;
+    if (used_ == 0 || batches_[used_ - 1].clip != place_.clip || (texture && batches_[used_ - 1].texture != texture))
+        BeginBatch(texture);
+    return batches_[used_ - 1].mesh;
 }
 
 void Painter::BeginPlainBatchIfLarge(const Rect& box) {
     const Vec2 pixels = box.Size() / pixel_;
-    if (pixels.x * pixels.y > kPixelsWorthADraw && !batches_.empty() && batches_.back().texture)
-        batches_.push_back({{}, nullptr, place_.clip});
+    if (pixels.x * pixels.y > kPixelsWorthADraw && used_ > 0 && batches_[used_ - 1].texture) BeginBatch(nullptr);
+}
+
+void Painter::BeginBatch(const Texture* texture) {
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[used_++];
+    batch.mesh.Clear();
+    batch.texture = texture;
+    batch.clip = place_.clip;
 }
 
 Rect Painter::Snapped(const Rect& box) const {

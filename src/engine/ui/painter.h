@@ -44,6 +44,9 @@ struct Brush {
 /// Draws smooth-edged shapes and text in an element's own space. Angles are degrees clockwise from straight up.
 class Painter {
 public:
+    /// Paints into the storage of a picture that is no longer needed, which saves growing it again.
+    explicit Painter(ScreenPicture spare = {});
+
     /// What follows is drawn in this element, with its clipping and alpha, and counts as painted by `owner`.
     void Enter(const Element::Placement& placement, float canvasScale, const void* owner = nullptr);
 
@@ -94,10 +97,12 @@ private:
     Rect Snapped(const Rect& box) const;
     Mesh& MeshFor(const Texture* texture);
     void BeginPlainBatchIfLarge(const Rect& box);
+    void BeginBatch(const Texture* texture);
     void AddQuad(const Rect& box, const Brush& brush);
     PieceStart Here(const void* owner) const;
 
-    std::vector<Batch> batches_;
+    std::vector<Batch> batches_;  ///< Those from `used_` on are spare.
+    size_t used_ = 0;
     std::vector<PieceStart> pieces_;
     Element::Placement place_;
     float canvasScale_ = 1;

@@ -27,6 +27,7 @@ std::string KeyName(KeyCode key);
 // For the loop and the renderer.
 void HandleInput();
 void Reset();
-ScreenPicture PaintScreen();
+/// Valid until the next call, which paints into the same storage.
+const ScreenPicture& PaintScreen();
 
 }  // namespace ui

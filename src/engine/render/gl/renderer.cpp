@@ -127,7 +127,7 @@ void DrawFrame() {
         statistics = {};
         const Showing show = DrawCameras();
         glFlush();  // The world is filled in while the screens are laid out.
-        const ui::ScreenPicture screens = ui::PaintScreen();
+        const ui::ScreenPicture& screens = ui::PaintScreen();
         if (show) show();
         DrawOverlay(screens);
     } while (DevelopWantedSnapshots());
