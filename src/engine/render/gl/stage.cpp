@@ -150,8 +150,8 @@ void Stage::Add(Drawable& drawable) {
         opaque ? nearest + std::max(width - kLargestShell, 0.0f) / 2 : Distance(bounds.Center(), view.pose.position),
         &drawable.overrides};
     item.mayCull = true;
-    const auto formWithin = [&](float metres) {
-        return opaque ? &FormWithin(*shape.mesh, shape.model, metres, kFewestToLighten) : shape.mesh;
+    const auto formWithin = [&](float pixels, float metres) {
+        return opaque ? &FormWithin(*shape.mesh, shape.model, pixels, metres, kFewestToLighten) : shape.mesh;
     };
     // What crowds the eye is left out of the picture, though it still casts its shadow. A small part of a thing whose
     // parts are joined is handed on even out of view, so that their joined mesh need not change.
@@ -161,7 +161,7 @@ void Stage::Add(Drawable& drawable) {
         if (owner) {
             joiner_.Take(*owner, item, inView, pixel);
         } else {
-            if (pixel > kFinestPixel) item.mesh = formWithin(pixel);
+            if (pixel > kFinestPixel) item.mesh = formWithin(quality.meshError, pixel);
             items.Add(item);
         }
     }
@@ -172,21 +172,24 @@ void Stage::Add(Drawable& drawable) {
         drawable.castShadows && opaque && !drawable.material->onTop && width > kSmallestShadowTexels * texel;
     if (!casts || !shadowed.Sees(bounds)) return;
     if (!drawable.material->cutout) item.overrides = nullptr;
-    // A shadow shows only its outline, in texels, and is lit by no vertex of its own, so it may be twice as rough.
+    // A shadow shows only its outline, in texels, and is lit by no vertex of its own, so it may be twice as rough, but
+    // not so rough that it falls on the surface that casts it.
     constexpr float kShadowRoughness = 2;
-    item.mesh = formWithin(kShadowRoughness * std::max(texel, pixel));
+    constexpr float kRoughestShadow = 7;  // Pixels, or texels.
+    item.mesh = formWithin(std::min(kShadowRoughness * quality.meshError, kRoughestShadow), std::max(texel, pixel));
     casters.Add(item);
 }
 
-const Mesh& Stage::FormWithin(const Mesh& mesh, const Mat4& model, float metres, int fewest) const {
+const Mesh& Stage::FormWithin(const Mesh& mesh, const Mat4& model, float pixels, float metres, int fewest) const {
     const float scale = std::max({Length(Vec3(model[0])), Length(Vec3(model[1])), Length(Vec3(model[2]))});
-    return LightestForm(mesh, quality.meshError * metres / scale, fewest);
+    return LightestForm(mesh, pixels * metres / scale, fewest);
 }
 
 void Stage::Draw(Target& target, bool keepPicture) {
     // Even the smallest parts lose their detail, once they are drawn together.
     joiner_.AddTo(items, [&](const DrawItem& part, float pixel) -> const Mesh& {
-        return pixel > kFinestPixel ? FormWithin(*part.mesh, part.instance.model, pixel, 1) : *part.mesh;
+        return pixel > kFinestPixel ? FormWithin(*part.mesh, part.instance.model, quality.meshError, pixel, 1)
+                                    : *part.mesh;
     });
     FrameBlock block{
         sunBox.worldToShadow, glm::inverse(worldToClip_), sunBox.worldToShadow, {view.pose.position, Time::Now()}};

@@ -39,9 +39,9 @@ public:
     void Draw(Target& target, bool keepPicture = false);
 
 private:
-    /// The lightest form of a mesh placed by `model` that loses no more than the quality allows where `metres` are
-    /// what it may lose, unless it has fewer triangles than `fewest`.
-    const Mesh& FormWithin(const Mesh& mesh, const Mat4& model, float metres, int fewest) const;
+    /// The lightest form of a mesh placed by `model` that loses no more than so many `pixels` of `metres` each, unless
+    /// it has fewer triangles than `fewest`.
+    const Mesh& FormWithin(const Mesh& mesh, const Mat4& model, float pixels, float metres, int fewest) const;
 
     Mat4 worldToClip_;
     PartJoiner joiner_;
