@@ -92,6 +92,6 @@ void TrailWear::LayAround(Vec3 eye) {
         const std::array quad{corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)};
         if (quad[1] && quad[2] && quad[3]) mesh_.AddQuad(*quad[0], *quad[1], *quad[2], *quad[3]);
     }
-    mesh_.Changed();
+    mesh_.Weld();
     laidAround_ = eye;
 }

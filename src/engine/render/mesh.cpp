@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <string_view>
+#include <unordered_map>
 
 Triangle Mesh::TriangleAt(int index) const {
     const auto corner = [&](size_t i) { return vertices.at(indices.at(3 * size_t(index) + i)).position; };
@@ -35,6 +37,23 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Changed();
+}
+
+void Mesh::Weld() {
+    // Compared byte by byte, which holds only while a vertex has no padding.
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32) + sizeof(Finish));
+    std::vector<Vertex> kept;
+    std::unordered_map<std::string_view, uint32_t> known;
+    known.reserve(vertices.size());
+    for (uint32_t& index : indices) {
+        const Vertex& vertex = vertices.at(index);
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertex), sizeof vertex);
+        const auto [place, isNew] = known.emplace(bytes, static_cast<uint32_t>(kept.size()));
+        if (isNew) kept.push_back(vertex);
+        index = place->second;
+    }
+    vertices = std::move(kept);
     Changed();
 }
 

@@ -37,6 +37,9 @@ public:
     void Clear();
     /// Two triangles, whose front is that of the first three corners.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Joins the vertices that are the same in every way, and drops those that no triangle uses. The triangles keep
+    /// their order, and the vertices come in the order that the triangles first use them.
+    void Weld();
     /// A mirroring transform turns the triangles round, so that they still face outwards.
     void Append(const Mesh& other, const Mat4& transform = Mat4(1));
 

@@ -102,6 +102,7 @@ PlacedMesh Projector::ShapeFor(const View&) {
         if (glm::any(glm::lessThan(high, Vec2(0))) || glm::any(glm::greaterThan(low, Vec2(1)))) return;
         mesh_.AddQuad(quad[0], quad[1], quad[2], quad[3]);
     });
+    mesh_.Weld();
     laid_ = std::move(now);
     return shape;
 }

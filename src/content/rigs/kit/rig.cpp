@@ -180,7 +180,9 @@ MeshPtr Rig::Shared(const std::string& name, const std::function<void(shapes::Bu
     return Assets::Cached<Mesh>(meshPrefix_ + name, [&] {
         shapes::Builder builder;
         model(builder);
-        return builder.Share();
+        MeshPtr mesh = builder.Share();
+        mesh->Weld();
+        return mesh;
     });
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <ranges>
-#include <unordered_map>
 
 #include "engine/storage/yaml.h"
 
@@ -25,20 +24,6 @@ Path HullRing(const Section& section, float inset, float z) {
                    {Lerp(top, w, 0.7f), y(0.66f), z},
                    {w, y(0.25f), z},
                    {w * 0.82f, y(0), z}});
-}
-
-/// Joins vertices that are the same in every way.
-Mesh Welded(const Mesh& mesh) {
-    Mesh welded;
-    std::unordered_map<std::string_view, uint32_t> known;
-    for (const uint32_t index : mesh.indices) {
-        const Vertex& vertex = mesh.vertices[index];
-        const std::string_view bytes(reinterpret_cast<const char*>(&vertex), sizeof vertex);
-        const auto [place, isNew] = known.emplace(bytes, welded.vertices.size());
-        if (isNew) welded.vertices.push_back(vertex);
-        welded.indices.push_back(place->second);
-    }
-    return welded;
 }
 
 std::vector<float> Numbers(const Yaml& yaml, size_t least, size_t most) {
@@ -65,7 +50,9 @@ void Sheet::Add(Path points, const Look& look, Vec3 outward) {
 Mesh Sheet::BothHalves(float crease) const {
     Mesh whole = half_.Build();
     whole.Append(half_.Build(), Compose({}, {}, {-1, 1, 1}));
-    return Welded(shapes::Creased(whole, crease));
+    Mesh creased = shapes::Creased(whole, crease);
+    creased.Weld();
+    return creased;
 }
 
 void Read(const Yaml& yaml, Section& section) {

@@ -71,6 +71,7 @@ Mesh Surface(const Pool& pool) {
         };
         mesh.AddQuad(vertex(0, 0), vertex(0, 1), vertex(1, 1), vertex(1, 0));
     });
+    mesh.Weld();
     return mesh;
 }
 

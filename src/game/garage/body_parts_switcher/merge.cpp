@@ -39,6 +39,7 @@ Node& Combine(const std::vector<Node*>& pieces, Node& base) {
         FixTint(std::span(merged.mesh->vertices).subspan(first), *renderer->material);
         renderer->DestroyNow();
     }
+    merged.mesh->Weld();
     return result;
 }
 
