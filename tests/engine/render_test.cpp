@@ -412,6 +412,8 @@ TEST_F(Picture, AProjectorKeepsItsMeshUntilItOrTheGroundUnderItMoves) {
         return std::pair(placed.mesh->Stamp(), placed.WorldBounds());
     };
     const auto [stamp, bounds] = shape();
+    const Mesh& laid = *projector.ShapeFor(camera.CurrentView()).mesh;
+    EXPECT_LT(laid.vertices.size(), laid.indices.size() / 4) << "its quads share their corners";
     EXPECT_EQ(shape().first, stamp) << "laid afresh with nothing changed";
 
     terrain.data->SetHeights({60, 36}, Grid<float>(Int2(8), 1, 0.4f));
@@ -544,6 +546,31 @@ TEST(Followers, ABeltWrapsItsWheelsInEitherOrder) {
         EXPECT_THAT(belt.WorldBounds().max, Near(Vec3(0, 1.3f, 1.2f), 0.02f));
         std::ranges::reverse(belt.wheels);
     }
+}
+
+TEST(Meshes, WeldJoinsOnlyCornersTheSameInEveryWayAndKeepsTheTriangles) {
+    const auto corner = [](float x, float z, uint8_t gloss = 0) {
+        Vertex vertex{{x, 0, z}, kUp, {x, z}};
+        vertex.finish.gloss = gloss;
+        return vertex;
+    };
+    Mesh mesh;
+    mesh.vertices.push_back(corner(9, 9));  // Used by no triangle.
+    mesh.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    mesh.AddQuad(corner(1, 0), corner(1, 1), corner(2, 1), corner(2, 0, 200));
+    std::vector<Triangle> before;
+    for (int i = 0; i < mesh.TriangleCount(); ++i) before.push_back(mesh.TriangleAt(i));
+    const uint64_t stamp = mesh.Stamp();
+
+    mesh.Weld();
+    EXPECT_EQ(mesh.vertices.size(), 6) << "the shared edge is joined, the glossy corner kept apart";
+    for (int i = 0; i < mesh.TriangleCount(); ++i) {
+        EXPECT_EQ(mesh.TriangleAt(i).a, before[i].a);
+        EXPECT_EQ(mesh.TriangleAt(i).b, before[i].b);
+        EXPECT_EQ(mesh.TriangleAt(i).c, before[i].c);
+    }
+    EXPECT_EQ(mesh.vertices[mesh.indices.back()].finish.gloss, 200);
+    EXPECT_NE(mesh.Stamp(), stamp);
 }
 
 TEST(Merging, KeepsTheShapeAndLeavesOutWhatIsHidden) {
